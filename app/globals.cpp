@@ -1,0 +1,16 @@
+#include "app/globals.h"
+
+namespace zonaro {
+
+std::unique_ptr<TIniFile> IniFile;
+TDateTime OneHour = 0.0;
+std::string ExeDir;
+TfrmMain* frmMain = nullptr;
+TfrmConfig* frmConfig = nullptr;
+TAboutBox* AboutBox = nullptr;
+std::unique_ptr<data_file> WorldFile;
+std::unique_ptr<data_file> UsaFile;
+std::array<std::unique_ptr<data_obj>, SlotCount> LocationSlots;
+TDateTime LastShownUtc = 0.0;
+
+} // namespace zonaro

@@ -1,0 +1,31 @@
+#pragma once
+// The program-wide state: single variables created by start-up in a fixed
+// order and released by it in a fixed order.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "locations/locations.h"
+#include "platform/datetime.h"
+#include "platform/inifile.h"
+
+namespace zonaro {
+
+class TfrmMain;
+class TfrmConfig;
+class TAboutBox;
+
+inline constexpr int SlotCount = 7;
+
+extern std::unique_ptr<TIniFile> IniFile;
+extern TDateTime OneHour;
+extern std::string ExeDir;
+extern TfrmMain* frmMain;
+extern TfrmConfig* frmConfig;
+extern TAboutBox* AboutBox;
+extern std::unique_ptr<data_file> WorldFile;
+extern std::unique_ptr<data_file> UsaFile;
+extern std::array<std::unique_ptr<data_obj>, SlotCount> LocationSlots;
+extern TDateTime LastShownUtc;
+
+} // namespace zonaro

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/datetime.h"
+
+namespace zonaro {
+
+// "31-Dec-1995": day without leading zero, English month abbreviation, year.
+std::string FormatClockDate(TDateTime t);
+// "12:59 AM" / "0:59" in 24-hour mode.
+std::string FormatClockTime(TDateTime t, bool twentyFourHour);
+// Decimal text with a "0" in front when shorter than two characters.
+std::string TwoDigits(int32_t n);
+
+} // namespace zonaro

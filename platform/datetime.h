@@ -1,0 +1,50 @@
+#pragma once
+// Date-time values: a double counting days, 1 January of year 1 being day 1
+// (proleptic Gregorian calendar); the fraction is the time of day.
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace zonaro {
+
+using TDateTime = double;
+
+inline constexpr double MSecsPerDay = 86400000.0;
+
+// Whole days for a civil date (1-1-1 gives 1). Throws EConvertError for a
+// date that does not exist.
+TDateTime EncodeDate(int year, int month, int day);
+// Fraction of a day. Throws EConvertError outside 0..23, 0..59, 0..59, 0..999.
+TDateTime EncodeTime(int hour, int minute, int second, int msec);
+
+// Splitting adds half a millisecond first and then truncates, so a value
+// short of a whole minute by less than half a millisecond counts as that
+// minute.
+void DecodeDate(TDateTime value, int& year, int& month, int& day);
+void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec);
+
+// 1 = Sunday ... 7 = Saturday.
+int DayOfWeek(TDateTime value);
+
+// Time of day of a text "H:MM[:SS]" (24-hour). Throws EConvertError.
+TDateTime StrToTime(const std::string& text);
+
+// The computer's local date and time, read through the current clock source.
+TDateTime Now();
+
+// Replaces the clock that Now() reads (tests, benchmarks). An empty function
+// restores the system clock.
+using ClockSource = std::function<TDateTime()>;
+void SetClockSource(ClockSource source);
+
+// Sets a clock source for the lifetime of the object and restores the system
+// clock afterwards.
+class ScopedClockSource {
+public:
+    explicit ScopedClockSource(ClockSource source) { SetClockSource(std::move(source)); }
+    ~ScopedClockSource() { SetClockSource({}); }
+    ScopedClockSource(const ScopedClockSource&) = delete;
+    ScopedClockSource& operator=(const ScopedClockSource&) = delete;
+};
+
+} // namespace zonaro

@@ -1,0 +1,42 @@
+#pragma once
+// Typed record files: a file read read-only in units of fixed-size records.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace zonaro {
+
+class RecordFile {
+public:
+    RecordFile() = default;
+    ~RecordFile();  // closes without raising
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens read-only. Raises EInOutError with errno (2 when missing).
+    void Open(const std::string& path, std::size_t recordSize);
+    // Raises EInOutError on failure (103 when not open).
+    void Close();
+    bool IsOpen() const { return fd_ >= 0; }
+
+    // Positions at the record with this 0-based index. Positioning past the
+    // end succeeds; false when the file is not open or the system refuses
+    // the position. Raises nothing.
+    bool Seek(int64_t recordIndex) noexcept;
+    // Reads exactly one record at the current position into buffer
+    // (recordSize bytes). Raises EInOutError: 100 when fewer bytes remain,
+    // errno on failure, 103 when not open.
+    void Read(void* buffer);
+    // Number of whole records, without disturbing the position. Raises
+    // EInOutError on failure.
+    int64_t SizeInRecords() const;
+
+    const std::string& Path() const { return path_; }
+
+private:
+    int fd_ = -1;
+    std::size_t recordSize_ = 0;
+    std::string path_;
+};
+
+} // namespace zonaro
