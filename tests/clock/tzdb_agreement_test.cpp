@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct Place {
     double utcOffset;
     int16_t rule;
 };
+
+void PrintTo(const Place& place, std::ostream* os) { *os << place.zone; }
 
 class TzdbAgreement : public testing::TestWithParam<Place> {};
 
@@ -64,7 +67,8 @@ TEST_P(TzdbAgreement, EveryHourOutsideTheSwitchingNightsAgrees) {
             ++exempt;
             continue;
         }
-        if (mismatches++ == 0) firstMismatch = "UTC " + Face(FromSysSeconds(t)) + ": law " + law + ", engine " + engine;
+        if (mismatches++ == 0)
+            firstMismatch = "UTC " + Face(FromSysSeconds(t)) + ": law " + law + ", engine " + engine;
     }
     EXPECT_EQ(mismatches, 0) << firstMismatch;
     EXPECT_EQ(switches, 6) << "two switches a year in the database";
