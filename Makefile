@@ -1,4 +1,5 @@
 # The commands a user types. Each one installs what is missing first.
+MAKEFLAGS += --no-print-directory
 BUILD_DIR ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc)
