@@ -2,6 +2,7 @@
 // Daylight-saving rules: is daylight-saving time in force at T under a rule
 // code? The boundary days always come from the computer's current year.
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/datetime.h"
@@ -22,5 +23,27 @@ bool IsDefinedRuleCode(int16_t ruleCode);
 // The rule in words, for tooltips ("second Sunday of March to first Sunday
 // of November"; "no daylight-saving time" for code 3 and undefined codes).
 std::string DstRuleName(int16_t ruleCode);
+
+// A day on which daylight-saving time starts or ends, at 00:00: the first or
+// last Weekday of Month in the current year, moved on by ExtraDays (which may
+// be negative).
+struct DstBoundary {
+    bool last;
+    int16_t weekday;
+    int16_t month;
+    int16_t extraDays;
+};
+
+// One row of the rule table. A rule whose Start is not earlier than its End
+// runs over New Year (southern hemisphere).
+struct DstRule {
+    int16_t code;
+    bool observesDaylightTime;  // false for code 3
+    DstBoundary start;
+    DstBoundary end;
+};
+
+// Every defined code, code 3 included, in ascending order.
+std::span<const DstRule> DstRuleTable();
 
 } // namespace zonaro

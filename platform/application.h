@@ -70,6 +70,7 @@ private:
     bool reportsInBox_ = true;
     QString lastReport_;
     int reportCount_ = 0;
+    bool applyingTitle_ = false;
 };
 
 // Directory of an executable path, up to and including its last "/".

@@ -1,0 +1,136 @@
+#include "clock/dst_rules.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+namespace zonaro {
+
+namespace {
+
+constexpr bool First = false;
+constexpr bool Last = true;
+
+constexpr int16_t Sunday = 1, Monday = 2, Tuesday = 3, Thursday = 5, Friday = 6, Saturday = 7;
+constexpr int16_t Feb = 2, Mar = 3, Apr = 4, May = 5, Aug = 8, Sep = 9, Oct = 10, Nov = 11;
+
+constexpr DstBoundary NoBoundary{First, Sunday, 1, 0};
+
+// Codes that data files carry. A later change of law is one row here.
+constexpr std::array<DstRule, 24> Rules{{
+    {0, true, {First, Sunday, Apr, 0}, {Last, Sunday, Oct, 0}},
+    {1, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Sep, 0}},
+    {2, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}},
+    {3, false, NoBoundary, NoBoundary},
+    {4, true, {Last, Sunday, Oct, 0}, {Last, Sunday, Mar, 0}},
+    {5, true, {Last, Sunday, Oct, 0}, {First, Sunday, Mar, 0}},
+    {6, true, {First, Sunday, Oct, 0}, {Last, Sunday, Mar, 0}},
+    {7, true, {First, Sunday, Oct, 0}, {First, Sunday, Mar, 14}},
+    {8, true, {First, Sunday, Apr, 0}, {First, Sunday, Oct, 0}},
+    {9, true, {First, Sunday, Oct, 0}, {First, Sunday, Feb, 0}},
+    {10, true, {First, Sunday, Oct, 7}, {First, Sunday, Mar, 7}},
+    {11, true, {First, Sunday, Oct, 14}, {First, Sunday, Feb, 14}},
+    {12, true, {First, Sunday, Sep, 7}, {First, Sunday, Apr, 14}},
+    {13, true, {First, Monday, May, 0}, {Last, Sunday, Sep, 0}},
+    {14, true, {First, Tuesday, Mar, 14}, {First, Friday, Sep, 14}},
+    {15, true, {Last, Friday, Mar, 0}, {Last, Sunday, Aug, 0}},
+    {16, true, {First, Friday, Apr, 0}, {First, Friday, Sep, 7}},
+    {17, true, {First, Saturday, Apr, 0}, {Last, Sunday, Sep, 0}},
+    // Today's laws; the codes above keep the mid-1990s rules that old data files name.
+    {100, true, {First, Sunday, Mar, 7}, {First, Sunday, Nov, 0}},
+    {101, true, {First, Sunday, Oct, 0}, {First, Sunday, Apr, 0}},
+    {102, true, {Last, Sunday, Sep, 0}, {First, Sunday, Apr, 0}},
+    {103, true, {First, Saturday, Sep, 1}, {First, Saturday, Apr, 1}},
+    {104, true, {Last, Sunday, Mar, -2}, {Last, Sunday, Oct, 0}},
+    {105, true, {Last, Friday, Apr, 0}, {Last, Thursday, Oct, 1}},
+}};
+
+static_assert(std::is_sorted(Rules.begin(), Rules.end(),
+                             [](const DstRule& a, const DstRule& b) { return a.code < b.code; }),
+              "FindRule searches by halving");
+
+const DstRule* FindRule(int16_t code) {
+    auto it = std::lower_bound(Rules.begin(), Rules.end(), code,
+                               [](const DstRule& rule, int16_t c) { return rule.code < c; });
+    return it != Rules.end() && it->code == code ? &*it : nullptr;
+}
+
+int CurrentYear() {
+    int year = 0, month = 0, day = 0;
+    DecodeDate(Now(), year, month, day);
+    return year;
+}
+
+TDateTime BoundaryDay(const DstBoundary& b) {
+    TDateTime day = b.last ? LastWeekdayOfMonth(b.weekday, b.month)
+                           : FirstWeekdayOfMonth(b.weekday, b.month);
+    return day + b.extraDays;
+}
+
+constexpr std::array<const char*, 8> WeekdayNames{
+    "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<const char*, 13> MonthNames{
+    "", "January", "February", "March", "April", "May", "June",
+    "July", "August", "September", "October", "November", "December"};
+constexpr std::array<const char*, 5> Ordinals{"first", "second", "third", "fourth", "fifth"};
+
+int16_t WeekdayAfter(int16_t weekday, int days) {
+    return static_cast<int16_t>(((weekday - 1 + days) % 7 + 7) % 7 + 1);
+}
+
+std::string BoundaryName(const DstBoundary& b) {
+    std::string base = std::string(b.last ? "last " : "first ") + WeekdayNames[b.weekday] +
+                       " of " + MonthNames[b.month];
+    const int days = b.extraDays;
+    if (days == 0) return base;
+    if (!b.last && days > 0 && days % 7 == 0 && days / 7 < static_cast<int>(Ordinals.size()))
+        return std::string(Ordinals[days / 7]) + " " + WeekdayNames[b.weekday] + " of " +
+               MonthNames[b.month];
+    if (std::abs(days) < 7)
+        return std::string(WeekdayNames[WeekdayAfter(b.weekday, days)]) +
+               (days > 0 ? " after the " : " before the ") + base;
+    return base + (days > 0 ? " plus " : " minus ") + std::to_string(std::abs(days)) + " days";
+}
+
+} // namespace
+
+TDateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month) {
+    TDateTime day = EncodeDate(CurrentYear(), month, 1);
+    while (DayOfWeek(day) != weekday) day += 1.0;
+    return day;
+}
+
+TDateTime LastWeekdayOfMonth(int16_t weekday, int16_t month) {
+    int year = CurrentYear();
+    int next = month + 1;
+    if (next > 12) {
+        next = 1;
+        ++year;
+    }
+    TDateTime day = EncodeDate(year, next, 1) - 1.0;
+    while (DayOfWeek(day) != weekday) day -= 1.0;
+    return day;
+}
+
+bool IsDaylightTime(TDateTime t, int16_t ruleCode) {
+    const DstRule* rule = FindRule(ruleCode);
+    if (rule == nullptr || !rule->observesDaylightTime) return false;
+    const TDateTime start = BoundaryDay(rule->start);
+    const TDateTime end = BoundaryDay(rule->end);
+    if (start < end) return start <= t && t < end;
+    // Over New Year the end instant belongs to daylight-saving time and the
+    // start instant does not.
+    return t <= end || t > start;
+}
+
+bool IsDefinedRuleCode(int16_t ruleCode) { return FindRule(ruleCode) != nullptr; }
+
+std::string DstRuleName(int16_t ruleCode) {
+    const DstRule* rule = FindRule(ruleCode);
+    if (rule == nullptr || !rule->observesDaylightTime) return "no daylight-saving time";
+    return BoundaryName(rule->start) + " to " + BoundaryName(rule->end);
+}
+
+std::span<const DstRule> DstRuleTable() { return Rules; }
+
+} // namespace zonaro

@@ -1,0 +1,167 @@
+#include "platform/application.h"
+
+#include <QEvent>
+#include <QMessageBox>
+#include <QWindowStateChangeEvent>
+
+#include <cstdio>
+
+#include "platform/text.h"
+
+namespace zonaro {
+namespace {
+
+bool IsMinimized(const QWidget* form)
+{
+    return form && (form->windowState() & Qt::WindowMinimized);
+}
+
+// Exception texts mix paths (UTF-8 on this system) with names from the data
+// files (Windows-1252); show each the way it was written.
+QString ReportText(const char* message)
+{
+    const std::string bytes(message);
+    const QString asUtf8 = QString::fromUtf8(bytes);
+    if (asUtf8.toStdString() == bytes)
+        return asUtf8;
+    return FromAnsi(bytes);
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+TApplication::~TApplication() = default;
+
+TApplication* TApplication::Instance()
+{
+    return qobject_cast<TApplication*>(QCoreApplication::instance());
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(error);
+        return false;
+    }
+}
+
+void TApplication::ShowException(const std::exception& error)
+{
+    const QString text = ReportText(error.what());
+    lastReport_ = text;
+    ++reportCount_;
+    std::fprintf(stderr, "%s\n", error.what());
+    std::fflush(stderr);
+    if (reportsInBox_)
+        QMessageBox::critical(activeWindow(), applicationDisplayName(), text);
+}
+
+void TApplication::SetTitle(const QString& title)
+{
+    title_ = title;
+    ApplyTitle();
+}
+
+void TApplication::SetMainForm(QWidget* form)
+{
+    if (mainForm_)
+        mainForm_->removeEventFilter(this);
+    mainForm_ = form;
+    if (!form)
+        return;
+    form->installEventFilter(this);
+    mainCaption_ = form->windowTitle();
+    ApplyTitle();
+}
+
+void TApplication::Minimize()
+{
+    if (mainForm_)
+        mainForm_->showMinimized();
+}
+
+std::string TApplication::ExeName() const
+{
+    return applicationFilePath().toLocal8Bit().toStdString();
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents();
+}
+
+void TApplication::ApplyTitle()
+{
+    if (!mainForm_)
+        return;
+    applyingTitle_ = true;
+    mainForm_->setWindowIconText(title_);
+    if (IsMinimized(mainForm_))
+        mainForm_->setWindowTitle(title_);
+    applyingTitle_ = false;
+}
+
+bool TApplication::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != mainForm_ || applyingTitle_)
+        return QApplication::eventFilter(watched, event);
+    QWidget* form = mainForm_;
+    switch (event->type()) {
+    case QEvent::WindowStateChange: {
+        const bool wasMinimized =
+            static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+        const bool minimized = IsMinimized(form);
+        if (minimized && !wasMinimized) {
+            mainCaption_ = form->windowTitle();
+            ApplyTitle();
+        } else if (!minimized && wasMinimized) {
+            applyingTitle_ = true;
+            form->setWindowTitle(mainCaption_);
+            applyingTitle_ = false;
+        }
+        break;
+    }
+    case QEvent::WindowTitleChange:
+        // The form changed its own caption: keep it for the restore, and
+        // keep showing the title while minimized.
+        if (IsMinimized(form)) {
+            mainCaption_ = form->windowTitle();
+            ApplyTitle();
+        } else {
+            mainCaption_ = form->windowTitle();
+        }
+        break;
+    default:
+        break;
+    }
+    return QApplication::eventFilter(watched, event);
+}
+
+std::string ExeDirOf(const std::string& exePath)
+{
+    const auto slash = exePath.rfind('/');
+    return slash == std::string::npos ? std::string() : exePath.substr(0, slash + 1);
+}
+
+QString FromAnsi(const std::string& bytes)
+{
+    return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+std::string ToAnsi(const QString& text)
+{
+    if (auto bytes = Utf8ToCp1252(text.toStdString()))
+        return *bytes;
+    // Characters outside Windows-1252 become "?", as a code page would.
+    std::string out;
+    for (char32_t cp : text.toUcs4()) {
+        const auto one = Utf8ToCp1252(QString::fromUcs4(&cp, 1).toStdString());
+        out += one ? *one : std::string("?");
+    }
+    return out;
+}
+
+} // namespace zonaro

@@ -1,0 +1,181 @@
+#include "platform/datetime.h"
+
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+
+#include "platform/errors.h"
+
+namespace zonaro {
+namespace {
+
+constexpr int64_t MSecsPerDayInt = 86400000;
+
+// Day 1 is 1 January of year 1; the civil-date arithmetic below counts from
+// 1 January 1970, which is day 719163 on our scale.
+constexpr int64_t UnixEpochDay = 719163;
+
+bool IsLeapYear(int64_t year)
+{
+    return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
+
+int DaysInMonth(int64_t year, int month)
+{
+    static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+}
+
+// Days since 1970-01-01 of a proleptic Gregorian date, in 400-year eras that
+// start on 1 March so that the leap day falls at the end of each year.
+int64_t DaysFromCivil(int64_t year, int month, int day)
+{
+    year -= month <= 2 ? 1 : 0;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const int64_t yearOfEra = year - era * 400;                                 // 0..399
+    const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // 0..365
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;  // 0..146096
+    return era * 146097 + dayOfEra - 719468;
+}
+
+void CivilFromDays(int64_t days, int& year, int& month, int& day)
+{
+    days += 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t dayOfEra = days - era * 146097;                                      // 0..146096
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // 0..365
+    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;                              // 0..11, March first
+    day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
+    month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
+    year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
+}
+
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+// Whole milliseconds of a value, rounded by adding half a millisecond and
+// truncating towards the earlier instant.
+int64_t TotalMSecs(TDateTime value)
+{
+    return static_cast<int64_t>(std::floor(value * MSecsPerDay + 0.5));
+}
+
+TDateTime SystemNow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    tm local{};
+    localtime_r(&now.tv_sec, &local);
+    const int64_t days = DaysFromCivil(local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday) + UnixEpochDay;
+    // A leap second (tm_sec 60) counts as the last millisecond of its minute.
+    const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
+    const int msec = local.tm_sec > 59 ? 999 : static_cast<int>(now.tv_nsec / 1000000);
+    const int64_t msOfDay = ((local.tm_hour * 60LL + local.tm_min) * 60 + second) * 1000 + msec;
+    return static_cast<double>(days) + static_cast<double>(msOfDay) / MSecsPerDay;
+}
+
+ClockSource& CurrentClock()
+{
+    static ClockSource source;
+    return source;
+}
+
+} // namespace
+
+TDateTime EncodeDate(int year, int month, int day)
+{
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+        throw EConvertError("Invalid date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
+                            std::to_string(day));
+    return static_cast<double>(DaysFromCivil(year, month, day) + UnixEpochDay);
+}
+
+TDateTime EncodeTime(int hour, int minute, int second, int msec)
+{
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 || msec > 999)
+        throw EConvertError("Invalid time " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
+                            std::to_string(second) + "." + std::to_string(msec));
+    return static_cast<double>(((hour * 60LL + minute) * 60 + second) * 1000 + msec) / MSecsPerDay;
+}
+
+void DecodeDate(TDateTime value, int& year, int& month, int& day)
+{
+    CivilFromDays(FloorDiv(TotalMSecs(value), MSecsPerDayInt) - UnixEpochDay, year, month, day);
+}
+
+void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec)
+{
+    const int64_t total = TotalMSecs(value);
+    int64_t ms = total - FloorDiv(total, MSecsPerDayInt) * MSecsPerDayInt;
+    msec = static_cast<int>(ms % 1000);
+    ms /= 1000;
+    second = static_cast<int>(ms % 60);
+    ms /= 60;
+    minute = static_cast<int>(ms % 60);
+    hour = static_cast<int>(ms / 60);
+}
+
+int DayOfWeek(TDateTime value)
+{
+    // Day 1 (1 January of year 1) was a Monday.
+    const int64_t day = FloorDiv(TotalMSecs(value), MSecsPerDayInt);
+    return static_cast<int>(((day % 7) + 7) % 7) + 1;
+}
+
+TDateTime StrToTime(const std::string& text)
+{
+    const auto fail = [&]() -> TDateTime { throw EConvertError("'" + text + "' is not a valid time"); };
+    std::size_t pos = 0;
+    const auto skipBlanks = [&] {
+        while (pos < text.size() && text[pos] == ' ')
+            ++pos;
+    };
+    // Up to two digits; -1 when there are none or too many.
+    const auto number = [&]() -> int {
+        int value = 0;
+        std::size_t digits = 0;
+        while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
+            value = value * 10 + (text[pos] - '0');
+            ++pos;
+            if (++digits > 2)
+                return -1;
+        }
+        return digits == 0 ? -1 : value;
+    };
+    skipBlanks();
+    const int hour = number();
+    if (hour < 0 || pos >= text.size() || text[pos] != ':')
+        return fail();
+    ++pos;
+    const int minute = number();
+    if (minute < 0)
+        return fail();
+    int second = 0;
+    if (pos < text.size() && text[pos] == ':') {
+        ++pos;
+        second = number();
+        if (second < 0)
+            return fail();
+    }
+    skipBlanks();
+    if (pos != text.size() || hour > 23 || minute > 59 || second > 59)
+        return fail();
+    return EncodeTime(hour, minute, second, 0);
+}
+
+TDateTime Now()
+{
+    const ClockSource& source = CurrentClock();
+    return source ? source() : SystemNow();
+}
+
+void SetClockSource(ClockSource source)
+{
+    CurrentClock() = std::move(source);
+}
+
+} // namespace zonaro

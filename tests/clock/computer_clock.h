@@ -1,0 +1,20 @@
+#pragma once
+#include "platform/datetime.h"
+
+namespace zonaro {
+
+// The computer's local date and time, as the test sets it, for as long as the
+// object lives.
+class ComputerClock {
+public:
+    explicit ComputerClock(TDateTime now) : now_(now), source_([this] { return now_; }) {}
+    void Set(TDateTime now) { now_ = now; }
+
+private:
+    TDateTime now_;
+    ScopedClockSource source_;
+};
+
+inline TDateTime MidYear(int year) { return EncodeDate(year, 6, 15) + EncodeTime(12, 0, 0, 0); }
+
+} // namespace zonaro

@@ -1,0 +1,152 @@
+#include "clock/clock_texts.h"
+#include "clock/tick.h"
+#include "computer_clock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace zonaro {
+namespace {
+
+constexpr TDateTime OneHour = 1.0 / 24.0;
+
+TDateTime At(int year, int month, int day, int hour, int minute) {
+    return EncodeDate(year, month, day) + EncodeTime(hour, minute, 0, 0);
+}
+
+// Date and 24-hour time in one text, so that failures read as clock faces.
+std::string Face(TDateTime t) { return FormatClockDate(t) + " " + FormatClockTime(t, true); }
+
+TEST(FormatClockTime, WritesTwelveAndTwentyFourHourTexts) {
+    struct Case {
+        int hour, minute;
+        const char* twelve;
+        const char* twentyFour;
+    };
+    const std::vector<Case> cases{
+        {0, 0, "12:00 AM", "0:00"},   {0, 5, "12:05 AM", "0:05"},  {9, 7, "9:07 AM", "9:07"},
+        {11, 59, "11:59 AM", "11:59"}, {12, 0, "12:00 PM", "12:00"}, {13, 5, "1:05 PM", "13:05"},
+        {23, 59, "11:59 PM", "23:59"},
+    };
+    for (const auto& c : cases) {
+        const TDateTime t = At(1995, 12, 31, c.hour, c.minute);
+        EXPECT_EQ(FormatClockTime(t, false), c.twelve);
+        EXPECT_EQ(FormatClockTime(t, true), c.twentyFour);
+    }
+}
+
+TEST(FormatClockDate, WritesDayMonthAbbreviationAndYear) {
+    EXPECT_EQ(FormatClockDate(At(1995, 12, 31, 0, 0)), "31-Dec-1995");
+    EXPECT_EQ(FormatClockDate(At(1996, 1, 1, 23, 59)), "1-Jan-1996");
+    EXPECT_EQ(FormatClockDate(EncodeDate(987, 7, 4)), "4-Jul-987");
+    const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    for (int m = 1; m <= 12; ++m)
+        EXPECT_EQ(FormatClockDate(EncodeDate(2026, m, 9)), std::string("9-") + months[m - 1] + "-2026");
+}
+
+TEST(TwoDigits, PadsOneCharacterTexts) {
+    const std::vector<std::pair<int32_t, std::string>> cases{
+        {0, "00"}, {7, "07"}, {10, "10"}, {59, "59"}, {123, "123"}, {-5, "-5"}};
+    for (const auto& [n, text] : cases) EXPECT_EQ(TwoDigits(n), text);
+}
+
+TEST(Splitting, HalfAMillisecondShortOfMidnightCountsAsTheNextDay) {
+    struct Case {
+        TDateTime lastDay;
+        double msecShort;
+        const char* face;
+    };
+    const std::vector<Case> cases{
+        {EncodeDate(2026, 1, 31), 0.4, "1-Feb-2026 0:00"},
+        {EncodeDate(2026, 1, 31), 0.6, "31-Jan-2026 23:59"},
+        {EncodeDate(2024, 2, 29), 0.4, "1-Mar-2024 0:00"},
+        {EncodeDate(1995, 12, 31), 0.4, "1-Jan-1996 0:00"},
+        {EncodeDate(1995, 12, 31), 0.6, "31-Dec-1995 23:59"},
+    };
+    for (const auto& c : cases) {
+        const TDateTime t = c.lastDay + 1.0 - c.msecShort / MSecsPerDay;
+        EXPECT_EQ(Face(t), c.face) << c.msecShort;
+        EXPECT_EQ(Face(TruncateToMinute(t)), c.face) << c.msecShort;
+    }
+    EXPECT_EQ(TruncateToMinute(EncodeDate(2026, 1, 31) + 1.0 - 0.4 / MSecsPerDay),
+              EncodeDate(2026, 2, 1));
+}
+
+TEST(TruncateToMinute, DropsSecondsSoTicksOfOneMinuteAgreeExactly) {
+    const TDateTime minute = At(2026, 7, 1, 12, 34);
+    EXPECT_EQ(TruncateToMinute(minute + EncodeTime(0, 0, 56, 789)), minute);
+    ComputerClock clock(MidYear(2026));
+    const TDateTime early = UtcMinute(TruncateToMinute(minute + EncodeTime(0, 0, 5, 0)), -60.0, 100, OneHour);
+    const TDateTime late = UtcMinute(TruncateToMinute(minute + EncodeTime(0, 0, 59, 999)), -60.0, 100, OneHour);
+    EXPECT_EQ(early, late);
+}
+
+TEST(OffsetInDays, DividesTenthsOfAnHourIntoDays) {
+    EXPECT_EQ(OffsetInDays(-60.0, OneHour), -0.25);
+    EXPECT_DOUBLE_EQ(OffsetInDays(55.0, OneHour) * 24.0, 5.5);
+    EXPECT_DOUBLE_EQ(OffsetInDays(-35.0, OneHour) * 24.0, -3.5);
+}
+
+TEST(UtcMinute, TakesTheOffsetAndTheHourOfTheComputersDaylightTime) {
+    ComputerClock clock(MidYear(2026));
+    EXPECT_EQ(Face(UtcMinute(At(2026, 1, 10, 12, 0), -60.0, 100, OneHour)), "10-Jan-2026 18:00");
+    EXPECT_EQ(Face(UtcMinute(At(2026, 7, 1, 12, 0), -60.0, 100, OneHour)), "1-Jul-2026 17:00");
+    EXPECT_EQ(Face(UtcMinute(At(2026, 7, 1, 12, 0), 55.0, 3, OneHour)), "1-Jul-2026 6:30");
+}
+
+TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce) {
+    ComputerClock clock(MidYear(2026));
+    const TDateTime winter = At(2026, 1, 10, 12, 0);
+    const TDateTime summer = At(2026, 7, 1, 12, 0);
+    struct Case {
+        TDateTime u;
+        double offset;
+        int16_t rule;
+        const char* face;
+    };
+    const std::vector<Case> cases{
+        {winter, 55.0, 3, "10-Jan-2026 17:30"},
+        {winter, -35.0, 3, "10-Jan-2026 8:30"},
+        {winter, 0.0, 0, "10-Jan-2026 12:00"},   // a new slot shows UTC ...
+        {summer, 0.0, 0, "1-Jul-2026 13:00"},    // ... an hour later under rule 0
+        {summer, -35.0, 100, "1-Jul-2026 9:30"},
+        {winter, 120.0, 102, "11-Jan-2026 1:00"},
+        {summer, 120.0, 102, "2-Jul-2026 0:00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Face(SlotWallClock(c.u, c.offset, c.rule, OneHour)), c.face)
+            << c.offset << " rule " << c.rule;
+}
+
+TEST(SlotWallClock, PlaceAcrossNewYearKeepsTheComputersYearsRule) {
+    // Computer in Chicago at 23:59 on 31 December; Auckland is already in 2027.
+    ComputerClock clock(At(2026, 12, 31, 23, 59));
+    const TDateTime u = UtcMinute(At(2026, 12, 31, 23, 59), -60.0, 100, OneHour);
+    EXPECT_EQ(Face(u), "1-Jan-2027 5:59");
+    EXPECT_EQ(Face(SlotWallClock(u, 120.0, 102, OneHour)), "1-Jan-2027 18:59");
+    EXPECT_EQ(Face(SlotWallClock(u, 20.0, 104, OneHour)), "1-Jan-2027 7:59");
+}
+
+TEST(TitleText, JoinsLocalDateAndTimeWithTwoSpaces) {
+    ComputerClock clock(MidYear(1995));
+    const TDateTime u = At(1995, 12, 31, 6, 59);
+    EXPECT_EQ(TitleText(u, -60.0, 0, OneHour, false), "31-Dec-1995  12:59 AM");
+    EXPECT_EQ(TitleText(u, -60.0, 0, OneHour, true), "31-Dec-1995  0:59");
+}
+
+TEST(TitleText, FirstHourOfTheStartDayShowsTheComputersTimeLessAnHour) {
+    // Rule 0 starts at 00:00 on 5 April 2026. The computer's own time is past
+    // the start, so the UTC minute already lost the hour; panel 0's standard
+    // time is still on 4 April, outside daylight-saving time.
+    ComputerClock clock(At(2026, 4, 5, 0, 30));
+    const TDateTime u = UtcMinute(At(2026, 4, 5, 0, 30), -60.0, 0, OneHour);
+    EXPECT_EQ(Face(u), "5-Apr-2026 5:30");
+    EXPECT_EQ(TitleText(u, -60.0, 0, OneHour, false), "4-Apr-2026  11:30 PM");
+    EXPECT_EQ(Face(SlotWallClock(u, -60.0, 0, OneHour)), "4-Apr-2026 23:30");
+}
+
+} // namespace
+} // namespace zonaro
