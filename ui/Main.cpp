@@ -242,6 +242,9 @@ void TfrmMain::FormCreate(QObject*)
     // 16-bit arithmetic is kept, so a screen narrower than the window puts
     // its left part off the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The native window exists from here on, so that platforms which
+        // know the frame before the first showing count it in.
+        create();
         const QSize screenSize = screen->geometry().size();
         const QSize outer = frameGeometry().size();
         const auto left = static_cast<int16_t>(screenSize.width() - outer.width());
