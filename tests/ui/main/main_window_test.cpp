@@ -17,6 +17,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+
 #include "app/globals.h"
 #include "clock/dst_rules.h"
 #include "platform/application.h"
@@ -221,6 +223,25 @@ TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
     EXPECT_NE(Settings().find("24Hour=N"), std::string::npos) << Settings();
     frmMain->Timer1Timer(Timer1());
     EXPECT_EQ(TimeText(0), "3:30 PM");
+}
+
+TEST_F(MainWindowTest, FailedWriteOfTheOptionIsReportedAndTheDisplayFollowsAnyway)
+{
+    Start();
+    std::filesystem::remove_all(dir_.path() / "config");
+    WriteFileBytes(dir_.file("config"), "a file where the settings folder was");
+    TApplication& app = *TApplication::Instance();
+    const int reportsBefore = app.ReportCount();
+
+    // Through the event loop, as a click on the item arrives.
+    QMetaObject::invokeMethod(Option24(), &QAction::trigger, Qt::QueuedConnection);
+    Settle();
+    EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
+    EXPECT_TRUE(app.LastReport().startsWith("Unable to write to")) << app.LastReport().toStdString();
+    EXPECT_TRUE(Option24()->isChecked());
+    EXPECT_EQ(LastShownUtc, 0.0);
+    frmMain->Timer1Timer(Timer1());
+    EXPECT_EQ(TimeText(0), "15:30");
 }
 
 struct HourSetting {
