@@ -1,6 +1,6 @@
 // The current-law rule codes against the system's time-zone database: every
-// hour of three years must show the same wall-clock time, except on the
-// nights of the switches (the codes switch at 00:00 standard time, the law
+// hour of three years must give the same wall-clock time and the same UTC
+// minute, except on the nights of the switches (the codes switch at 00:00 standard time, the law
 // at some other hour of the same night).
 #include "clock/clock_texts.h"
 #include "clock/tick.h"
@@ -59,16 +59,19 @@ TEST_P(TzdbAgreement, EveryHourOutsideTheSwitchingNightsAgrees) {
         const int year = static_cast<int>(date::year_month_day{date::floor<date::days>(t)}.year());
         if (computer != MidYear(year)) clock.Set(computer = MidYear(year));
 
-        const std::string law = Face(FromSysSeconds(t + info.offset));
+        // Both ways: the place's clock from UTC, and UTC from a computer there.
+        const TDateTime lawLocal = FromSysSeconds(t + info.offset);
+        const std::string law = Face(lawLocal) + " / UTC " + Face(FromSysSeconds(t));
         const std::string engine =
-            Face(SlotWallClock(FromSysSeconds(t), place.utcOffset, place.rule, OneHour));
+            Face(SlotWallClock(FromSysSeconds(t), place.utcOffset, place.rule, OneHour)) + " / UTC " +
+            Face(UtcMinute(lawLocal, place.utcOffset, place.rule, OneHour));
         if (law == engine) continue;
         if (t - info.begin < SwitchingNight || info.end - t <= SwitchingNight) {
             ++exempt;
             continue;
         }
         if (mismatches++ == 0)
-            firstMismatch = "UTC " + Face(FromSysSeconds(t)) + ": law " + law + ", engine " + engine;
+            firstMismatch = "law " + law + ", engine " + engine;
     }
     EXPECT_EQ(mismatches, 0) << firstMismatch;
     EXPECT_EQ(switches, 6) << "two switches a year in the database";

@@ -1,0 +1,6 @@
+#pragma once
+// Heap allocations made by the whole program so far: global operator new is
+// replaced in allocation_counter.cpp.
+namespace zonaro {
+long AllocationCount();
+}

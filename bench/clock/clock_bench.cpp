@@ -1,0 +1,96 @@
+// The once-a-second tick: its early end (most ticks) and its full work once a
+// minute for seven slots.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "allocation_counter.h"
+#include "clock/clock_texts.h"
+#include "clock/dst_rules.h"
+#include "clock/tick.h"
+#include "platform/datetime.h"
+
+namespace zonaro {
+namespace {
+
+constexpr TDateTime OneHour = 1.0 / 24.0;
+
+struct Slot {
+    double utcOffset;
+    int16_t dstRule;
+};
+
+// Chicago's computer and six places under a mix of rules.
+constexpr std::array<Slot, 7> Slots{{
+    {-60.0, 100}, {-50.0, 100}, {0.0, 2}, {10.0, 2}, {100.0, 101}, {120.0, 102}, {55.0, 3}}};
+
+// One clock reading, one split, one rule evaluation, and nothing to redraw.
+void EarlyExit(benchmark::State& state) {
+    const TDateTime shown = UtcMinute(TruncateToMinute(Now()), Slots[0].utcOffset, Slots[0].dstRule, OneHour);
+    const long before = AllocationCount();
+    for (auto _ : state) {
+        const TDateTime u = UtcMinute(TruncateToMinute(Now()), Slots[0].utcOffset, Slots[0].dstRule, OneHour);
+        bool redraw = u != shown;
+        benchmark::DoNotOptimize(redraw);
+    }
+    state.counters["allocs_per_tick"] = benchmark::Counter(
+        static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+}
+
+void BM_TickEarlyExit_SystemClock(benchmark::State& state) { EarlyExit(state); }
+BENCHMARK(BM_TickEarlyExit_SystemClock);
+
+// The same with a fixed clock: the engine's own share.
+void BM_TickEarlyExit_FixedClock(benchmark::State& state) {
+    ScopedClockSource clock([] { return EncodeDate(2026, 7, 1) + EncodeTime(12, 34, 56, 789); });
+    EarlyExit(state);
+}
+BENCHMARK(BM_TickEarlyExit_FixedClock);
+
+// A new minute: the UTC minute, every slot's wall-clock time and both texts,
+// and the title.
+void BM_TickFullPath_SevenSlots(benchmark::State& state) {
+    ScopedClockSource clock([] { return EncodeDate(2026, 7, 1) + EncodeTime(12, 34, 56, 789); });
+    std::array<std::string, Slots.size()> dates, times;
+    std::string title;
+    const long before = AllocationCount();
+    for (auto _ : state) {
+        const TDateTime u = UtcMinute(TruncateToMinute(Now()), Slots[0].utcOffset, Slots[0].dstRule, OneHour);
+        for (std::size_t i = 0; i < Slots.size(); ++i) {
+            const TDateTime x = SlotWallClock(u, Slots[i].utcOffset, Slots[i].dstRule, OneHour);
+            dates[i] = FormatClockDate(x);
+            times[i] = FormatClockTime(x, false);
+        }
+        title = TitleText(u, Slots[0].utcOffset, Slots[0].dstRule, OneHour, false);
+        benchmark::DoNotOptimize(dates.data());
+        benchmark::DoNotOptimize(times.data());
+        benchmark::DoNotOptimize(title.data());
+    }
+    state.counters["allocs_per_tick"] = benchmark::Counter(
+        static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations);
+    state.counters["per_slot"] = benchmark::Counter(
+        static_cast<double>(Slots.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TickFullPath_SevenSlots);
+
+void BM_IsDaylightTime(benchmark::State& state) {
+    ScopedClockSource clock([] { return EncodeDate(2026, 7, 1); });
+    TDateTime t = EncodeDate(2026, 7, 1);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(IsDaylightTime(t, 100));
+        t += 1e-9;
+    }
+}
+BENCHMARK(BM_IsDaylightTime);
+
+void BM_SystemNow(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(Now());
+}
+BENCHMARK(BM_SystemNow);
+
+} // namespace
+} // namespace zonaro
+
+BENCHMARK_MAIN();

@@ -1,0 +1,329 @@
+#include "platform/inifile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/text.h"
+
+namespace zonaro {
+namespace {
+
+constexpr std::size_t MaxValueLength = 255;
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool SameName(std::string_view a, std::string_view b)
+{
+    return UpperCase(TrimBlanks(a)) == UpperCase(TrimBlanks(b));
+}
+
+// One line of the file: its text without the line end, and where it lies.
+struct Line {
+    std::string_view text;
+    std::size_t begin;     // offset of the first byte
+    std::size_t end;       // offset just after the line end ("\n" or "\r\n"), if any
+};
+
+std::vector<Line> SplitLines(std::string_view content)
+{
+    std::vector<Line> lines;
+    std::size_t pos = 0;
+    while (pos < content.size()) {
+        const std::size_t newline = content.find('\n', pos);
+        const std::size_t stop = newline == std::string_view::npos ? content.size() : newline;
+        std::string_view text = content.substr(pos, stop - pos);
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        const std::size_t end = newline == std::string_view::npos ? content.size() : newline + 1;
+        lines.push_back({text, pos, end});
+        pos = end;
+    }
+    return lines;
+}
+
+// The name of a section header line ("[name]"), or nothing for other lines.
+bool SectionHeader(std::string_view line, std::string_view& name)
+{
+    line = TrimBlanks(line);
+    if (line.empty() || line.front() != '[')
+        return false;
+    line.remove_prefix(1);
+    name = line.substr(0, line.find(']'));
+    return true;
+}
+
+// Splits a "key=value" line; false for lines without "=".
+bool KeyLine(std::string_view line, std::string_view& key, std::size_t& valueOffset)
+{
+    const std::size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return false;
+    key = line.substr(0, equals);
+    valueOffset = equals + 1;
+    return true;
+}
+
+// Where a key is, or where it would go, in the lines of a file.
+struct Place {
+    int keyLine = -1;          // the line holding the key
+    int lastOfSection = -1;    // the last non-blank line of the first matching section
+};
+
+Place Locate(const std::vector<Line>& lines, std::string_view section, std::string_view ident)
+{
+    Place place;
+    bool inSection = false;
+    bool firstSectionOpen = false;
+    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+        const std::string_view text = lines[static_cast<std::size_t>(i)].text;
+        std::string_view name;
+        if (SectionHeader(text, name)) {
+            inSection = SameName(name, section);
+            firstSectionOpen = inSection && place.lastOfSection < 0;
+            if (firstSectionOpen)
+                place.lastOfSection = i;
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (firstSectionOpen && !TrimBlanks(text).empty())
+            place.lastOfSection = i;
+        std::string_view key;
+        std::size_t valueOffset;
+        if (KeyLine(text, key, valueOffset) && SameName(key, ident)) {
+            place.keyLine = i;
+            return place;
+        }
+    }
+    return place;
+}
+
+// Whole file; false when it cannot be opened, with errno set.
+bool ReadWholeFile(const std::string& path, std::string& content)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    content.clear();
+    char buffer[8192];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return got == 0;
+        }
+        content.append(buffer, static_cast<std::size_t>(got));
+    }
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
+bool BreaksLines(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// An open descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool Close()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+// The new content of the file with the key set to value.
+std::string WithValue(const std::string& content, const std::string& section, const std::string& ident,
+                      const std::string& value)
+{
+    const std::vector<Line> lines = SplitLines(content);
+    const Place place = Locate(lines, section, ident);
+    if (place.keyLine >= 0) {
+        // Everything up to and including "=" stays as it was, the key's
+        // spelling and the line end too.
+        const Line& line = lines[static_cast<std::size_t>(place.keyLine)];
+        std::size_t valueOffset = 0;
+        std::string_view key;
+        KeyLine(line.text, key, valueOffset);
+        // Blanks between "=" and the old value stay too.
+        while (valueOffset < line.text.size() && (line.text[valueOffset] == ' ' || line.text[valueOffset] == '\t'))
+            ++valueOffset;
+        const std::size_t valueBegin = line.begin + valueOffset;
+        const std::size_t valueEnd = line.begin + line.text.size();
+        return content.substr(0, valueBegin) + value + content.substr(valueEnd);
+    }
+
+    // New lines follow the line ends the file already uses.
+    const bool crlf = !lines.empty() && lines.front().end - lines.front().begin > lines.front().text.size() + 1;
+    const std::string eol = crlf ? "\r\n" : "\n";
+    const std::string keyLine = std::string(TrimBlanks(ident)) + "=" + value + eol;
+    if (place.lastOfSection >= 0) {
+        const Line& last = lines[static_cast<std::size_t>(place.lastOfSection)];
+        const bool lastHasEnd = last.end > last.begin + last.text.size();
+        return content.substr(0, last.end) + (lastHasEnd ? "" : eol) + keyLine + content.substr(last.end);
+    }
+
+    std::string result = content;
+    if (!result.empty() && result.back() != '\n')
+        result += eol;
+    if (!lines.empty() && !TrimBlanks(lines.back().text).empty())
+        result += eol;
+    result += '[';
+    result += TrimBlanks(section);
+    result += ']';
+    result += eol;
+    result += keyLine;
+    return result;
+}
+
+} // namespace
+
+TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
+                                 const std::string& def) const
+{
+    std::string content;
+    if (!ReadWholeFile(fileName_, content))
+        return def;
+    const std::vector<Line> lines = SplitLines(content);
+    const Place place = Locate(lines, section, ident);
+    if (place.keyLine < 0)
+        return def;
+    const std::string_view text = lines[static_cast<std::size_t>(place.keyLine)].text;
+    std::string_view key;
+    std::size_t valueOffset = 0;
+    KeyLine(text, key, valueOffset);
+    return std::string(TrimBlanks(text.substr(valueOffset)).substr(0, MaxValueLength));
+}
+
+void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value)
+{
+    const auto fail = [&] { throw EIniFileException("Unable to write to " + fileName_); };
+    if (BreaksLines(section) || BreaksLines(ident) || BreaksLines(value) ||
+        section.find(']') != std::string::npos || ident.find('=') != std::string::npos)
+        fail();
+
+    // A settings file that is a link (kept elsewhere by the user) is
+    // replaced where it really lies, so that the link stays.
+    std::error_code error;
+    std::filesystem::path path(fileName_);
+    if (std::filesystem::is_symlink(path, error)) {
+        path = std::filesystem::weakly_canonical(path, error);
+        if (error)
+            fail();
+    }
+    const std::string target = path.string();
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        fail();
+
+    // The lock is on the folder, not on the file: the file is replaced by
+    // rename, and a lock on the old file would not keep a second writer from
+    // reading a copy that is already stale.
+    Descriptor lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (lock.get() < 0)
+        fail();
+    while (::flock(lock.get(), LOCK_EX) != 0)
+        if (errno != EINTR)
+            fail();
+
+    std::string content;
+    bool existed = ReadWholeFile(target, content);
+    if (!existed && errno != ENOENT)
+        fail();
+    struct stat info {};
+    existed = existed && ::stat(target.c_str(), &info) == 0;
+    const std::string updated = WithValue(content, section, ident, value);
+
+    // Under the lock no other copy of the program picks the same name; a
+    // leftover of a crashed write is simply passed over.
+    std::string tempBase = folder.string();
+    tempBase += "/.";
+    tempBase += path.filename().string();
+    tempBase += '.';
+    tempBase += std::to_string(::getpid());
+    tempBase += '.';
+    std::string tempName;
+    int tempFd = -1;
+    for (int attempt = 0; tempFd < 0 && attempt < 100; ++attempt) {
+        tempName = tempBase + std::to_string(attempt);
+        tempFd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (tempFd < 0 && errno != EEXIST)
+            break;
+    }
+    Descriptor temp(tempFd);
+    if (temp.get() < 0)
+        fail();
+    const bool written = (!existed || ::fchmod(temp.get(), info.st_mode & 07777) == 0) &&
+                         WriteAll(temp.get(), updated) &&
+                         ::fsync(temp.get()) == 0 && temp.Close() &&
+                         ::rename(tempName.c_str(), target.c_str()) == 0;
+    if (!written) {
+        ::unlink(tempName.c_str());
+        fail();
+    }
+    // The rename itself lasts only once the folder is on disk too.
+    ::fsync(lock.get());
+}
+
+std::string SettingsFilePath(const EnvLookup& getenv)
+{
+    const auto variable = [&](const char* name) -> std::string {
+        const char* value = getenv(name);
+        return value ? value : "";
+    };
+    std::string base = variable("XDG_CONFIG_HOME");
+    // A relative location is not a valid one for this variable.
+    if (base.empty() || base.front() != '/')
+        base = variable("HOME") + "/.config";
+    return base + "/zonaro/ZONARO.INI";
+}
+
+} // namespace zonaro
