@@ -249,9 +249,17 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
         section.find(']') != std::string::npos || ident.find('=') != std::string::npos)
         fail();
 
-    const std::filesystem::path path(fileName_);
-    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    // A settings file that is a link (kept elsewhere by the user) is
+    // replaced where it really lies, so that the link stays.
     std::error_code error;
+    std::filesystem::path path(fileName_);
+    if (std::filesystem::is_symlink(path, error)) {
+        path = std::filesystem::weakly_canonical(path, error);
+        if (error)
+            fail();
+    }
+    const std::string target = path.string();
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
     std::filesystem::create_directories(folder, error);
     if (error)
         fail();
@@ -267,11 +275,11 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
             fail();
 
     std::string content;
-    bool existed = ReadWholeFile(fileName_, content);
+    bool existed = ReadWholeFile(target, content);
     if (!existed && errno != ENOENT)
         fail();
     struct stat info {};
-    existed = existed && ::stat(fileName_.c_str(), &info) == 0;
+    existed = existed && ::stat(target.c_str(), &info) == 0;
     const std::string updated = WithValue(content, section, ident, value);
 
     // Under the lock no other copy of the program picks the same name; a
@@ -296,7 +304,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
     const bool written = (!existed || ::fchmod(temp.get(), info.st_mode & 07777) == 0) &&
                          WriteAll(temp.get(), updated) &&
                          ::fsync(temp.get()) == 0 && temp.Close() &&
-                         ::rename(tempName.c_str(), fileName_.c_str()) == 0;
+                         ::rename(tempName.c_str(), target.c_str()) == 0;
     if (!written) {
         ::unlink(tempName.c_str());
         fail();

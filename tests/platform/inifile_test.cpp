@@ -137,6 +137,17 @@ TEST(IniFile, WriteCreatesTheFolderAndKeepsTheFileMode)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
+TEST(IniFile, AWriteThroughALinkKeepsTheLink)
+{
+    TempDir dir;
+    const std::string link = dir.file("ZONARO.INI");
+    WriteFileBytes(dir.file("kept.ini"), "[Options]\n24Hour=N\n");
+    std::filesystem::create_symlink("kept.ini", link);
+    TIniFile(link).WriteString("Options", "24Hour", "Y");
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(dir.file("kept.ini")), "[Options]\n24Hour=Y\n");
+}
+
 TEST(IniFile, TextsThatWouldBreakTheLinesAreRefusedBeforeAnythingIsWritten)
 {
     const std::string nul(1, '\0');
