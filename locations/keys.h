@@ -15,6 +15,10 @@ std::string GetKeyField(const std::string& text, int16_t n);
 int16_t CompareLocation(const std::string& recordRegion, const std::string& recordCity,
                         const std::string& keyRegion, const std::string& keyCity);
 
+// True when field 1 of key, upper-cased and without trailing blanks, is
+// "WORLD": the key is looked up in WORLD.DAT, otherwise in USA.DAT.
+bool KeyChoosesWorldFile(const std::string& key);
+
 // Resolves key into slot: found, the slot gets the record's names, offset
 // and rule (raw_record untouched); not found, its city and region become
 // empty and the rest stays. "WORLD" in field 1 chooses worldFile, anything

@@ -1,0 +1,289 @@
+#include "controls/Tablist.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QStyledItemDelegate>
+#include <limits>
+
+#include "platform/convert.h"
+#include "platform/text.h"
+
+namespace zonaro {
+
+namespace {
+
+// Property texts are short texts.
+constexpr std::size_t MaxShortText = 255;
+// A number followed by a separator is read from at most this many characters.
+constexpr std::size_t NumberCut = 15;
+// Where the list box puts text that lies beyond its last stop (or all of it
+// when it has none): every 32 dialog units, its own default stops.
+constexpr int DefaultTabUnits = 32;
+// The text of an item starts this far from the item's left edge.
+constexpr int TextMargin = 2;
+
+std::string TrimBoth(const std::string& s)
+{
+    return Trim(s);
+}
+
+// Draws an item's text in columns: each piece after a TAB at the control's
+// next tab stop.
+class TabStopDelegate : public QStyledItemDelegate {
+public:
+    explicit TabStopDelegate(TTabListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
+        opt.text.clear();
+        const QWidget* widget = opt.widget;
+        QStyle* style = widget ? widget->style() : QApplication::style();
+        // Background, selection and focus frame as the style draws them.
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+
+        const bool selected = opt.state & QStyle::State_Selected;
+        const QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal
+                                                                               : QPalette::Disabled;
+        painter->save();
+        painter->setClipRect(opt.rect);
+        painter->setFont(opt.font);
+        painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+        const QFontMetrics metrics(opt.font);
+        const int origin = opt.rect.left() + TextMargin;
+        int x = 0;
+        qsizetype start = 0;
+        while (true) {
+            const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
+            const QString piece = text.mid(start, tab < 0 ? -1 : tab - start);
+            const QRect room(origin + x, opt.rect.top(), opt.rect.right() - origin - x + 1, opt.rect.height());
+            if (!piece.isEmpty())
+                painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece);
+            if (tab < 0)
+                break;
+            x = list_->NextTabPosition(x + metrics.horizontalAdvance(piece));
+            start = tab + 1;
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        const int height = list_->ItemHeight() > 0 ? list_->ItemHeight() : QFontMetrics(option.font).height();
+        return QSize(1, height);
+    }
+
+private:
+    TTabListBox* list_;
+};
+
+} // namespace
+
+TTabPercentages ParseTabPercentages(const std::string& value)
+{
+    TTabPercentages parsed;
+    std::string work = value.substr(0, MaxShortText);
+    bool done = false;
+    int32_t prev = -1;
+    for (int i = 1; !done && i <= MaxTabStops; ++i) {
+        work = TrimBoth(work);
+        std::size_t p = work.find(',');
+        if (p == std::string::npos)
+            p = work.find(' ');
+        int32_t number;
+        if (p != std::string::npos) {
+            const std::string text = TrimBoth(work.substr(0, p)).substr(0, NumberCut);
+            work.erase(0, p + 1);
+            number = StrToInt(text);
+        } else {
+            number = StrToInt(work);
+            done = true;
+        }
+        if (number < 0 || number > 200)
+            throw EOrderException("Tab percentage values must be between 0 and 200");
+        parsed[i] = static_cast<int16_t>(number);
+        if (prev >= number)
+            throw EOrderException("Tab percentage values must be in increasing order");
+        prev = number;
+    }
+    return parsed;
+}
+
+std::string FormatTabPercentages(const TTabPercentages& percentages)
+{
+    std::string text;
+    for (int i = 1; i <= MaxTabStops; ++i) {
+        if (i > 1 && percentages[i] == 0)
+            break;
+        if (i > 1)
+            text += ", ";
+        text += IntToStr(percentages[i]);
+    }
+    return text;
+}
+
+std::vector<int16_t> TabStopUnits(const TTabPercentages& percentages, int32_t width, int32_t base)
+{
+    std::vector<int16_t> units;
+    for (int i = 1; i <= MaxTabStops && percentages[i] >= 1; ++i) {
+        // Wide enough that no width a widget can have overflows; anything
+        // beyond 16 bits is refused below as the old list box would.
+        const int64_t stop = int64_t{percentages[i]} * width / base / 25;
+        if (stop < std::numeric_limits<int16_t>::min() || stop > std::numeric_limits<int16_t>::max())
+            throw ERangeError();
+        units.push_back(static_cast<int16_t>(stop));
+    }
+    return units;
+}
+
+std::vector<int> TabStopPixels(const std::vector<int16_t>& units, int32_t base)
+{
+    std::vector<int> pixels;
+    pixels.reserve(units.size());
+    for (int16_t unit : units)
+        pixels.push_back(int{unit} * base / 4);
+    return pixels;
+}
+
+TTabListBox::TTabListBox(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new TabStopDelegate(this));
+    ApplyTabStops();
+}
+
+TTabListBox::~TTabListBox() = default;
+
+std::string TTabListBox::GetTabPercentages() const
+{
+    return FormatTabPercentages(Percentages);
+}
+
+void TTabListBox::SetTabPercentages(const std::string& value)
+{
+    Percentages = ParseTabPercentages(value);
+    ApplyTabStops();
+}
+
+QString TTabListBox::TabPercentagesText() const
+{
+    return QString::fromStdString(GetTabPercentages());
+}
+
+void TTabListBox::SetTabPercentagesText(const QString& value)
+{
+    SetTabPercentages(value.toStdString());
+}
+
+int TTabListBox::ItemIndex() const
+{
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void TTabListBox::SetItemIndex(int index)
+{
+    if (index < 0 || index >= count())
+        clearSelection();
+    else
+        setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
+}
+
+void TTabListBox::SetItemHeight(int pixels)
+{
+    itemHeight_ = pixels;
+    // The view caches the uniform item size; make it ask again.
+    doItemsLayout();
+}
+
+int TTabListBox::NextTabPosition(int x) const
+{
+    for (int stop : tabStops_)
+        if (stop > x)
+            return stop;
+    const int interval = DefaultTabUnits * DialogBaseUnit / 4;
+    return (x / interval + 1) * interval;
+}
+
+void TTabListBox::Change()
+{
+    LastIndex = ItemIndex();
+    if (OnChange)
+        OnChange(this);
+}
+
+void TTabListBox::Click()
+{
+    if (OnClick)
+        OnClick(this);
+    if (ItemIndex() != LastIndex)
+        Change();
+}
+
+template <class Input>
+void TTabListBox::AsUserInput(bool alwaysNotify, Input&& input)
+{
+    const int before = ItemIndex();
+    input();
+    if (alwaysNotify || ItemIndex() != before)
+        Click();
+}
+
+void TTabListBox::ApplyTabStops()
+{
+    // Everything that can fail comes first, so that a refused stop changes
+    // nothing.
+    std::vector<int> stops = TabStopPixels(TabStopUnits(Percentages, width(), DialogBaseUnit), DialogBaseUnit);
+    tabStops_ = std::move(stops);
+    viewport()->update();
+}
+
+void TTabListBox::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        ApplyTabStops();
+}
+
+void TTabListBox::mousePressEvent(QMouseEvent* event)
+{
+    // A press on the empty space below the items leaves the selection as
+    // it is, as the list box does.
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        setFocus(Qt::MouseFocusReason);
+        event->accept();
+        return;
+    }
+    // Every press on an item is a selection-change notification, even when
+    // the item was already selected.
+    AsUserInput(event->button() == Qt::LeftButton, [&] { QListWidget::mousePressEvent(event); });
+}
+
+void TTabListBox::mouseMoveEvent(QMouseEvent* event)
+{
+    AsUserInput(false, [&] { QListWidget::mouseMoveEvent(event); });
+}
+
+void TTabListBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const bool onItem = indexAt(event->position().toPoint()).isValid();
+    QListWidget::mouseDoubleClickEvent(event);
+    if (onItem && event->button() == Qt::LeftButton && OnDblClick)
+        OnDblClick(this);
+}
+
+void TTabListBox::keyPressEvent(QKeyEvent* event)
+{
+    // Arrow keys, paging and type-ahead all move the selection here.
+    AsUserInput(false, [&] { QListWidget::keyPressEvent(event); });
+}
+
+} // namespace zonaro

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "controls/Tablist.h"
+#include "platform/application.h"
+#include "platform/errors.h"
+
+namespace zonaro {
+namespace {
+
+// ---- The property text ------------------------------------------------------
+
+struct Accepted {
+    const char* text;
+    const char* readBack;
+};
+
+class TabPercentagesAccepted : public ::testing::TestWithParam<Accepted> {};
+
+TEST_P(TabPercentagesAccepted, ReadsBackInItsOwnForm)
+{
+    const Accepted& c = GetParam();
+    EXPECT_EQ(FormatTabPercentages(ParseTabPercentages(c.text)), c.readBack) << "text: '" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TabPercentagesAccepted,
+    ::testing::Values(Accepted{"20", "20"}, Accepted{"  20 , 52  ", "20, 52"}, Accepted{"20,52", "20, 52"},
+                      Accepted{"20 52", "20, 52"}, Accepted{"20    52", "20, 52"}, Accepted{"0", "0"},
+                      Accepted{"0, 50", "0, 50"}, Accepted{"200", "200"}, Accepted{"\t20\t", "20"},
+                      Accepted{"+20 $34", "20, 52"},
+                      Accepted{"1 2 3 4 5 6 7 8 9 10", "1, 2, 3, 4, 5, 6, 7, 8, 9, 10"},
+                      // Text after the tenth value is never looked at.
+                      Accepted{"1 2 3 4 5 6 7 8 9 10 11", "1, 2, 3, 4, 5, 6, 7, 8, 9, 10"},
+                      Accepted{"1 2 3 4 5 6 7 8 9 10 x", "1, 2, 3, 4, 5, 6, 7, 8, 9, 10"},
+                      // A number followed by a separator is read from its
+                      // first 15 characters; the last number is not cut.
+                      Accepted{"0000000000000150,160", "15, 160"}, Accepted{"10, 0000000000000150", "10, 150"}));
+
+struct Refused {
+    std::string text;
+    bool order;  // EOrderException, else EConvertError
+    std::string message;
+};
+
+class TabPercentagesRefused : public ::testing::TestWithParam<Refused> {};
+
+const std::string RangeMessage = "Tab percentage values must be between 0 and 200";
+const std::string OrderMessage = "Tab percentage values must be in increasing order";
+
+std::string NotInteger(const std::string& text)
+{
+    return "'" + text + "' is not a valid integer value";
+}
+
+TEST_P(TabPercentagesRefused, RaisesTheRightErrorWithItsMessage)
+{
+    const Refused& c = GetParam();
+    try {
+        ParseTabPercentages(c.text);
+        ADD_FAILURE() << "accepted: '" << c.text << "'";
+    } catch (const EOrderException& e) {
+        EXPECT_TRUE(c.order) << "text: '" << c.text << "'";
+        EXPECT_EQ(e.Message(), c.message);
+    } catch (const EConvertError& e) {
+        EXPECT_FALSE(c.order) << "text: '" << c.text << "'";
+        EXPECT_EQ(e.Message(), c.message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TabPercentagesRefused,
+    ::testing::Values(Refused{"", false, NotInteger("")}, Refused{"   ", false, NotInteger("")},
+                      Refused{"20,", false, NotInteger("")}, Refused{",20", false, NotInteger("")},
+                      Refused{"20,,30", false, NotInteger("")},
+                      // Everything before the first comma is one number.
+                      Refused{"20 30,40", false, NotInteger("20 30")},
+                      // A tab is trimmed at the ends but separates nothing.
+                      Refused{"20\t30", false, NotInteger("20\t30")}, Refused{"abc", false, NotInteger("abc")},
+                      Refused{"00000000000000x1, 5", false, NotInteger("00000000000000x")},
+                      Refused{"5, 0000000000000x1", false, NotInteger("0000000000000x1")},
+                      Refused{"201", true, RangeMessage}, Refused{"-5", true, RangeMessage},
+                      Refused{"50 50", true, OrderMessage}, Refused{"60, 40", true, OrderMessage},
+                      // The range test comes before the order test.
+                      Refused{"50, -5", true, RangeMessage},
+                      // The text is a short text: what lies beyond 255
+                      // characters is not part of it.
+                      Refused{std::string(255, ' ') + "5", false, NotInteger("")}));
+
+// ---- Tab stops --------------------------------------------------------------
+
+TEST(TabStops, LieAtThePercentageOfTheOuterWidthTruncatedThroughDialogUnits)
+{
+    TTabPercentages p = ParseTabPercentages("20, 52");
+    EXPECT_EQ(TabStopUnits(p, 281, 8), (std::vector<int16_t>{28, 73}));
+    EXPECT_EQ(TabStopPixels(TabStopUnits(p, 281, 8), 8), (std::vector<int>{56, 146}));
+    // Only the leading run of values of 1 or more counts.
+    EXPECT_TRUE(TabStopUnits(ParseTabPercentages("0, 50"), 281, 8).empty());
+    // A stop beyond 16 bits is refused; the last one that fits is not.
+    EXPECT_EQ(TabStopUnits(ParseTabPercentages("200"), 32767, 8), (std::vector<int16_t>{32767}));
+    EXPECT_THROW(TabStopUnits(ParseTabPercentages("200"), 32768, 8), ERangeError);
+    EXPECT_THROW(TabStopUnits(ParseTabPercentages("200"), 16777215, 8), ERangeError);
+}
+
+TEST(TabListBox, NeverAssignedReadsZeroAndSetsNoStops)
+{
+    TTabListBox list;
+    EXPECT_EQ(list.GetTabPercentages(), "0");
+    EXPECT_EQ(list.TabPercentagesText(), "0");
+    EXPECT_TRUE(list.TabStops().empty());
+    EXPECT_EQ(list.LastIndex, -1);
+}
+
+TEST(TabListBox, AcceptedAssignmentAppliesStopsAtOnce)
+{
+    TTabListBox list;
+    list.resize(281, 340);
+    list.setProperty("TabPercentages", "20");
+    EXPECT_EQ(list.TabStops(), std::vector<int>{56});
+    list.SetTabPercentages("52");
+    EXPECT_EQ(list.TabStops(), std::vector<int>{146});
+    list.SetTabPercentages("0, 50");
+    EXPECT_EQ(list.GetTabPercentages(), "0, 50");
+    EXPECT_TRUE(list.TabStops().empty());
+}
+
+TEST(TabListBox, RejectedAssignmentsLeaveValuesAndStopsAsTheyWere)
+{
+    TTabListBox list;
+    list.resize(281, 340);
+    list.SetTabPercentages("20, 52");
+    const TTabPercentages before = list.Percentages;
+    for (const char* text : {"", "20 30,40", "201", "60, 40", "1 2 3 4 5 6 7 8 9 9"}) {
+        EXPECT_ANY_THROW(list.SetTabPercentages(text)) << text;
+        EXPECT_EQ(list.GetTabPercentages(), "20, 52") << text;
+        EXPECT_EQ(list.Percentages, before) << text;
+        EXPECT_EQ(list.TabStops(), (std::vector<int>{56, 146})) << text;
+    }
+}
+
+TEST(TabListBox, OnlyAWidthChangeSendsNewStops)
+{
+    QWidget form;
+    form.resize(600, 600);
+    auto* list = new TTabListBox(&form);
+    list->setGeometry(16, 24, 281, 340);
+    list->SetTabPercentages("20");
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(list->TabStops(), std::vector<int>{56});
+
+    // The stored value changes behind the control's back: only a width
+    // change shows it.
+    list->Percentages[1] = 52;
+    list->setGeometry(40, 50, 281, 200);
+    EXPECT_EQ(list->TabStops(), std::vector<int>{56});
+    list->setGeometry(40, 50, 300, 200);
+    EXPECT_EQ(list->TabStops(), std::vector<int>{156});
+}
+
+TEST(TabListBox, AStopBeyondSixteenBitsOnAWidthChangeIsReportedAndChangesNothing)
+{
+    TApplication* app = TApplication::Instance();
+    QWidget form;
+    auto* list = new TTabListBox(&form);
+    list->setGeometry(0, 0, 281, 100);
+    list->SetTabPercentages("100 200");
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const auto stops = list->TabStops();
+    const int reports = app->ReportCount();
+    list->setGeometry(0, 0, 40000, 100);
+    EXPECT_EQ(app->ReportCount(), reports + 1);
+    EXPECT_EQ(app->LastReport(), "Range check error");
+    EXPECT_EQ(list->TabStops(), stops);
+}
+
+TEST(TabListBox, TextAfterATabStartsAtTheNextStop)
+{
+    TTabListBox list;
+    list.resize(281, 340);
+    list.SetTabPercentages("20, 52");
+    EXPECT_EQ(list.NextTabPosition(0), 56);
+    EXPECT_EQ(list.NextTabPosition(55), 56);
+    EXPECT_EQ(list.NextTabPosition(56), 146);
+    // Beyond the last stop the list box's own stops (every 64 pixels) serve.
+    EXPECT_EQ(list.NextTabPosition(150), 192);
+}
+
+// ---- Clicks and changes -----------------------------------------------------
+
+class TabListBoxInput : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        list.resize(281, 340);
+        list.SetTabPercentages("20");
+        for (const char* item : {"IL\tChicago", "IL\tPark Ridge", "TX\tDallas", "United Kingdom\tLondon"})
+            list.addItem(QString::fromLatin1(item));
+        list.OnClick = [this](QObject* sender) {
+            EXPECT_EQ(sender, &list);
+            events.push_back("click");
+        };
+        list.OnChange = [this](QObject* sender) {
+            EXPECT_EQ(sender, &list);
+            events.push_back("change " + std::to_string(list.LastIndex));
+        };
+        list.OnDblClick = [this](QObject*) { events.push_back("double " + std::to_string(list.ItemIndex())); };
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        list.setFocus();
+    }
+
+    void ClickItem(int row) { QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, ItemCentre(row)); }
+    QPoint ItemCentre(int row) { return list.visualItemRect(list.item(row)).center(); }
+    std::vector<std::string> Take() { return std::exchange(events, {}); }
+
+    TTabListBox list;
+    std::vector<std::string> events;
+};
+
+TEST_F(TabListBoxInput, UserSelectionsRunOnClickAndOnChangeOnlyWhenTheIndexMoves)
+{
+    // A selection by the program notifies nobody and records nothing.
+    list.SetItemIndex(1);
+    EXPECT_EQ(list.ItemIndex(), 1);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(list.LastIndex, -1);
+
+    // The user's first selection always counts as a change, even of the
+    // item the program had selected.
+    ClickItem(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click", "change 1"}));
+    ClickItem(1);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click"}));
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click", "change 2"}));
+    ClickItem(0);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click", "change 0"}));
+
+    // Change compares with the index it recorded last, not with the
+    // selection the program made since.
+    list.SetItemIndex(3);
+    EXPECT_TRUE(Take().empty());
+    ClickItem(0);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click"}));
+}
+
+TEST_F(TabListBoxInput, DoubleClickSelectsThenReportsAndEmptySpaceDoesNothing)
+{
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, ItemCentre(2));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click", "change 2", "double 2"}));
+    const QPoint below(20, list.visualItemRect(list.item(3)).bottom() + 40);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, below);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(list.ItemIndex(), 2);
+}
+
+TEST_F(TabListBoxInput, TypingJumpsToTheFirstLineStartingWithTheText)
+{
+    QTest::keyClicks(&list, "Uni");
+    EXPECT_EQ(list.ItemIndex(), 3);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click", "change 3"}));
+}
+
+} // namespace
+} // namespace zonaro

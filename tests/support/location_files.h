@@ -1,0 +1,57 @@
+#pragma once
+// Small location data files written by the tests themselves. The bytes are
+// laid out here independently of the program's own record encoder, so that
+// tests of the reader do not trust the writer.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace zonaro::test {
+
+struct FixtureRecord {
+    std::string region;
+    std::string city;
+    int16_t offset = 0;
+    int16_t rule = 0;
+};
+
+// name in a 20-byte field, followed by padding bytes taken in turn from pad
+// (for example "\0" or " " or std::string(" \0", 2)).
+inline std::string NameFieldBytes(const std::string& name, const std::string& pad = std::string(1, '\0'))
+{
+    std::string field = name.substr(0, 20);
+    for (std::size_t i = 0; field.size() < 20; ++i)
+        field += pad[i % pad.size()];
+    return field;
+}
+
+inline std::string Int16Bytes(int16_t value)
+{
+    const auto bits = static_cast<uint16_t>(value);
+    return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
+}
+
+// One 44-byte record.
+inline std::string RecordBytes(const std::string& city, const std::string& region, int16_t offset,
+                               int16_t rule, const std::string& pad = std::string(1, '\0'))
+{
+    return NameFieldBytes(city, pad) + NameFieldBytes(region, pad) + Int16Bytes(offset) +
+           Int16Bytes(rule);
+}
+
+inline std::string FileBytes(const std::vector<FixtureRecord>& records)
+{
+    std::string bytes;
+    for (const auto& r : records)
+        bytes += RecordBytes(r.city, r.region, r.offset, r.rule);
+    return bytes;
+}
+
+inline void WriteLocationFile(const std::string& path, const std::vector<FixtureRecord>& records)
+{
+    WriteFileBytes(path, FileBytes(records));
+}
+
+} // namespace zonaro::test

@@ -1,0 +1,153 @@
+// zonaro-dat list, lookup, check and its usage: output lines, exit codes and
+// the operating system's codes of I/O errors.
+#include <gtest/gtest.h>
+
+#include "run_tool.h"
+#include "support/location_files.h"
+#include "support/temp_dir.h"
+
+namespace zonaro {
+namespace {
+
+using test::RecordBytes;
+using test::RunZonaroDat;
+
+bool Holds(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+class CommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        test::WriteLocationFile(dir.file("WORLD.DAT"), {{"Switzerland", "Z\xFCrich", 10, 2},
+                                                        {"United Kingdom", "London", 0, 2}});
+        test::WriteFileBytes(dir.file("USA.DAT"), RecordBytes("Park Ridge", "IL", -60, 100, " ") +
+                                                      RecordBytes("Dallas", "TX", -60, 100) +
+                                                      RecordBytes("Seattle", "WA", -80, 100));
+    }
+
+    std::string Dir() const { return dir.path().string(); }
+
+    test::TempDir dir;
+};
+
+TEST_F(CommandsTest, ListPrintsEveryRecordInFileOrder)
+{
+    const auto result = RunZonaroDat({"list", dir.file("WORLD.DAT")});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "1\tSwitzerland\tZürich\t10\t2\n"
+                          "2\tUnited Kingdom\tLondon\t0\t2\n");
+    // A trailing partial record is not listed.
+    test::WriteFileBytes(dir.file("X.DAT"), RecordBytes("Dallas", "TX", -60, 100) + "partial");
+    EXPECT_EQ(RunZonaroDat({"list", dir.file("X.DAT")}).out, "1\tTX\tDallas\t-60\t100\n");
+    test::WriteFileBytes(dir.file("EMPTY.DAT"), "");
+    const auto empty = RunZonaroDat({"list", dir.file("EMPTY.DAT")});
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_EQ(empty.out, "");
+}
+
+TEST_F(CommandsTest, LookupPrintsThePlaceAsStored)
+{
+    struct Case {
+        std::string key;
+        int exitCode;
+        std::string out;
+    };
+    const Case cases[] = {
+        {"USA|IL|Park Ridge", 0, "IL\tPark Ridge\t-60\t100\n"},
+        {"usa|il|park ridge ", 0, "IL\tPark Ridge\t-60\t100\n"},
+        {"World|united kingdom|LONDON", 0, "United Kingdom\tLondon\t0\t2\n"},
+        {"WORLD|SWITZERLAND|zürich", 0, "Switzerland\tZürich\t10\t2\n"},
+        {"WORLD|Switzerland|ZÜRICH", 1, "not found\n"},  // Ü is no ASCII letter
+        {"USA|TX|Seattle", 1, "not found\n"},
+        {"USA|IL", 1, "not found\n"},
+        {"", 1, "not found\n"},
+    };
+    for (const Case& c : cases) {
+        const auto result = RunZonaroDat({"lookup", Dir(), c.key});
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.key << "\n" << result.err;
+        EXPECT_EQ(result.out, c.out) << c.key;
+    }
+}
+
+TEST_F(CommandsTest, LookupReportsIoErrorsWithTheSystemCode)
+{
+    test::TempDir other;
+    const auto missing = RunZonaroDat({"lookup", other.path().string(), "USA|TX|Dallas"});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(Holds(missing.err, other.file("WORLD.DAT") + ": I/O error 2")) << missing.err;
+
+    // WORLD.DAT is there, USA.DAT is not: the second open fails.
+    test::WriteFileBytes(other.file("WORLD.DAT"), "");
+    const auto noUsa = RunZonaroDat({"lookup", other.path().string(), "WORLD|A|B"});
+    EXPECT_EQ(noUsa.exitCode, 2);
+    EXPECT_TRUE(Holds(noUsa.err, other.file("USA.DAT") + ": I/O error 2")) << noUsa.err;
+
+    // An empty file cannot be searched: its record 1 is beyond the end.
+    test::WriteFileBytes(other.file("USA.DAT"), RecordBytes("Dallas", "TX", -60, 100));
+    const auto empty = RunZonaroDat({"lookup", other.path().string(), "WORLD|A|B"});
+    EXPECT_EQ(empty.exitCode, 2);
+    EXPECT_TRUE(Holds(empty.err, other.file("WORLD.DAT") + ": I/O error 100")) << empty.err;
+    EXPECT_EQ(empty.out, "");
+    EXPECT_EQ(RunZonaroDat({"lookup", other.path().string(), "USA|TX|Dallas"}).exitCode, 0);
+}
+
+TEST_F(CommandsTest, CheckPassesAGoodPairOfFiles)
+{
+    const auto result = RunZonaroDat({"check", Dir()});
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_EQ(result.out, "");
+}
+
+TEST_F(CommandsTest, CheckReportsEveryKindOfFault)
+{
+    test::WriteFileBytes(dir.file("USA.DAT"),
+                         RecordBytes("Dallas", "TX", -60, 100) +       // 1
+                             RecordBytes("Chicago", "IL", -60, 100) +  // 2: before 1
+                             RecordBytes("Park\tRidge", "IL", -60, 100) +
+                             RecordBytes("DALLAS", "tx", -60, 100) +   // 4: equals 1
+                             RecordBytes("Seattle", "WA|OR", -80, 100) + "12345");
+    const auto result = RunZonaroDat({"check", Dir()});
+    EXPECT_EQ(result.exitCode, 1);
+    const std::string usa = dir.file("USA.DAT") + ": ";
+    for (const std::string& expected :
+         {usa + "records 1 and 2 are out of order", usa + "records 1 and 4 compare equal",
+          usa + "record 3: city \"Park\tRidge\" holds a TAB",
+          usa + "record 5: region \"WA|OR\" holds a \"|\"",
+          usa + "5 bytes after the last whole record"})
+        EXPECT_TRUE(Holds(result.out, expected)) << expected << "\nin\n" << result.out;
+    EXPECT_FALSE(Holds(result.out, dir.file("WORLD.DAT")));
+}
+
+TEST_F(CommandsTest, CheckOfAMissingFileIsAnIoError)
+{
+    std::filesystem::remove(dir.file("USA.DAT"));
+    const auto result = RunZonaroDat({"check", Dir()});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_TRUE(Holds(result.err, dir.file("USA.DAT") + ": I/O error 2")) << result.err;
+}
+
+TEST(UsageTest, HelpAndBadCommandLines)
+{
+    const auto help = RunZonaroDat({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* command : {"build", "list", "lookup", "check"})
+        EXPECT_TRUE(Holds(help.out, command)) << help.out;
+    EXPECT_EQ(help.err, "");
+
+    const std::vector<std::string> bad[] = {
+        {}, {"frobnicate"}, {"build"}, {"build", "a.csv"}, {"list"}, {"list", "a", "b"},
+        {"lookup", "dir"}, {"check"}, {"lookup", ".", "\xFF"},
+    };
+    for (const auto& arguments : bad) {
+        const auto result = RunZonaroDat(arguments);
+        EXPECT_EQ(result.exitCode, 2) << (arguments.empty() ? "" : arguments[0]);
+        EXPECT_TRUE(Holds(result.err, "usage: zonaro-dat")) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+} // namespace
+} // namespace zonaro

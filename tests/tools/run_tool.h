@@ -1,0 +1,18 @@
+#pragma once
+// Runs the real build/zonaro-dat and collects what it said.
+#include <string>
+#include <vector>
+
+namespace zonaro::test {
+
+struct ToolResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// The binary in ZONARO_BUILD_DIR.
+std::string ZonaroDatPath();
+ToolResult RunZonaroDat(const std::vector<std::string>& arguments);
+
+} // namespace zonaro::test

@@ -1,0 +1,107 @@
+// zonaro-dat build SOURCE.csv OUTDIR
+#include <algorithm>
+#include <cstdio>
+
+#include "atomic_output.h"
+#include "command.h"
+#include "locations/keys.h"
+#include "locations/locations.h"
+#include "source_csv.h"
+
+namespace zonaro::dat {
+namespace {
+
+struct DataFilePlan {
+    const char* source;     // the key's first field
+    const char* fileName;
+    std::vector<const SourcePlace*> places;
+};
+
+bool SortsBefore(const SourcePlace* a, const SourcePlace* b)
+{
+    return CompareLocation(a->region, a->city, b->region, b->city) < 0;
+}
+
+bool CompareEqual(const SourcePlace* a, const SourcePlace* b)
+{
+    return CompareLocation(a->region, a->city, b->region, b->city) == 0;
+}
+
+std::string KeyOf(const SourcePlace& place)
+{
+    return place.source + "|" + ShownName(place.region) + "|" + ShownName(place.city);
+}
+
+// Sorts into the order the lookup relies on and names every place that
+// compares equal to one before it. The sort is stable and the order total
+// once such pairs are refused, so the output depends on the set of places
+// alone and not on their order in the list.
+void SortAndFindEqualPairs(DataFilePlan& plan, const std::string& sourcePath,
+                           std::vector<SourceFault>& faults)
+{
+    std::stable_sort(plan.places.begin(), plan.places.end(), SortsBefore);
+    for (std::size_t i = 1; i < plan.places.size(); ++i) {
+        const SourcePlace* earlier = plan.places[i - 1];
+        const SourcePlace* later = plan.places[i];
+        if (!CompareEqual(earlier, later))
+            continue;
+        if (later->line < earlier->line)
+            std::swap(earlier, later);
+        faults.push_back({later->line, sourcePath + ":" + std::to_string(later->line) + ": " +
+                                           KeyOf(*later) + " compares equal to " +
+                                           KeyOf(*earlier) + " on line " +
+                                           std::to_string(earlier->line) +
+                                           " (the case of a to z does not count)"});
+    }
+}
+
+std::string FileBytes(const DataFilePlan& plan)
+{
+    std::string bytes;
+    bytes.reserve(plan.places.size() * LocationRecordSize);
+    for (const SourcePlace* place : plan.places) {
+        const auto record =
+            EncodeLocationRecord(place->city, place->region, place->offset, place->rule);
+        bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
+    }
+    return bytes;
+}
+
+} // namespace
+
+int RunBuild(const Arguments& arguments)
+{
+    const std::string& sourcePath = arguments[0];
+    const std::string& outDir = arguments[1];
+
+    SourceList list = ReadSourceCsv(sourcePath);
+    DataFilePlan plans[] = {{"USA", "USA.DAT", {}}, {"WORLD", "WORLD.DAT", {}}};
+    for (const SourcePlace& place : list.places)
+        for (DataFilePlan& plan : plans)
+            if (place.source == plan.source)
+                plan.places.push_back(&place);
+
+    std::vector<SourceFault> faults = std::move(list.faults);
+    for (DataFilePlan& plan : plans)
+        SortAndFindEqualPairs(plan, sourcePath, faults);
+
+    if (!faults.empty()) {
+        std::stable_sort(faults.begin(), faults.end(),
+                         [](const SourceFault& a, const SourceFault& b) { return a.line < b.line; });
+        for (const SourceFault& fault : faults)
+            std::fprintf(stderr, "%s\n", fault.text.c_str());
+        std::fprintf(stderr, "zonaro-dat: %zu fault(s) in %s; no file written\n", faults.size(),
+                     sourcePath.c_str());
+        return ExitNegative;
+    }
+
+    std::vector<OutputFile> files;
+    for (const DataFilePlan& plan : plans)
+        files.push_back({plan.fileName, FileBytes(plan)});
+    WriteFilesAtomically(outDir, files);
+    for (const DataFilePlan& plan : plans)
+        std::printf("%s: %zu records\n", plan.fileName, plan.places.size());
+    return ExitOk;
+}
+
+} // namespace zonaro::dat

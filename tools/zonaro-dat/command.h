@@ -1,0 +1,63 @@
+#pragma once
+// What every zonaro-dat command shares: its entry in the command table,
+// the exit codes, and the errors that end a command.
+#include <string>
+#include <vector>
+
+#include "platform/errors.h"
+
+namespace zonaro::dat {
+
+using Arguments = std::vector<std::string>;
+
+// 1 is a negative answer (not found, problems found, input refused); 2 is a
+// failure to answer at all (bad usage, an I/O error).
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitNegative = 1;
+inline constexpr int ExitFailure = 2;
+
+struct Command {
+    const char* name;
+    const char* arguments;  // as shown in the usage text
+    int argumentCount;
+    const char* summary;
+    int (*run)(const Arguments& arguments);
+};
+
+// A command line that does not fit the command: reported with the usage text.
+class UsageError : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// Any failure that names the file it happened on ("DIR/USA.DAT: I/O error 2").
+class FileError : public Exception {
+public:
+    FileError(const std::string& path, const std::string& message)
+        : Exception(path + ": " + message) {}
+};
+
+// Runs work and puts the file's name in front of an I/O error from it.
+template <typename Work>
+auto OnFile(const std::string& path, Work work) -> decltype(work())
+{
+    try {
+        return work();
+    } catch (const EInOutError& error) {
+        throw FileError(path, error.Message());
+    }
+}
+
+// A name from a data file (Windows-1252 bytes) as UTF-8 for the terminal.
+std::string ShownName(const std::string& storedName);
+
+int RunBuild(const Arguments& arguments);
+int RunList(const Arguments& arguments);
+int RunLookup(const Arguments& arguments);
+int RunCheck(const Arguments& arguments);
+int RunVerify(const Arguments& arguments);  // verify.cpp
+int RunFit(const Arguments& arguments);     // fit.cpp
+// A YEAR argument (1900 to 2200); raises UsageError otherwise.
+int YearArgument(const std::string& text);
+
+} // namespace zonaro::dat

@@ -1,0 +1,93 @@
+// zonaro-dat: the command-line tool for Zonaro's location data files.
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "command.h"
+
+namespace zonaro::dat {
+namespace {
+
+// A new command is one file with its Run function and one line here.
+constexpr Command Commands[] = {
+    {"build", "SOURCE.csv OUTDIR", 2,
+     "write USA.DAT and WORLD.DAT into OUTDIR from a list of places", RunBuild},
+    {"list", "FILE", 1, "print every record of a data file", RunList},
+    {"lookup", "DIR KEY", 2,
+     "resolve a location key against DIR/WORLD.DAT and DIR/USA.DAT", RunLookup},
+    {"check", "DIR", 1, "report faults in DIR/WORLD.DAT and DIR/USA.DAT", RunCheck},
+    {"verify", "SOURCE.csv YEAR", 2, "check each place's time in YEAR against tzdata", RunVerify},
+    {"fit", "YEAR", 1, "offset and rule for each zone read from stdin", RunFit},
+};
+
+const Command* FindCommand(std::string_view name)
+{
+    for (const Command& command : Commands)
+        if (name == command.name)
+            return &command;
+    return nullptr;
+}
+
+void PrintUsage(std::FILE* to)
+{
+    std::fputs("usage: zonaro-dat COMMAND ARGUMENTS...\n\ncommands:\n", to);
+    for (const Command& command : Commands) {
+        const std::string synopsis = std::string(command.name) + " " + command.arguments;
+        std::fprintf(to, "  %-26s %s\n", synopsis.c_str(), command.summary);
+    }
+    std::fputs(
+        "\n"
+        "SOURCE.csv is UTF-8 with the header line source,region,city,offset,rule,zone;\n"
+        "source is USA or WORLD, offset is in tenths of an hour (-140..140), rule is a\n"
+        "daylight-saving rule code and zone an IANA time-zone name. Names are UTF-8 on\n"
+        "the command line and in the output, Windows-1252 in the data files.\n"
+        "\n"
+        "exit codes: 0 success; 1 not found, faults found or input refused;\n"
+        "2 usage error or I/O error.\n",
+        to);
+}
+
+int UsageFailure(const std::string& message)
+{
+    std::fprintf(stderr, "zonaro-dat: %s\n", message.c_str());
+    PrintUsage(stderr);
+    return ExitFailure;
+}
+
+int Run(int argc, char** argv)
+{
+    if (argc < 2)
+        return UsageFailure("no command given");
+    const std::string_view name = argv[1];
+    if (name == "--help" || name == "-h" || name == "help") {
+        PrintUsage(stdout);
+        return ExitOk;
+    }
+    const Command* command = FindCommand(name);
+    if (command == nullptr)
+        return UsageFailure("unknown command '" + std::string(name) + "'");
+    const Arguments arguments(argv + 2, argv + argc);
+    if (static_cast<int>(arguments.size()) != command->argumentCount)
+        return UsageFailure(std::string(command->name) + " takes " + command->arguments);
+    try {
+        return command->run(arguments);
+    } catch (const UsageError& error) {
+        return UsageFailure(error.Message());
+    } catch (const std::exception& error) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "zonaro-dat: %s\n", error.what());
+        return ExitFailure;
+    }
+}
+
+} // namespace
+} // namespace zonaro::dat
+
+int main(int argc, char** argv)
+{
+    const int code = zonaro::dat::Run(argc, argv);
+    if (std::fflush(stdout) != 0 && code == zonaro::dat::ExitOk)
+        return zonaro::dat::ExitFailure;
+    return code;
+}

@@ -1,0 +1,223 @@
+#include "source_csv.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+
+#include "clock/dst_rules.h"
+#include "command.h"
+#include "locations/locations.h"
+#include "platform/text.h"
+
+namespace zonaro::dat {
+namespace {
+
+constexpr int MinOffset = -140;
+constexpr int MaxOffset = 140;
+
+// C0 controls, DEL, and the five bytes that Windows-1252 leaves undefined
+// (they convert to the C1 controls of the same value).
+bool IsControl(unsigned char byte)
+{
+    return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
+           byte == 0x90 || byte == 0x9D;
+}
+
+std::optional<int> ParseInteger(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+class RowReader {
+public:
+    RowReader(std::string path, SourceList& list) : path_(std::move(path)), list_(list) {}
+
+    void Read(int line, std::string_view text)
+    {
+        line_ = line;
+        faulty_ = false;
+        const auto fields = SplitCsvLine(text);
+        if (!fields) {
+            Fault("a quote is not closed, or text follows a closing quote");
+            return;
+        }
+        if (fields->size() != 6) {
+            Fault("expected 6 fields (" + std::string(SourceHeader) + "), found " +
+                  std::to_string(fields->size()));
+            return;
+        }
+        SourcePlace place;
+        place.line = line;
+        place.source = (*fields)[0];
+        if (place.source != "USA" && place.source != "WORLD")
+            Fault("source \"" + place.source + "\" is neither USA nor WORLD");
+        place.region = Name("region", (*fields)[1]);
+        place.city = Name("city", (*fields)[2]);
+        place.offset = Offset((*fields)[3]);
+        place.rule = Rule((*fields)[4]);
+        place.zone = (*fields)[5];
+        if (!faulty_)
+            list_.places.push_back(std::move(place));
+    }
+
+    void Fault(const std::string& message)
+    {
+        faulty_ = true;
+        list_.faults.push_back({line_, path_ + ":" + std::to_string(line_) + ": " + message});
+    }
+
+private:
+    std::string Name(const char* what, const std::string& utf8)
+    {
+        const auto bytes = Utf8ToCp1252(utf8);
+        if (!bytes) {
+            Fault(std::string(what) + " \"" + utf8 +
+                  "\" is not valid UTF-8 or holds a character that Windows-1252 lacks");
+            return {};
+        }
+        if (const auto fault = NameFault(*bytes)) {
+            Fault(std::string(what) + " \"" + utf8 + "\" " + *fault);
+            return {};
+        }
+        return *bytes;
+    }
+
+    int16_t Offset(const std::string& text)
+    {
+        const auto value = ParseInteger(text);
+        if (!value || *value < MinOffset || *value > MaxOffset) {
+            Fault("offset \"" + text + "\" is not a whole number of tenths of an hour from " +
+                  std::to_string(MinOffset) + " to " + std::to_string(MaxOffset));
+            return 0;
+        }
+        return static_cast<int16_t>(*value);
+    }
+
+    int16_t Rule(const std::string& text)
+    {
+        const auto value = ParseInteger(text);
+        if (!value || *value < INT16_MIN || *value > INT16_MAX ||
+            !IsDefinedRuleCode(static_cast<int16_t>(*value))) {
+            Fault("rule \"" + text + "\" is not a defined daylight-saving rule code");
+            return 0;
+        }
+        return static_cast<int16_t>(*value);
+    }
+
+    std::string path_;
+    SourceList& list_;
+    int line_ = 0;
+    bool faulty_ = false;
+};
+
+} // namespace
+
+std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line)
+{
+    std::vector<std::string> fields;
+    std::size_t pos = 0;
+    for (;;) {
+        std::string field;
+        if (pos < line.size() && line[pos] == '"') {
+            ++pos;
+            for (;;) {
+                if (pos >= line.size())
+                    return std::nullopt;
+                if (line[pos] == '"') {
+                    if (pos + 1 < line.size() && line[pos + 1] == '"') {
+                        field += '"';
+                        pos += 2;
+                        continue;
+                    }
+                    ++pos;
+                    break;
+                }
+                field += line[pos++];
+            }
+            if (pos < line.size() && line[pos] != ',')
+                return std::nullopt;
+        } else {
+            const std::size_t comma = line.find(',', pos);
+            const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
+            field.assign(line.substr(pos, end - pos));
+            pos = end;
+        }
+        fields.push_back(std::move(field));
+        if (pos >= line.size())
+            return fields;
+        ++pos;  // the comma
+    }
+}
+
+std::optional<std::string> NameFault(const std::string& name)
+{
+    if (name.empty())
+        return "is empty";
+    if (name.size() > static_cast<std::size_t>(LocationNameSize))
+        return "is " + std::to_string(name.size()) + " bytes long in Windows-1252; at most " +
+               std::to_string(LocationNameSize) + " fit";
+    if (name.front() == ' ')
+        return "starts with a blank";
+    // The reader drops trailing blanks as padding, so the name would not
+    // come back as written.
+    if (name.back() == ' ')
+        return "ends with a blank";
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == '\t')
+            return "holds a TAB";
+        if (byte == '|')
+            return "holds a \"|\", which a location key cannot name";
+        if (IsControl(byte))
+            return "holds a control character";
+    }
+    return std::nullopt;
+}
+
+SourceList ReadSourceCsv(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw FileError(path, std::strerror(errno));
+    SourceList list;
+    RowReader rows(path, list);
+    std::string text;
+    int line = 0;
+    bool headerSeen = false;
+    while (std::getline(in, text)) {
+        ++line;
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        if (line == 1 && text.starts_with("\xEF\xBB\xBF"))
+            text.erase(0, 3);
+        if (!headerSeen) {
+            headerSeen = true;
+            if (text != SourceHeader) {
+                // Without the agreed columns every row would be misread.
+                list.faults.push_back({1, path + ":1: the first line must be the header " +
+                                              std::string(SourceHeader)});
+                return list;
+            }
+            continue;
+        }
+        if (text.empty())
+            continue;
+        rows.Read(line, text);
+    }
+    if (in.bad())
+        throw FileError(path, "read failed");
+    if (!headerSeen)
+        list.faults.push_back({1, path + ":1: the file is empty; it needs the header " +
+                                      std::string(SourceHeader)});
+    return list;
+}
+
+} // namespace zonaro::dat
