@@ -2,6 +2,7 @@
 # Builds the libFuzzer targets with clang in their own build folder and runs
 # each for a bounded time on its seed corpus.
 #   tools/fuzz.sh [BUILD_DIR] [SECONDS] [JOBS]
+# FUZZ_ONLY="settings records" runs only those targets.
 # Inputs that add coverage are merged into tests/fuzz/corpus/<target>/ (commit
 # them when they are worth keeping); a crash leaves its input in
 # BUILD_DIR/artifacts/ and ends the script with an error.
@@ -29,6 +30,7 @@ mkdir -p "$build_dir/artifacts"
 status=0
 for target in "$build_dir"/fuzz/fuzz_*; do
   name=$(basename "$target")
+  [[ -z ${FUZZ_ONLY:-} || " $FUZZ_ONLY " == *" ${name#fuzz_} "* ]] || continue
   seeds=tests/fuzz/corpus/${name#fuzz_}
   work=$build_dir/corpus/${name#fuzz_}
   mkdir -p "$seeds" "$work"
