@@ -2,17 +2,25 @@
 // The program's pictures, all drawn by the program itself: the program icon
 // and the button glyphs (each with a grey twin for the disabled state).
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
 namespace zonaro {
 
-// The program icon in every size it ships (16 to 256 pixels).
+// The program icon: a yellow sun rising over the curved blue-and-white edge
+// of the Earth against a black, starry sky. Carries every size it ships in
+// (16, 32, 48, 64, 128, 256 pixels), so it is crisp on any screen.
 QIcon ProgramIcon();
-// The program icon at one size in pixels.
+// The program icon at one size in pixels. At 32 it is the 16-colour image
+// (ProgramIconImage32); other sizes are drawn smooth from the same design.
 QPixmap ProgramIconPixmap(int size);
+// The 32 x 32 picture in the 16 colours of the classic VGA palette
+// (an indexed image with a 16-entry colour table).
+QImage ProgramIconImage32();
 
 // 18 x 18 glyphs: the green check mark (OK) and the red cross (Cancel), with
-// their disabled twins in QIcon::Disabled.
+// their disabled twins in QIcon::Disabled; also drawn at twice and three
+// times the size for high-density screens.
 QIcon CheckMarkGlyph();
 QIcon CrossGlyph();
 

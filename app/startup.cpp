@@ -1,0 +1,153 @@
+#include "app/startup.h"
+
+#include <QGroupBox>
+
+#include <exception>
+
+#include "app/globals.h"
+#include "locations/keys.h"
+#include "platform/datetime.h"
+#include "ui/Config.h"
+#include "ui/Main.h"
+#include "ui/find_component.h"
+#include "ui/pictures.h"
+
+namespace zonaro {
+
+namespace {
+
+// Where no local place is stored: U.S. Central time under the current U.S.
+// rule.
+constexpr double DefaultLocalOffset = -60.0;
+constexpr int16_t DefaultLocalRule = 100;
+const char* const DefaultLocalCaption = "Local Time: CST/CDT";
+
+void SetPanelCaption(int index, const QString& caption)
+{
+    FindComponent<QGroupBox>(frmMain, QStringLiteral("frame%1").arg(index))->setTitle(caption);
+}
+
+QString PlaceCaption(const data_obj& slot)
+{
+    return FromAnsi(slot.city) + QStringLiteral(" - ") + FromAnsi(slot.region);
+}
+
+void ResolveLocalSlot()
+{
+    data_obj& local = *LocationSlots[0];
+    const std::string key = IniFile->ReadString("Options", "Local", "");
+    if (!key.empty()) {
+        LookupLocation(key, local, *WorldFile, *UsaFile);
+        if (!local.region.empty())
+            SetPanelCaption(0, QStringLiteral("Local: ") + PlaceCaption(local));
+    } else {
+        local.city.clear();
+        local.region.clear();
+        local.utc_offset = DefaultLocalOffset;
+        local.dst_rule = DefaultLocalRule;
+        SetPanelCaption(0, QString::fromLatin1(DefaultLocalCaption));
+    }
+}
+
+void ResolvePlaceSlots()
+{
+    // "Loc1" alone decides whether the defaults are written, and then all
+    // six are written over.
+    if (IniFile->ReadString("Locations", "Loc1", "").empty())
+        WriteDefaultLocations();
+    for (int i = 1; i < SlotCount; ++i) {
+        const std::string key = IniFile->ReadString("Locations", "Loc" + std::to_string(i), "");
+        if (key.empty())
+            continue;
+        data_obj& slot = *LocationSlots[static_cast<std::size_t>(i)];
+        LookupLocation(key, slot, *WorldFile, *UsaFile);
+        if (!slot.region.empty())
+            SetPanelCaption(i, PlaceCaption(slot));
+    }
+}
+
+} // namespace
+
+void WriteDefaultLocations()
+{
+    IniFile->WriteString("Locations", "Loc1", "USA|IL|Park Ridge");
+    IniFile->WriteString("Locations", "Loc2", "USA|NJ|Parsippany");
+    IniFile->WriteString("Locations", "Loc3", "USA|OH|Cleveland");
+    IniFile->WriteString("Locations", "Loc4", "USA|TX|Dallas");
+    IniFile->WriteString("Locations", "Loc5", "USA|WA|Seattle");
+    IniFile->WriteString("Locations", "Loc6", "WORLD|United Kingdom|London");
+}
+
+void StartUp(const MachineFacts& facts)
+{
+    TApplication* app = TApplication::Instance();
+    app->SetShowCommand(facts.showCommand);
+    app->setWindowIcon(ProgramIcon());
+
+    IniFile = std::make_unique<TIniFile>(facts.settingsPath);
+    OneHour = StrToTime("01:00:00");
+    ExeDir = facts.exeDir;
+    app->SetTitle("Zonaro");
+
+    // The first form created is the main form; its creation already reads
+    // the 24-hour option.
+    frmMain = new TfrmMain();
+    app->SetMainForm(frmMain);
+    frmConfig = new TfrmConfig();
+
+    WorldFile = std::make_unique<data_file>();
+    UsaFile = std::make_unique<data_file>();
+    OpenDataFile(ExeDir + "WORLD.DAT", *WorldFile);
+    OpenDataFile(ExeDir + "USA.DAT", *UsaFile);
+
+    for (auto& slot : LocationSlots)
+        slot = std::make_unique<data_obj>();
+
+    ResolveLocalSlot();
+    ResolvePlaceSlots();
+
+    // Showing activates the window, and its activation runs the first clock
+    // tick: the dates and times appear with the window.
+    frmMain->show();
+    frmMain->raise();
+    frmMain->activateWindow();
+}
+
+void ShutDown()
+{
+    // After a failed start a file may never have been opened; a released
+    // RecordFile closes itself quietly.
+    if (WorldFile && WorldFile->file.IsOpen())
+        CloseDataFile(*WorldFile);
+    if (UsaFile && UsaFile->file.IsOpen())
+        CloseDataFile(*UsaFile);
+    WorldFile.reset();
+    UsaFile.reset();
+    for (auto& slot : LocationSlots)
+        slot.reset();
+
+    // The application owns the forms; they go last-created first.
+    delete frmConfig;
+    frmConfig = nullptr;
+    delete frmMain;
+    frmMain = nullptr;
+    IniFile.reset();
+}
+
+int RunZonaro(TApplication& app, const MachineFacts& facts)
+{
+    try {
+        StartUp(facts);
+    } catch (const std::exception& error) {
+        // Released before the report: the report's message box runs events,
+        // and a half-built program must not tick meanwhile.
+        ShutDown();
+        app.ShowException(error);
+        return 1;
+    }
+    app.exec();
+    ShutDown();
+    return 0;
+}
+
+} // namespace zonaro

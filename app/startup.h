@@ -1,0 +1,38 @@
+#pragma once
+// The program's start and end: the program-wide objects created in a fixed
+// order, the location slots filled from the settings file, the main window
+// shown, the message loop run, and everything released in a fixed order.
+#include <string>
+
+#include "platform/application.h"
+
+namespace zonaro {
+
+// What start-up learns from the machine. main() works these out; tests
+// give their own (and replace the clock with SetClockSource).
+struct MachineFacts {
+    std::string settingsPath;  // full path of ZONARO.INI
+    std::string exeDir;        // folder of the data files, with its trailing "/"
+    int showCommand = SW_SHOWNORMAL;
+};
+
+// Writes the six default places into section "Locations".
+void WriteDefaultLocations();
+
+// Creates the program-wide state and shows the main window (everything up
+// to the message loop). Raises whatever fails; what was created stays for
+// ShutDown to release.
+void StartUp(const MachineFacts& facts);
+
+// Closes the data files and releases the slots, the two forms and the
+// settings object; releases only what exists, so it serves after a failed
+// StartUp too.
+void ShutDown();
+
+// The whole run on an existing application object: start-up, the message
+// loop until the main window closes, the release. Returns the exit code: 0
+// after a normal close, 1 when start-up failed (reported in a message box
+// and on standard error).
+int RunZonaro(TApplication& app, const MachineFacts& facts);
+
+} // namespace zonaro

@@ -1,0 +1,368 @@
+// The main window: its form, the clock tick as the window drives it, the
+// 24-hour command, activation, the minimized start, the Setup wait and the
+// About box.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "app/globals.h"
+#include "clock/dst_rules.h"
+#include "platform/application.h"
+#include "program_fixture.h"
+#include "ui/About.h"
+#include "ui/Config.h"
+#include "ui/find_component.h"
+
+namespace zonaro::test {
+namespace {
+
+QTimer* Timer1()
+{
+    return FindComponent<QTimer>(frmMain, "Timer1");
+}
+
+QAction* Option24()
+{
+    return FindComponent<QAction>(frmMain, "mnuOpt24");
+}
+
+QPushButton* SetupButton(int panel)
+{
+    return FindComponent<QPushButton>(frmMain, QStringLiteral("cmdSetup%1").arg(panel));
+}
+
+// Moves the program's active window away from the main window and back.
+void ReturnFocusFromAnotherWindow()
+{
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ProgramTest::Settle();
+    frmMain->activateWindow();
+    ProgramTest::Settle();
+}
+
+// ---- The form -------------------------------------------------------------------
+
+using MainWindowTest = ProgramTest;
+
+TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
+{
+    Start();
+    const QWidget* client = FindComponent<QWidget>(frmMain, "ClientArea");
+    EXPECT_EQ(client->size(), QSize(290, 434));
+    EXPECT_EQ(frmMain->size(), frmMain->minimumSize());
+    EXPECT_EQ(frmMain->size(), frmMain->maximumSize());
+    EXPECT_FALSE(frmMain->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(frmMain->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(frmMain->windowTitle(), "Zonaro");
+
+    for (int i = 0; i < 7; ++i) {
+        const auto* frame = FindComponent<QGroupBox>(frmMain, QStringLiteral("frame%1").arg(i));
+        EXPECT_EQ(frame->geometry(), QRect(12, 6 + 60 * i, 265, 57)) << i;
+        EXPECT_EQ(frame->parentWidget(), client);
+        EXPECT_EQ(frame->property("Tag").toInt(), i);
+        const auto* date = FindComponent<QLabel>(frame, QStringLiteral("lblDate%1").arg(i));
+        const auto* time = FindComponent<QLabel>(frame, QStringLiteral("lblTime%1").arg(i));
+        EXPECT_EQ(date->geometry(), QRect(8, 24, 99, 19));
+        EXPECT_EQ(time->geometry(), QRect(120, 24, 73, 19));
+        EXPECT_EQ(date->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+        EXPECT_EQ(date->palette().color(QPalette::Window), QColor(Qt::black));
+        const auto* setup = FindComponent<QPushButton>(frame, QStringLiteral("cmdSetup%1").arg(i));
+        EXPECT_EQ(setup->geometry(), QRect(208, 22, 44, 23));
+        EXPECT_EQ(setup->text(), "Setup");
+        EXPECT_EQ(setup->property("Tag").toInt(), i);
+    }
+
+    // "&About" is a command in the bar itself, "&Options" a drop-down.
+    const auto* bar = FindComponent<QMenuBar>(frmMain, "MainMenu1");
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions()[0], FindComponent<QAction>(frmMain, "mnuHelpAbout"));
+    EXPECT_EQ(bar->actions()[0]->text(), "&About");
+    EXPECT_EQ(bar->actions()[0]->menu(), nullptr);
+    const auto* options = FindComponent<QMenu>(frmMain, "mnuOpt");
+    EXPECT_EQ(bar->actions()[1], options->menuAction());
+    EXPECT_EQ(options->title(), "&Options");
+    ASSERT_EQ(options->actions().size(), 1);
+    EXPECT_EQ(options->actions()[0], Option24());
+    EXPECT_EQ(Option24()->text(), "24-hour clock");
+    EXPECT_TRUE(Option24()->isCheckable());
+    EXPECT_EQ(Timer1()->interval(), 1000);
+
+    // Against the right edge of the screen, centred vertically.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(frmMain->frameGeometry().right(), screen.width() - 1);
+    EXPECT_EQ(frmMain->frameGeometry().top(), (screen.height() - frmMain->frameGeometry().height()) / 2);
+}
+
+TEST_F(MainWindowTest, TabRunsThroughTheSetupButtonsAndWraps)
+{
+    Start();
+    EXPECT_EQ(QApplication::focusWidget(), SetupButton(0));
+    for (int i = 1; i <= 7; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), SetupButton(i % 7)) << "after " << i << " tabs";
+    }
+}
+
+TEST_F(MainWindowTest, ClockTextsFitTheirLabels)
+{
+    Start();
+    const QLabel* date = FindComponent<QLabel>(frmMain, "lblDate0");
+    const QLabel* time = FindComponent<QLabel>(frmMain, "lblTime0");
+    const QFontMetrics dateMetrics(date->font());
+    const QFontMetrics timeMetrics(time->font());
+    EXPECT_LE(dateMetrics.height(), date->height());
+    for (const char* month : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}) {
+        const QString text = QStringLiteral("28-%1-2026").arg(QLatin1String(month));
+        EXPECT_LE(dateMetrics.horizontalAdvance(text), date->width()) << text.toStdString();
+    }
+    for (int hour = 10; hour <= 12; ++hour)
+        for (const char* suffix : {"AM", "PM"}) {
+            const QString text = QStringLiteral("%1:58 %2").arg(hour).arg(QLatin1String(suffix));
+            EXPECT_LE(timeMetrics.horizontalAdvance(text), time->width()) << text.toStdString();
+        }
+    const QPushButton* setup = SetupButton(0);
+    EXPECT_LE(QFontMetrics(setup->font()).horizontalAdvance("Setup"), setup->width() - 4);
+    const QGroupBox* frame = FindComponent<QGroupBox>(frmMain, "frame6");
+    EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16);
+}
+
+TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
+{
+    Start();
+    const QString local = frmMain->PanelToolTip(0);
+    QString rule = QString::fromStdString(DstRuleName(100));
+    rule[0] = rule[0].toUpper();
+    EXPECT_EQ(local, "UTC-6:00\n" + rule + "\nDaylight-saving time now");
+
+    SetLocalTime(2026, 1, 15, 9, 0);
+    const QString london = frmMain->PanelToolTip(6);
+    EXPECT_TRUE(london.startsWith("UTC+0:00\n")) << london.toStdString();
+    EXPECT_TRUE(london.endsWith("\nStandard time now")) << london.toStdString();
+
+    LocationSlots[3]->utc_offset = 55.0;
+    LocationSlots[3]->dst_rule = 3;
+    EXPECT_EQ(frmMain->PanelToolTip(3),
+              "UTC+5:30\n" + [] {
+                  QString name = QString::fromStdString(DstRuleName(3));
+                  name[0] = name[0].toUpper();
+                  return name;
+              }() + "\nStandard time now");
+    LocationSlots[3]->utc_offset = -35.0;
+    EXPECT_TRUE(frmMain->PanelToolTip(3).startsWith("UTC-3:30\n"));
+}
+
+// ---- The tick --------------------------------------------------------------------
+
+TEST_F(MainWindowTest, TickRedrawsOncePerMinute)
+{
+    Start();
+    ASSERT_EQ(TimeText(1), "3:30 PM");
+    auto* label = FindComponent<QLabel>(frmMain, "lblTime1");
+
+    // Within the same minute the tick ends early and touches no label.
+    label->setText("stale");
+    SetLocalTime(2026, 7, 1, 15, 30, 59);
+    frmMain->Timer1Timer(Timer1());
+    EXPECT_EQ(label->text(), "stale");
+
+    SetLocalTime(2026, 7, 1, 15, 31, 0);
+    frmMain->Timer1Timer(Timer1());
+    EXPECT_EQ(label->text(), "3:31 PM");
+    EXPECT_EQ(TimeText(6), "9:31 PM");
+    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  3:31 PM");
+}
+
+TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
+{
+    Start();
+    Timer1()->stop();  // only the activation can redraw now
+    SetLocalTime(2026, 7, 1, 15, 45, 0);
+    ReturnFocusFromAnotherWindow();
+    EXPECT_EQ(TimeText(0), "3:45 PM");
+
+    // A return from another program activates no window of ours anew.
+    SetLocalTime(2026, 7, 1, 15, 46, 0);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(frmMain, &deactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(frmMain, &activate);
+    Settle();
+    EXPECT_EQ(TimeText(0), "3:45 PM");
+}
+
+TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
+{
+    Start();
+    ASSERT_EQ(TimeText(0), "3:30 PM");
+    Option24()->trigger();
+    EXPECT_TRUE(Option24()->isChecked());
+    EXPECT_NE(Settings().find("24Hour=Y"), std::string::npos) << Settings();
+    EXPECT_EQ(TimeText(0), "3:30 PM");  // the command draws nothing itself
+    frmMain->Timer1Timer(Timer1());
+    EXPECT_EQ(TimeText(0), "15:30");
+    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  15:30");
+
+    Option24()->trigger();
+    EXPECT_FALSE(Option24()->isChecked());
+    EXPECT_NE(Settings().find("24Hour=N"), std::string::npos) << Settings();
+    frmMain->Timer1Timer(Timer1());
+    EXPECT_EQ(TimeText(0), "3:30 PM");
+}
+
+TEST_F(MainWindowTest, FailedWriteOfTheOptionIsReportedAndTheDisplayFollowsAnyway)
+{
+    Start();
+    std::filesystem::remove_all(dir_.path() / "config");
+    WriteFileBytes(dir_.file("config"), "a file where the settings folder was");
+    TApplication& app = *TApplication::Instance();
+    const int reportsBefore = app.ReportCount();
+
+    // Through the event loop, as a click on the item arrives.
+    QMetaObject::invokeMethod(Option24(), &QAction::trigger, Qt::QueuedConnection);
+    Settle();
+    EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
+    EXPECT_TRUE(app.LastReport().startsWith("Unable to write to")) << app.LastReport().toStdString();
+    EXPECT_TRUE(Option24()->isChecked());
+    EXPECT_EQ(LastShownUtc, 0.0);
+    frmMain->Timer1Timer(Timer1());
+    EXPECT_EQ(TimeText(0), "15:30");
+}
+
+struct HourSetting {
+    const char* line;  // in section "Options"; "" for none
+    bool twentyFour;
+};
+
+class HourSettingTest : public ProgramTest, public ::testing::WithParamInterface<HourSetting> {};
+
+TEST_P(HourSettingTest, ChoosesTheTimeFormat)
+{
+    WriteSettings(std::string("[Options]\n") + GetParam().line + "\n[Locations]\nLoc1=USA|IL|Park Ridge\n");
+    Start();
+    EXPECT_EQ(Option24()->isChecked(), GetParam().twentyFour);
+    EXPECT_EQ(TimeText(0), GetParam().twentyFour ? "15:30" : "3:30 PM");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, HourSettingTest,
+                         ::testing::Values(HourSetting{"24Hour=y", true}, HourSetting{"24hour=Y", true},
+                                           HourSetting{"24Hour=Yes", false}, HourSetting{"24Hour=1", false},
+                                           HourSetting{"24Hour=", false}, HourSetting{"", false}));
+
+// ---- The minimized start ------------------------------------------------------------
+
+class MinimizedStartTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MinimizedStartTest, MinimizesOnceWhenAskedTo)
+{
+    const int command = GetParam();
+    const bool minimizing = command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE;
+    Start(command);
+    EXPECT_EQ(frmMain->isMinimized(), minimizing);
+    EXPECT_FALSE(frmMain->isMaximized());
+    EXPECT_EQ(TimeText(0), "3:30 PM");
+
+    frmMain->showNormal();
+    Settle();
+    ReturnFocusFromAnotherWindow();
+    EXPECT_FALSE(frmMain->isMinimized());
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowCommands, MinimizedStartTest,
+                         ::testing::Values(SW_SHOWNORMAL, SW_SHOWMINIMIZED, 3 /* maximized */,
+                                           SW_SHOWMINNOACTIVE));
+
+// ---- The Setup wait ------------------------------------------------------------------
+
+TEST_F(MainWindowTest, SecondSetupClickTurnsTheDialogAndBothWaitsEnd)
+{
+    Start();
+    bool innerRan = false;
+    bool innerWaitOver = false;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(frmConfig->isVisible());
+        EXPECT_EQ(frmConfig->Tag, 5);
+        EXPECT_FALSE(Timer1()->isActive());
+        QTimer::singleShot(0, [&] {
+            innerRan = true;
+            EXPECT_EQ(frmConfig->Tag, 3);
+            EXPECT_FALSE(Timer1()->isActive());
+            frmConfig->hide();  // as OK or Cancel do
+        });
+        SetupButton(3)->click();
+        innerWaitOver = true;
+    });
+    SetupButton(5)->click();
+    EXPECT_TRUE(innerRan);
+    EXPECT_TRUE(innerWaitOver);
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_TRUE(Timer1()->isActive());
+    EXPECT_TRUE(frmMain->isVisible());
+}
+
+TEST_F(MainWindowTest, ClosingTheWindowEndsASetupWait)
+{
+    Start();
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        EXPECT_TRUE(frmConfig->isVisible());
+        closed = frmMain->close();
+    });
+    SetupButton(2)->click();
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_FALSE(frmMain->isVisible());
+}
+
+// ---- The About box ----------------------------------------------------------------------
+
+TEST_F(MainWindowTest, EachAboutCommandShowsAFreshCentredBox)
+{
+    Start();
+    QPointer<TAboutBox> previous;
+    for (int use = 0; use < 2; ++use) {
+        QPointer<TAboutBox> shown;
+        QTimer::singleShot(0, [&] {
+            shown = AboutBox;
+            ASSERT_TRUE(shown);
+            EXPECT_TRUE(shown->isModal());
+            EXPECT_TRUE(shown->isVisible());
+            EXPECT_EQ(shown->windowTitle(), "About");
+            EXPECT_EQ(shown->size(), QSize(346, 183));
+            const QRect screen = QGuiApplication::primaryScreen()->geometry();
+            EXPECT_EQ(shown->pos(), QPoint((screen.width() - 346) / 2, (screen.height() - 183) / 2));
+            EXPECT_EQ(FindComponent<QLabel>(shown, "ProductName")->text(), "Zonaro, version 2.1a");
+            EXPECT_EQ(FindComponent<QLabel>(shown, "Comments")->text(), "Freeware.  All suggestions welcome.");
+            EXPECT_FALSE(FindComponent<QLabel>(shown, "ProgramIcon")->pixmap().isNull());
+            QWidget* ok = FindComponent<QPushButton>(shown, "OKButton");
+            EXPECT_EQ(shown->focusWidget(), ok);
+            // Enter presses the default button.
+            QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
+        });
+        FindComponent<QAction>(frmMain, "mnuHelpAbout")->trigger();
+        ASSERT_TRUE(shown);
+        EXPECT_FALSE(shown->isVisible());
+        EXPECT_TRUE(previous.isNull());  // the box of the last use is gone
+        Settle();
+        EXPECT_TRUE(shown.isNull()) << "released after use";
+        previous = shown;
+    }
+}
+
+} // namespace
+} // namespace zonaro::test

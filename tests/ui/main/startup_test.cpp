@@ -1,0 +1,185 @@
+// Start-up: the slots and panel captions from the settings file, the
+// defaults of a first start, and how a run ends.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "app/globals.h"
+#include "app/startup.h"
+#include "fixture_data.h"
+#include "platform/application.h"
+#include "program_fixture.h"
+#include "support/temp_dir.h"
+
+namespace zonaro::test {
+namespace {
+
+const char* const DefaultLocations =
+    "[Locations]\n"
+    "Loc1=USA|IL|Park Ridge\n"
+    "Loc2=USA|NJ|Parsippany\n"
+    "Loc3=USA|OH|Cleveland\n"
+    "Loc4=USA|TX|Dallas\n"
+    "Loc5=USA|WA|Seattle\n"
+    "Loc6=WORLD|United Kingdom|London\n";
+
+using StartUpTest = ProgramTest;
+
+TEST_F(StartUpTest, FirstStartShowsTheDefaultsAndWritesOnlyThem)
+{
+    Start();
+
+    EXPECT_EQ(Caption(0), "Local Time: CST/CDT");
+    EXPECT_EQ(LocationSlots[0]->utc_offset, -60.0);
+    EXPECT_EQ(LocationSlots[0]->dst_rule, 100);
+    const char* const expected[] = {"Park Ridge - IL", "Parsippany - NJ", "Cleveland - OH",
+                                    "Dallas - TX",     "Seattle - WA",    "London - United Kingdom"};
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(Caption(i), expected[i - 1]) << "panel " << i;
+
+    // Start-up never writes "Local" or "24Hour".
+    const std::string settings = Settings();
+    EXPECT_NE(settings.find("[Locations]"), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("Options"), std::string::npos) << settings;
+    for (const char* key : {"Loc1=USA|IL|Park Ridge", "Loc2=USA|NJ|Parsippany", "Loc3=USA|OH|Cleveland",
+                            "Loc4=USA|TX|Dallas", "Loc5=USA|WA|Seattle", "Loc6=WORLD|United Kingdom|London"})
+        EXPECT_NE(settings.find(key), std::string::npos) << key << " in\n" << settings;
+
+    // The first tick came with the window: 15:30 CDT is 20:30 UTC.
+    EXPECT_EQ(DateText(0), "1-Jul-2026");
+    EXPECT_EQ(TimeText(0), "3:30 PM");
+    EXPECT_EQ(TimeText(2), "4:30 PM");  // Parsippany, Eastern time
+    EXPECT_EQ(TimeText(5), "1:30 PM");  // Seattle, Pacific time
+    EXPECT_EQ(TimeText(6), "9:30 PM");  // London, summer time
+    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  3:30 PM");
+}
+
+TEST_F(StartUpTest, StoredLocalPlaceNamesPanelZero)
+{
+    WriteSettings(std::string("[Options]\nLocal=USA|IL|Park Ridge\n") + DefaultLocations);
+    Start();
+    EXPECT_EQ(Caption(0), "Local: Park Ridge - IL");
+    EXPECT_EQ(TimeText(0), "3:30 PM");
+}
+
+TEST_F(StartUpTest, NamesFromTheDataFilesAreShownFromWindows1252)
+{
+    WriteSettings("[Locations]\nLoc1=WORLD|Brazil|S\xE3o Paulo\n");
+    Start();
+    EXPECT_EQ(Caption(1), QString::fromUtf8("S\u00e3o Paulo - Brazil"));
+}
+
+TEST_F(StartUpTest, UnknownKeysLeaveTheirPanelsUnnamed)
+{
+    WriteSettings(
+        "[Options]\nLocal=USA|IL|Nowhere\n"
+        "[Locations]\nLoc1=USA|IL|Park Ridge\nLoc2=WORLD|Atlantis|Poseidonia\n");
+    Start();
+
+    // An unknown local key keeps the new slot's offset 0.0 and rule 0.
+    EXPECT_EQ(Caption(0), "");
+    EXPECT_EQ(LocationSlots[0]->utc_offset, 0.0);
+    EXPECT_EQ(LocationSlots[0]->dst_rule, 0);
+    EXPECT_EQ(Caption(1), "Park Ridge - IL");
+    EXPECT_EQ(Caption(2), "");
+    // Panel 4 has no key at all: no defaults are written since "Loc1" is
+    // there, and the panel shows UTC, plus the hour of rule 0 in summer.
+    EXPECT_EQ(Caption(4), "");
+    EXPECT_EQ(Settings().find("Loc4"), std::string::npos);
+    EXPECT_EQ(TimeText(0), TimeText(4));
+    EXPECT_FALSE(TimeText(4).isEmpty());
+}
+
+TEST_F(StartUpTest, EmptyFirstKeyReplacesAllSixWithTheDefaults)
+{
+    WriteSettings("[Locations]\nLoc1=\nLoc2=USA|HI|Honolulu\nLoc7=USA|HI|Honolulu\n");
+    Start();
+    EXPECT_EQ(Caption(2), "Parsippany - NJ");
+    const std::string settings = Settings();
+    EXPECT_NE(settings.find("Loc2=USA|NJ|Parsippany"), std::string::npos) << settings;
+    EXPECT_EQ(settings.find("Loc2=USA|HI|Honolulu"), std::string::npos) << settings;
+    // A key the program never reads stays as it was.
+    EXPECT_NE(settings.find("Loc7=USA|HI|Honolulu"), std::string::npos) << settings;
+}
+
+// ---- How a run ends -----------------------------------------------------------
+
+TEST_F(StartUpTest, ClosingTheMainWindowEndsTheRunWithCodeZero)
+{
+    bool wasShown = false;
+    QTimer::singleShot(0, [&] {
+        wasShown = frmMain && frmMain->isVisible();
+        frmMain->close();
+    });
+    EXPECT_EQ(RunZonaro(*TApplication::Instance(), facts_), 0);
+    EXPECT_TRUE(wasShown);
+    // Everything is released in the end.
+    EXPECT_EQ(frmMain, nullptr);
+    EXPECT_EQ(frmConfig, nullptr);
+    EXPECT_EQ(WorldFile, nullptr);
+    EXPECT_EQ(LocationSlots[6], nullptr);
+    EXPECT_NE(Settings().find("Loc1=USA|IL|Park Ridge"), std::string::npos);
+}
+
+// Counts the windows shown while it exists.
+class ShowCounter : public QObject {
+public:
+    ShowCounter() { qApp->installEventFilter(this); }
+    ~ShowCounter() override { qApp->removeEventFilter(this); }
+    int windowsShown = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow())
+            ++windowsShown;
+        return false;
+    }
+};
+
+struct FailedStart {
+    const char* name;
+    const char* missingDataFile;  // nullptr: both are there
+    bool settingsFolderIsAFile;
+    const char* report;
+};
+
+class FailedStartTest : public ProgramTest, public ::testing::WithParamInterface<FailedStart> {};
+
+TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
+{
+    const FailedStart& failure = GetParam();
+    if (failure.missingDataFile)
+        std::filesystem::remove(dir_.file(failure.missingDataFile));
+    if (failure.settingsFolderIsAFile) {
+        WriteFileBytes(dir_.file("blocked"), "not a folder");
+        facts_.settingsPath = dir_.file("blocked/ZONARO.INI");
+    }
+    TApplication& app = *TApplication::Instance();
+    const int reportsBefore = app.ReportCount();
+    ShowCounter shows;
+
+    EXPECT_EQ(RunZonaro(app, facts_), 1);
+    EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
+    EXPECT_TRUE(app.LastReport().contains(failure.report)) << app.LastReport().toStdString();
+    EXPECT_EQ(shows.windowsShown, 0);
+    EXPECT_EQ(frmMain, nullptr);
+    EXPECT_EQ(UsaFile, nullptr);
+    if (failure.missingDataFile) {
+        EXPECT_FALSE(std::filesystem::exists(facts_.settingsPath));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailedStartTest,
+    ::testing::Values(FailedStart{"NoWorldFile", "WORLD.DAT", false, "I/O error 2"},
+                      FailedStart{"NoUsaFile", "USA.DAT", false, "I/O error 2"},
+                      FailedStart{"SettingsUnwritable", nullptr, true, "Unable to write to"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace zonaro::test

@@ -1,0 +1,23 @@
+#pragma once
+// The About box: program icon, name and version, copyright, contact and a
+// comment, closed with OK. A new one is made for each showing.
+#include <QDialog>
+#include <memory>
+
+namespace zonaro {
+
+namespace Ui {
+class TAboutBox;
+}
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget* parent = nullptr);
+    ~TAboutBox() override;
+
+private:
+    std::unique_ptr<Ui::TAboutBox> ui_;
+};
+
+} // namespace zonaro

@@ -1,0 +1,398 @@
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/globals.h"
+#include "clock/clock_texts.h"
+#include "clock/dst_rules.h"
+#include "clock/tick.h"
+#include "platform/application.h"
+#include "platform/text.h"
+#include "ui/About.h"
+#include "ui/Config.h"
+#include "ui/find_component.h"
+#include "ui/fonts.h"
+#include "ui/pictures.h"
+
+namespace zonaro {
+
+namespace {
+
+constexpr int ClientWidth = 290;
+constexpr int ClientHeight = 434;
+constexpr int PanelCount = SlotCount;
+
+QString IndexedName(const char* prefix, int index)
+{
+    return QLatin1String(prefix) + QString::number(index);
+}
+
+// A label's caption is written only when its text changes, so that labels
+// whose text stays the same are not repainted.
+void SetCaption(QLabel* label, const std::string& text)
+{
+    const QString caption = QString::fromStdString(text);
+    if (label->text() != caption)
+        label->setText(caption);
+}
+
+// Waits, handling events, until the window is hidden (or gone). Sleeps
+// while there is nothing to do.
+class HiddenWait : public QObject {
+public:
+    explicit HiddenWait(QWidget* window) : window_(window)
+    {
+        window->installEventFilter(this);
+        connect(window, &QObject::destroyed, &loop_, &QEventLoop::quit);
+    }
+    ~HiddenWait() override
+    {
+        if (window_)
+            window_->removeEventFilter(this);
+    }
+
+    void Run()
+    {
+        if (window_ && window_->isVisible())
+            loop_.exec();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        // A minimized window gets a hide event too but stays visible.
+        if (event->type() == QEvent::Hide && window_ && !window_->isVisible())
+            loop_.quit();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QEventLoop loop_;
+};
+
+QString OffsetText(double utcOffset)
+{
+    // Tenths of an hour are six minutes each.
+    const long minutes = std::lround(utcOffset * 6.0);
+    const long magnitude = std::labs(minutes);
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(magnitude / 60)
+        .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent)
+{
+    BuildForm();
+    FormCreate(this);
+}
+
+TfrmMain::~TfrmMain()
+{
+    qApp->removeEventFilter(this);
+}
+
+void TfrmMain::BuildForm()
+{
+    setObjectName("frmMain");
+    setWindowTitle("Zonaro");
+    setWindowIcon(ProgramIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    BuildMenu();
+    layout->setMenuBar(MainMenu1);
+
+    auto* client = new QWidget(this);
+    client->setObjectName("ClientArea");
+    client->setFixedSize(ClientWidth, ClientHeight);
+    layout->addWidget(client);
+    for (int i = 0; i < PanelCount; ++i)
+        BuildPanel(client, i);
+
+    // Tab runs through the Setup buttons in panel order; Qt's focus chain is
+    // a ring, so it wraps from the last to the first.
+    for (int i = 0; i + 1 < PanelCount; ++i)
+        setTabOrder(FindComponent<QPushButton>(this, IndexedName("cmdSetup", i)),
+                    FindComponent<QPushButton>(this, IndexedName("cmdSetup", i + 1)));
+    FindComponent<QPushButton>(this, "cmdSetup0")->setFocus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+    Timer1->start();
+
+    layout->activate();
+    // Activation events of every window of the program, and the panels'
+    // tooltip requests, pass through the application's filter.
+    qApp->installEventFilter(this);
+}
+
+void TfrmMain::BuildMenu()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName("MainMenu1");
+    // Menus of their own would take Qt's native menu bar on some desktops;
+    // this window's bar belongs to it.
+    MainMenu1->setNativeMenuBar(false);
+
+    mnuHelpAbout = new QAction("&About", this);
+    mnuHelpAbout->setObjectName("mnuHelpAbout");
+    connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAboutClick(mnuHelpAbout); });
+    MainMenu1->addAction(mnuHelpAbout);
+
+    mnuOpt = new QMenu("&Options", MainMenu1);
+    mnuOpt->setObjectName("mnuOpt");
+    MainMenu1->addMenu(mnuOpt);
+
+    mnuOpt24 = new QAction("24-hour clock", this);
+    mnuOpt24->setObjectName("mnuOpt24");
+    mnuOpt24->setCheckable(true);
+    connect(mnuOpt24, &QAction::triggered, this, [this](bool checkedByQt) {
+        // Qt has already flipped the check mark of a checkable item; put it
+        // back so that the handler's own inversion is the only one.
+        {
+            const QSignalBlocker quiet(mnuOpt24);
+            mnuOpt24->setChecked(!checkedByQt);
+        }
+        mnuOpt24Click(mnuOpt24);
+    });
+    mnuOpt->addAction(mnuOpt24);
+}
+
+void TfrmMain::BuildPanel(QWidget* client, int index)
+{
+    auto* frame = new QGroupBox(client);
+    frame->setObjectName(IndexedName("frame", index));
+    frame->setProperty("Tag", index);
+    frame->setGeometry(12, 6 + 60 * index, 265, 57);
+    frame->setFont(FormFont("System", 13, true));
+    QPalette framePalette = frame->palette();
+    const QColor buttonText = framePalette.color(QPalette::ButtonText);
+    framePalette.setColor(QPalette::WindowText, buttonText);
+    framePalette.setColor(QPalette::Text, buttonText);
+    frame->setPalette(framePalette);
+
+    const QFont clockFont = FormFont("MS Sans Serif", 13, true);
+    const auto makeClockLabel = [&](const char* prefix, int left, int width) {
+        auto* label = new QLabel(frame);
+        label->setObjectName(IndexedName(prefix, index));
+        label->setProperty("Tag", index);
+        label->setGeometry(left, 24, width, 19);
+        label->setAlignment(Qt::AlignCenter);
+        label->setFont(clockFont);
+        label->setAutoFillBackground(true);
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        palette.setColor(QPalette::WindowText, Qt::yellow);
+        label->setPalette(palette);
+    };
+    makeClockLabel("lblDate", 8, 99);
+    makeClockLabel("lblTime", 120, 73);
+
+    auto* setup = new QPushButton("Setup", frame);
+    setup->setObjectName(IndexedName("cmdSetup", index));
+    setup->setProperty("Tag", index);
+    setup->setGeometry(208, 22, 44, 23);
+    setup->setFont(FormFont("MS Sans Serif", 12, false));
+    connect(setup, &QPushButton::clicked, this, [this, setup] { cmdSetupClick(setup); });
+}
+
+// ---- Handlers ---------------------------------------------------------------
+
+void TfrmMain::FormCreate(QObject*)
+{
+    FirstActivation = true;
+    LastShownUtc = 0.0;
+    for (int i = 0; i < PanelCount; ++i) {
+        FindComponent<QGroupBox>(this, IndexedName("frame", i))->setTitle(QString());
+        FindComponent<QLabel>(this, IndexedName("lblDate", i))->setText(QString());
+        FindComponent<QLabel>(this, IndexedName("lblTime", i))->setText(QString());
+    }
+
+    // Against the right edge of the screen, centred vertically; the old
+    // 16-bit arithmetic is kept, so a screen narrower than the window puts
+    // its left part off the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // The native window exists from here on, so that platforms which
+        // know the frame before the first showing count it in.
+        create();
+        const QSize screenSize = screen->geometry().size();
+        const QSize outer = frameGeometry().size();
+        const auto left = static_cast<int16_t>(screenSize.width() - outer.width());
+        const auto top = static_cast<int16_t>(static_cast<int16_t>(screenSize.height() - outer.height()) / 2);
+        move(left, top);
+    }
+
+    const std::string hours = IniFile->ReadString("Options", "24Hour", "N");
+    mnuOpt24->setChecked(UpperCase(hours) == "Y");
+}
+
+void TfrmMain::FormActivate(QObject* Sender)
+{
+    TApplication* app = TApplication::Instance();
+    const int command = app->ShowCommand();
+    if (FirstActivation && (command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE) &&
+        !isMinimized()) {
+        app->Minimize();
+        FirstActivation = false;
+    }
+    Timer1Timer(Sender);
+}
+
+void TfrmMain::FormClose(QObject*, TCloseAction&)
+{
+    // Closing the dialog only hides it; an open Setup wait ends with that.
+    if (frmConfig)
+        frmConfig->close();
+}
+
+void TfrmMain::cmdSetupClick(QObject* Sender)
+{
+    Timer1->stop();
+    frmConfig->Tag = Sender->property("Tag").toInt();
+    frmConfig->show();
+    frmConfig->raise();
+    frmConfig->activateWindow();
+    // The rest of the program stays usable meanwhile; a click on another
+    // Setup button nests a second wait, and both end when the dialog hides.
+    HiddenWait(frmConfig).Run();
+    Timer1->start();
+}
+
+void TfrmMain::mnuOpt24Click(QObject*)
+{
+    LastShownUtc = 0.0;
+    mnuOpt24->setChecked(!mnuOpt24->isChecked());
+    IniFile->WriteString("Options", "24Hour", mnuOpt24->isChecked() ? "Y" : "N");
+}
+
+void TfrmMain::mnuHelpAboutClick(QObject*)
+{
+    auto* box = new TAboutBox(this);
+    AboutBox = box;
+    box->exec();
+    box->deleteLater();
+}
+
+void TfrmMain::Timer1Timer(QObject*)
+{
+    // Once a second, but the full work only once per UTC minute: until the
+    // minute changes this costs one clock reading and one rule evaluation,
+    // and allocates nothing.
+    const data_obj& local = *LocationSlots[0];
+    const TDateTime u = UtcMinute(TruncateToMinute(Now()), local.utc_offset, local.dst_rule, OneHour);
+    if (u == LastShownUtc)
+        return;
+    LastShownUtc = u;
+    for (int16_t i = 0; i < SlotCount; ++i)
+        UpdateSlotDisplay(u, *LocationSlots[static_cast<std::size_t>(i)], i);
+
+    const QString title = QString::fromStdString(
+        TitleText(u, local.utc_offset, local.dst_rule, OneHour, mnuOpt24->isChecked()));
+    TApplication* app = TApplication::Instance();
+    if (app->Title() != title)
+        app->SetTitle(title);
+}
+
+void TfrmMain::UpdateSlotDisplay(TDateTime U, const data_obj& Slot, int16_t Index)
+{
+    const TDateTime x = SlotWallClock(U, Slot.utc_offset, Slot.dst_rule, OneHour);
+    SetCaption(FindComponent<QLabel>(this, IndexedName("lblDate", Index)), FormatClockDate(x));
+    SetCaption(FindComponent<QLabel>(this, IndexedName("lblTime", Index)), FormatClockTime(x));
+}
+
+std::string TfrmMain::FormatClockTime(TDateTime T) const
+{
+    return zonaro::FormatClockTime(T, mnuOpt24->isChecked());
+}
+
+QString TfrmMain::PanelToolTip(int index) const
+{
+    const data_obj& local = *LocationSlots[0];
+    const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
+    const TDateTime u = UtcMinute(TruncateToMinute(Now()), local.utc_offset, local.dst_rule, OneHour);
+    const TDateTime standard = u + OffsetInDays(slot.utc_offset, OneHour);
+    QString rule = QString::fromStdString(DstRuleName(slot.dst_rule));
+    if (!rule.isEmpty())
+        rule[0] = rule[0].toUpper();
+    const QString now = IsDaylightTime(standard, slot.dst_rule) ? QStringLiteral("Daylight-saving time now")
+                                                                : QStringLiteral("Standard time now");
+    return OffsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
+}
+
+// ---- Events -----------------------------------------------------------------
+
+void TfrmMain::closeEvent(QCloseEvent* event)
+{
+    TCloseAction action = TCloseAction::caFree;
+    FormClose(this, action);
+    if (action == TCloseAction::caNone) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // The main form's closing ends the message loop, whatever other windows
+    // are still up.
+    QCoreApplication::quit();
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate: {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() || window->windowType() == Qt::Popup ||
+            window->windowType() == Qt::ToolTip)
+            break;
+        // Returning from another program brings no activation of ours:
+        // only a change of the program's active window counts.
+        const bool activated = window == this && lastActiveWindow_ != this;
+        lastActiveWindow_ = window;
+        if (activated)
+            QMetaObject::invokeMethod(this, [this] { FormActivate(this); }, Qt::QueuedConnection);
+        break;
+    }
+    case QEvent::ToolTip: {
+        auto* frame = qobject_cast<QGroupBox*>(watched);
+        if (!frame || frame->window() != this || !frame->objectName().startsWith(QLatin1String("frame")))
+            break;
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), PanelToolTip(frame->property("Tag").toInt()), frame);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zonaro

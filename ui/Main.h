@@ -1,0 +1,72 @@
+#pragma once
+// The main window: seven panels, one per location slot, each with the
+// place's name, its date and time, and a Setup button; the About command,
+// the 24-hour option and the one-second timer that drives the clock.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "locations/locations.h"
+#include "platform/datetime.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QTimer;
+
+namespace zonaro {
+
+// What the closing of a form does; the close handler may change it.
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+class TfrmMain : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the form and runs FormCreate.
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    // Handlers, named after component and event.
+    void FormCreate(QObject* Sender);
+    void FormActivate(QObject* Sender);
+    void FormClose(QObject* Sender, TCloseAction& Action);
+    void cmdSetupClick(QObject* Sender);
+    void mnuOpt24Click(QObject* Sender);
+    void mnuHelpAboutClick(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+
+    // Writes slot Index's date and time labels for the UTC minute U.
+    void UpdateSlotDisplay(TDateTime U, const data_obj& Slot, int16_t Index);
+    // The time text in the current 12/24-hour state.
+    std::string FormatClockTime(TDateTime T) const;
+
+    // The panel's tooltip: the place's offset from UTC, its daylight-saving
+    // rule in words and whether daylight-saving time is in force there now.
+    QString PanelToolTip(int index) const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildForm();
+    void BuildPanel(QWidget* client, int index);
+    void BuildMenu();
+
+    // Components that are not panel controls; those are found by name.
+    QMenuBar* MainMenu1 = nullptr;
+    QAction* mnuHelpAbout = nullptr;
+    QTimer* Timer1 = nullptr;
+    QMenu* mnuOpt = nullptr;
+    QAction* mnuOpt24 = nullptr;
+
+    bool FirstActivation = true;
+    // The program's window that was active last, so that a return of the
+    // focus from another program is told apart from one from our own
+    // windows.
+    QPointer<QObject> lastActiveWindow_;
+};
+
+} // namespace zonaro

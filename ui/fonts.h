@@ -1,0 +1,17 @@
+#pragma once
+// The forms name the fonts of the platform they were designed on ("System",
+// "MS Sans Serif"). Systems without them get readable substitutes of
+// similar width, registered once before the first form is built.
+#include <QFont>
+#include <QString>
+
+namespace zonaro {
+
+// Registers the substitutes; later calls do nothing.
+void RegisterFontSubstitutes();
+
+// A form font by family and character height in pixels (substitutes
+// registered first).
+QFont FormFont(const QString& family, int pixelSize, bool bold);
+
+} // namespace zonaro
