@@ -29,7 +29,11 @@ int CurrentYear() {
 
 class ShippedPlaces : public testing::Test {
 protected:
-    static void SetUpTestSuite() { places_ = new std::vector<PlaceModel>(ReadPlaceList(ZONARO_PLACE_LIST)); }
+    static void SetUpTestSuite() {
+        const dat::SourceList list = dat::ReadSourceCsv(ZONARO_PLACE_LIST);
+        for (const dat::SourceFault& fault : list.faults) ADD_FAILURE() << fault.text;
+        places_ = new std::vector<PlaceModel>(PlaceModels(list));
+    }
     static void TearDownTestSuite() { delete places_; }
     static const std::vector<PlaceModel>& Places() { return *places_; }
 

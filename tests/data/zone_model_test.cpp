@@ -2,6 +2,7 @@
 // list hour by hour, against Debian's tzdata.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -84,58 +85,46 @@ TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast) {
                          "source,region,city,offset,rule,zone\n"
                          "USA,DC,\"Washington, D.C.\",-50,100,America/New_York\n"
                          "USA,IL,Park Ridge,-40,3,America/Chicago\n"  // an hour or two ahead all year
-                         "WORLD,Japan,Tokyo,90,3,Asia/Tokyo\n");
-    const auto places = ReadPlaceList(csv);
+                         "WORLD,Brazil,S\xC3\xA3o Paulo,-30,3,America/Sao_Paulo\n");
+    const auto list = dat::ReadSourceCsv(csv);
+    ASSERT_TRUE(list.faults.empty());
+    const auto places = PlaceModels(list);
     ASSERT_EQ(places.size(), 3u);
     EXPECT_EQ(places[0].key, "USA|DC|Washington, D.C.");
     EXPECT_EQ(places[0].zone, "America/New_York");
+    EXPECT_EQ(places[2].key, "WORLD|Brazil|S\xC3\xA3o Paulo");
 
     const Verification verification = VerifyPlaces(places, Year);
     ASSERT_EQ(verification.places.size(), 3u);
-    EXPECT_EQ(verification.places[1].agreeingHours, 0);
-    EXPECT_EQ(verification.places[2].agreeingHours, HoursOf2026);
-    EXPECT_EQ(verification.hours, 3 * HoursOf2026);
     // New York: the model switches at 00:00, the law at 02:00, two hours
     // early in March and one in November.
     EXPECT_EQ(verification.places[0].agreeingHours, HoursOf2026 - 3);
+    EXPECT_EQ(verification.places[1].agreeingHours, 0);
+    EXPECT_EQ(verification.places[2].agreeingHours, HoursOf2026);
     EXPECT_EQ(verification.agreeingHours, 2 * HoursOf2026 - 3);
+    EXPECT_EQ(verification.hours, 3 * HoursOf2026);
 
     std::ostringstream out;
     PrintVerification(verification, Year, out);
-    std::istringstream lines(out.str());
-    std::string line;
-    std::getline(lines, line);
-    EXPECT_EQ(line, "2026: 17517 of 26280 place-hours agree (66.655%), 3 places");
-    std::getline(lines, line);
-    EXPECT_EQ(line, "Places that agree least:");
-    std::getline(lines, line);
-    EXPECT_EQ(line, "0.000%\tUSA|IL|Park Ridge\tAmerica/Chicago\t-40\t3");
-    std::getline(lines, line);
-    EXPECT_EQ(line.substr(line.find('\t')), "\tUSA|DC|Washington, D.C.\tAmerica/New_York\t-50\t100");
+    EXPECT_EQ(out.str(),
+              "2026: 17517 of 26280 place-hours agree (66.655%), 3 places\n"
+              "Places that agree least:\n"
+              "0.000%\tUSA|IL|Park Ridge\tAmerica/Chicago\t-40\t3\n"
+              "99.966%\tUSA|DC|Washington, D.C.\tAmerica/New_York\t-50\t100\n"
+              "100.000%\tWORLD|Brazil|S\xC3\xA3o Paulo\tAmerica/Sao_Paulo\t-30\t3\n");
 }
 
-TEST(Verify, NamesTheLineItCannotRead) {
-    test::TempDir dir;
-    const std::string csv = dir.file("places.csv");
-    const std::pair<const char*, const char*> bad[] = {
-        {"USA,IL,Park Ridge,-6O,100,America/Chicago\n", "offset '-6O' is no integer"},
-        {"USA,IL,Park Ridge,-60,,America/Chicago\n", "rule '' is no integer"},
-        {"USA,IL,Park Ridge,-60,100\n", "expected source,region,city,offset,rule,zone"},
-        {"USA,IL,\"Park Ridge,-60,100,America/Chicago\n", "expected source,region,city"},
-        {"USA,IL,Park Ridge,-60,100,\n", "no zone"},
-    };
-    for (const auto& [line, message] : bad) {
-        SCOPED_TRACE(line);
-        test::WriteFileBytes(csv, std::string("source,region,city,offset,rule,zone\n") +
-                                      "WORLD,Japan,Tokyo,90,3,Asia/Tokyo\n" + line);
-        try {
-            ReadPlaceList(csv);
-            ADD_FAILURE() << "no error";
-        } catch (const Exception& e) {
-            EXPECT_NE(std::string(e.what()).find(csv + ":3: " + message), std::string::npos) << e.what();
-        }
+TEST(Verify, ShowsTwentyPlacesAtMost) {
+    std::vector<PlaceModel> places;
+    for (int i = 0; i < 25; ++i) {
+        places.push_back({"WORLD|Japan|Tokyo " + std::to_string(100 + i), "Asia/Tokyo",
+                          static_cast<int16_t>(i == 7 ? 80 : 90), 3});
     }
-    EXPECT_THROW(ReadPlaceList(dir.file("missing.csv")), Exception);
+    std::ostringstream out;
+    PrintVerification(VerifyPlaces(places, Year), Year, out);
+    const std::string text = out.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 22);
+    EXPECT_NE(text.find("Places that agree least:\n0.000%\tWORLD|Japan|Tokyo 107\t"), std::string::npos);
 }
 
 }  // namespace

@@ -55,5 +55,9 @@ int RunBuild(const Arguments& arguments);
 int RunList(const Arguments& arguments);
 int RunLookup(const Arguments& arguments);
 int RunCheck(const Arguments& arguments);
+int RunVerify(const Arguments& arguments);  // verify.cpp
+int RunFit(const Arguments& arguments);     // fit.cpp
+// A YEAR argument (1900 to 2200); raises UsageError otherwise.
+int YearArgument(const std::string& text);
 
 } // namespace zonaro::dat

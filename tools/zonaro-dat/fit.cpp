@@ -1,25 +1,32 @@
 // zonaro-dat fit YEAR: for each IANA zone named on standard input, one a
 // line, the offset and rule code that reproduce it for the most hours of
-// YEAR. The place-list script takes its offsets and rules from here.
+// YEAR. The script that makes the shipped place list takes its offsets and
+// rules from here (tools/places).
 #include "tools/zonaro-dat/fit.h"
 
 #include <iostream>
 #include <string>
 
+#include "command.h"
 #include "tools/zonaro-dat/zone_model.h"
 
 namespace zonaro {
 
-// ZONE<TAB>OFFSET<TAB>RULE<TAB>AGREEING HOURS<TAB>HOURS, or, for a zone no
-// record can hold, ZONE<TAB>-<TAB>the offending offset.
 void FitZones(std::istream& zones, int year, std::ostream& out) {
     std::string zone;
+    int line = 0;
     while (std::getline(zones, zone)) {
+        ++line;
         if (!zone.empty() && zone.back() == '\r') zone.pop_back();
         if (zone.empty()) continue;
+        std::vector<int> offsets;
+        try {
+            offsets = ZoneHourlyOffsets(zone, year);
+        } catch (const Exception& error) {
+            throw Exception("standard input:" + std::to_string(line) + ": " + error.Message());
+        }
         int badOffset = 0;
-        const auto fit = FitZone(ZoneHourlyOffsets(zone, year), year, &badOffset);
-        if (fit) {
+        if (const auto fit = FitZone(offsets, year, &badOffset)) {
             out << zone << '\t' << fit->offset << '\t' << fit->rule << '\t' << fit->agreeingHours
                 << '\t' << fit->hours << '\n';
         } else {
@@ -27,5 +34,20 @@ void FitZones(std::istream& zones, int year, std::ostream& out) {
         }
     }
 }
+
+namespace dat {
+
+int YearArgument(const std::string& text) {
+    const auto year = ParseYear(text);
+    if (!year) throw UsageError("YEAR must be a year from 1900 to 2200, not '" + text + "'");
+    return *year;
+}
+
+int RunFit(const Arguments& arguments) {
+    FitZones(std::cin, YearArgument(arguments[0]), std::cout);
+    return ExitOk;
+}
+
+}  // namespace dat
 
 }  // namespace zonaro

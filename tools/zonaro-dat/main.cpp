@@ -17,6 +17,8 @@ constexpr Command Commands[] = {
     {"lookup", "DIR KEY", 2,
      "resolve a location key against DIR/WORLD.DAT and DIR/USA.DAT", RunLookup},
     {"check", "DIR", 1, "report faults in DIR/WORLD.DAT and DIR/USA.DAT", RunCheck},
+    {"verify", "SOURCE.csv YEAR", 2, "check each place's time in YEAR against tzdata", RunVerify},
+    {"fit", "YEAR", 1, "offset and rule for each zone read from stdin", RunFit},
 };
 
 const Command* FindCommand(std::string_view name)

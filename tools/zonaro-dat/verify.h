@@ -2,17 +2,16 @@
 // zonaro-dat verify SOURCE.csv YEAR: how often the clock shows each place's
 // true time through a year.
 #include <iosfwd>
-#include <string>
 #include <vector>
 
+#include "tools/zonaro-dat/source_csv.h"
 #include "tools/zonaro-dat/zone_model.h"
 
 namespace zonaro {
 
-// The places of a place list in the `build` command's format (header line,
-// then source,region,city,offset,rule,zone). Throws zonaro::Exception naming
-// the file and line of a line it cannot read.
-std::vector<PlaceModel> ReadPlaceList(const std::string& csvPath);
+// The places of a checked place list, keyed by their names as the CSV
+// spells them (UTF-8).
+std::vector<PlaceModel> PlaceModels(const dat::SourceList& list);
 
 // The share of place-hours that agree and the places that agree least.
 void PrintVerification(const Verification& verification, int year, std::ostream& out);

@@ -1,6 +1,7 @@
 #include "tools/zonaro-dat/zone_model.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -138,6 +139,16 @@ Verification VerifyPlaces(const std::vector<PlaceModel>& places, int year) {
         result.hours += hours;
     }
     return result;
+}
+
+std::optional<int> ParseYear(const std::string& text) {
+    int year = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, year);
+    if (text.empty() || error != std::errc{} || stop != end || year < 1900 || year > 2200) {
+        return std::nullopt;
+    }
+    return year;
 }
 
 std::string FormatUtcOffset(int minutes) {

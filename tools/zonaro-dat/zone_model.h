@@ -63,6 +63,9 @@ struct Verification {
 // rule are worked out once.
 Verification VerifyPlaces(const std::vector<PlaceModel>& places, int year);
 
+// A year on a command line: 1900 to 2200, or nullopt.
+std::optional<int> ParseYear(const std::string& text);
+
 // "+05:45", "-03:30".
 std::string FormatUtcOffset(int minutes);
 

@@ -1,0 +1,60 @@
+// The verify and fit commands of the real build/zonaro-dat.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/temp_dir.h"
+#include "tools/run_tool.h"
+
+namespace zonaro {
+namespace {
+
+TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts) {
+    test::TempDir dir;
+    const std::string csv = dir.file("places.csv");
+    test::WriteFileBytes(csv,
+                         "source,region,city,offset,rule,zone\n"
+                         "WORLD,Japan,Tokyo,90,3,Asia/Tokyo\n"
+                         "WORLD,India,Mumbai,55,3,Asia/Kolkata\n");
+    const auto result = test::RunZonaroDat({"verify", csv, "2027"});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out,
+              "2027: 17520 of 17520 place-hours agree (100.000%), 2 places\n"
+              "Places that agree least:\n"
+              "100.000%\tWORLD|India|Mumbai\tAsia/Kolkata\t55\t3\n"
+              "100.000%\tWORLD|Japan|Tokyo\tAsia/Tokyo\t90\t3\n");
+    EXPECT_EQ(result.err, "");
+}
+
+TEST(VerifyCommand, RefusesAListWithFaultsAndABadYear) {
+    test::TempDir dir;
+    const std::string csv = dir.file("places.csv");
+    test::WriteFileBytes(csv,
+                         "source,region,city,offset,rule,zone\n"
+                         "WORLD,Japan,Tokyo,90,3,Asia/Tokyo\n"
+                         "WORLD,Japan,Osaka,900,3,Asia/Tokyo\n");
+    auto result = test::RunZonaroDat({"verify", csv, "2026"});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(csv + ":3: offset"), std::string::npos) << result.err;
+
+    for (const char* year : {"20x6", "", "1899", "2201"}) {
+        result = test::RunZonaroDat({"verify", csv, year});
+        EXPECT_EQ(result.exitCode, 2) << year;
+        EXPECT_NE(result.err.find("YEAR must be a year"), std::string::npos) << result.err;
+    }
+    result = test::RunZonaroDat({"fit", "next year"});
+    EXPECT_EQ(result.exitCode, 2);
+}
+
+TEST(VerifyCommand, NamesAnUnknownZone) {
+    test::TempDir dir;
+    const std::string csv = dir.file("places.csv");
+    test::WriteFileBytes(csv, "source,region,city,offset,rule,zone\nWORLD,Mars,Olympus,0,3,Mars/Olympus\n");
+    const auto result = test::RunZonaroDat({"verify", csv, "2026"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.err.find("Mars/Olympus"), std::string::npos) << result.err;
+}
+
+}  // namespace
+}  // namespace zonaro
