@@ -209,8 +209,10 @@ TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
 TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
 {
     Start();
+    Timer1()->stop();  // the test is the timer
     ASSERT_EQ(TimeText(0), "3:30 PM");
     Option24()->trigger();
+    Settle();
     EXPECT_TRUE(Option24()->isChecked());
     EXPECT_NE(Settings().find("24Hour=Y"), std::string::npos) << Settings();
     EXPECT_EQ(TimeText(0), "3:30 PM");  // the command draws nothing itself
@@ -219,6 +221,7 @@ TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
     EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  15:30");
 
     Option24()->trigger();
+    Settle();
     EXPECT_FALSE(Option24()->isChecked());
     EXPECT_NE(Settings().find("24Hour=N"), std::string::npos) << Settings();
     frmMain->Timer1Timer(Timer1());
@@ -228,13 +231,13 @@ TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
 TEST_F(MainWindowTest, FailedWriteOfTheOptionIsReportedAndTheDisplayFollowsAnyway)
 {
     Start();
+    Timer1()->stop();  // the test is the timer
     std::filesystem::remove_all(dir_.path() / "config");
     WriteFileBytes(dir_.file("config"), "a file where the settings folder was");
     TApplication& app = *TApplication::Instance();
     const int reportsBefore = app.ReportCount();
 
-    // Through the event loop, as a click on the item arrives.
-    QMetaObject::invokeMethod(Option24(), &QAction::trigger, Qt::QueuedConnection);
+    Option24()->trigger();
     Settle();
     EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
     EXPECT_TRUE(app.LastReport().startsWith("Unable to write to")) << app.LastReport().toStdString();
