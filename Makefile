@@ -13,7 +13,7 @@ export LSAN_OPTIONS := suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions
 export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 endif
 
-.PHONY: all deps build test run demo bench clean
+.PHONY: all deps build test run demo bench clean install package fuzz
 
 all: build
 
@@ -44,3 +44,20 @@ bench: build
 
 clean:
 	rm -rf build build-sanitize
+
+# The libFuzzer targets, each run for FUZZ_SECONDS in its own clang build;
+# new inputs that add coverage are merged into tests/fuzz/corpus/<target>/.
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD_DIR ?= build-fuzz
+fuzz: deps
+	@tools/fuzz.sh $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(JOBS)
+
+# Installs into $(DESTDIR)$(PREFIX): the program and its data files in
+# lib/zonaro/, a bin/zonaro link, the desktop entry, icons and AppStream data.
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+# A Debian package in $(BUILD_DIR)/package/.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB

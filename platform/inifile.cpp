@@ -246,7 +246,8 @@ void TIniFile::WriteString(const std::string& section, const std::string& ident,
 {
     const auto fail = [&] { throw EIniFileException("Unable to write to " + fileName_); };
     if (BreaksLines(section) || BreaksLines(ident) || BreaksLines(value) ||
-        section.find(']') != std::string::npos || ident.find('=') != std::string::npos)
+        section.find(']') != std::string::npos || ident.find('=') != std::string::npos ||
+        TrimBlanks(ident).starts_with('['))  // its line would read as a section header
         fail();
 
     // A settings file that is a link (kept elsewhere by the user) is

@@ -10,6 +10,9 @@ packages=(
   libhowardhinnant-date-dev tzdata
   xvfb xauth x11-utils imagemagick
   fonts-dejavu-core
+  at-spi2-core python3-pyatspi dbus-daemon openbox x11-apps xdotool
+  desktop-file-utils appstream dpkg-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -183,7 +183,10 @@ void TfrmMain::BuildMenu()
             const QSignalBlocker quiet(mnuOpt24);
             mnuOpt24->setChecked(!checkedByQt);
         }
-        mnuOpt24Click(mnuOpt24);
+        // The handler's settings write may fail. It runs as an event of its
+        // own, so that its error reaches the central report without
+        // unwinding through the menu's code.
+        QMetaObject::invokeMethod(this, [this] { mnuOpt24Click(mnuOpt24); }, Qt::QueuedConnection);
     });
     mnuOpt->addAction(mnuOpt24);
 }

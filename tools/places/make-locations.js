@@ -198,6 +198,10 @@ function abbreviate(name) {
       text = text.replace(new RegExp(`(?<![\\p{L}])${word}(?![\\p{L}.])`, 'gu'), short);
     }
   }
+  // Last, a name that gives its place two names ("Palikir - National
+  // Government Center", "Donostia / San Sebastián") keeps the first.
+  const twoNames = / [-/] /.exec(text);
+  if (cp1252Length(text) > maxNameBytes && twoNames) text = text.slice(0, twoNames.index);
   return cp1252Length(text) <= maxNameBytes ? text : null;
 }
 

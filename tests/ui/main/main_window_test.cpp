@@ -26,6 +26,7 @@
 #include "ui/About.h"
 #include "ui/Config.h"
 #include "ui/find_component.h"
+#include "ui/pictures.h"
 
 namespace zonaro::test {
 namespace {
@@ -167,6 +168,27 @@ TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
     EXPECT_TRUE(frmMain->PanelToolTip(3).startsWith("UTC-3:30\n"));
 }
 
+TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndShipsEverySize)
+{
+    const QImage classic = ProgramIconImage32();
+    EXPECT_EQ(classic.size(), QSize(32, 32));
+    EXPECT_LE(classic.colorCount(), 16);
+    EXPECT_GT(classic.colorCount(), 0);
+    const QList<QSize> sizes = ProgramIcon().availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+
+    const QIcon check = CheckMarkGlyph();
+    const QImage normal = check.pixmap(QSize(18, 18), 1.0, QIcon::Normal).toImage();
+    const QImage disabled = check.pixmap(QSize(18, 18), 1.0, QIcon::Disabled).toImage();
+    EXPECT_EQ(normal.size(), QSize(18, 18));
+    EXPECT_NE(normal, disabled);
+    // The disabled twin is grey: red and green alike in every pixel.
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x)
+            EXPECT_EQ(qGreen(disabled.pixel(x, y)), qRed(disabled.pixel(x, y)));
+}
+
 // ---- The tick --------------------------------------------------------------------
 
 TEST_F(MainWindowTest, TickRedrawsOncePerMinute)
@@ -209,8 +231,10 @@ TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
 TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
 {
     Start();
+    Timer1()->stop();  // the test is the timer
     ASSERT_EQ(TimeText(0), "3:30 PM");
     Option24()->trigger();
+    Settle();
     EXPECT_TRUE(Option24()->isChecked());
     EXPECT_NE(Settings().find("24Hour=Y"), std::string::npos) << Settings();
     EXPECT_EQ(TimeText(0), "3:30 PM");  // the command draws nothing itself
@@ -219,6 +243,7 @@ TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
     EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  15:30");
 
     Option24()->trigger();
+    Settle();
     EXPECT_FALSE(Option24()->isChecked());
     EXPECT_NE(Settings().find("24Hour=N"), std::string::npos) << Settings();
     frmMain->Timer1Timer(Timer1());
@@ -228,13 +253,13 @@ TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
 TEST_F(MainWindowTest, FailedWriteOfTheOptionIsReportedAndTheDisplayFollowsAnyway)
 {
     Start();
+    Timer1()->stop();  // the test is the timer
     std::filesystem::remove_all(dir_.path() / "config");
     WriteFileBytes(dir_.file("config"), "a file where the settings folder was");
     TApplication& app = *TApplication::Instance();
     const int reportsBefore = app.ReportCount();
 
-    // Through the event loop, as a click on the item arrives.
-    QMetaObject::invokeMethod(Option24(), &QAction::trigger, Qt::QueuedConnection);
+    Option24()->trigger();
     Settle();
     EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
     EXPECT_TRUE(app.LastReport().startsWith("Unable to write to")) << app.LastReport().toStdString();

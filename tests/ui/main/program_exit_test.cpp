@@ -88,6 +88,10 @@ public:
             setenv("HOME", home.c_str(), 1);
             setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
             setenv("XDG_RUNTIME_DIR", (home / "runtime").c_str(), 1);
+            // In a sanitizer build: the X keyboard library reads past a
+            // string end in a way only the strict string checks object to.
+            if (const char* asan = std::getenv("ASAN_OPTIONS"))
+                setenv("ASAN_OPTIONS", (std::string(asan) + ":strict_string_checks=0").c_str(), 1);
             const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(out, STDOUT_FILENO);
             dup2(out, STDERR_FILENO);
