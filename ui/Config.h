@@ -1,17 +1,64 @@
 #pragma once
-// The Setup dialog. (Placeholder until the dialog is built: a hidden form
-// with the Tag that the main window sets.)
+// The Setup dialog: the user picks the place of one panel of the main window
+// from the U.S. list (by state) or the non-U.S. list (by country). It is
+// created once, hidden, and only hidden again after each use, so its page,
+// selections and scroll positions last for the whole run.
 #include <QDialog>
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QTabWidget;
 
 namespace zonaro {
+
+namespace Ui {
+class TfrmConfig;
+}
+
+class TTabListBox;
+struct data_file;
 
 class TfrmConfig : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmConfig(QWidget* parent = nullptr);
+    ~TfrmConfig() override;
 
-    // The panel the dialog serves, 0 to 6.
+    // The panel the dialog serves, 0 to 6; the main window sets it before
+    // each showing.
     int Tag = 0;
+
+    // Components, found in the form description under these names.
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdOK = nullptr;
+    QTabWidget* VSIndexTab1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    TTabListBox* lstUSA = nullptr;
+    TTabListBox* lstWorld = nullptr;
+
+    // Handlers, named after component and event.
+    void FormActivate(QObject* Sender);
+    void VSIndexTab1Change(QObject* Sender, int16_t NewTab, bool& AllowChange);
+    void cmdOKClick(QObject* Sender);
+    void cmdCancelClick(QObject* Sender);
+    // One line per record of Source, "region<TAB>city", added to List.
+    void FillLocationList(TTabListBox& List, data_file& Source);
+
+    // Centred on the screen the first time; afterwards wherever it was left.
+    void setVisible(bool visible) override;
+    // Esc, and closing the dialog, are Cancel.
+    void reject() override;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TfrmConfig> form_;
 };
 
 } // namespace zonaro

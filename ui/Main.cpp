@@ -203,6 +203,12 @@ void TfrmMain::BuildPanel(QWidget* client, int index)
     framePalette.setColor(QPalette::WindowText, buttonText);
     framePalette.setColor(QPalette::Text, buttonText);
     frame->setPalette(framePalette);
+    // The frame line runs through the middle of the caption, as group boxes
+    // of this design expect; the controls inside keep their places.
+    frame->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0px 2px; }"));
 
     const QFont clockFont = FormFont("MS Sans Serif", 13, true);
     const auto makeClockLabel = [&](const char* prefix, int left, int width) {

@@ -96,7 +96,7 @@ const std::array<Star, 9> Stars = {{{3, 3, true},
 // behind its edge.
 const QPointF EarthCentre(13.0, 60.0);
 constexpr double EarthRadius = 39.0;
-constexpr double SeaBand = 5.0;  // the lighter band along the edge
+constexpr double SeaBand = 6.0;  // the lighter band along the edge
 const QPointF SunCentre(20.0, 17.0);
 constexpr double SunRadius = 6.5;
 
@@ -105,10 +105,10 @@ constexpr double SunRadius = 6.5;
 struct Streak {
     double radius, start, span;
 };
-const std::array<Streak, 4> Streaks = {{{36.0, 66, 12},
-                                        {36.0, 95, 8},
-                                        {35.0, 80, 9},
-                                        {35.0, 108, 8}}};
+const std::array<Streak, 4> Streaks = {{{36.0, 64, 10},
+                                        {36.0, 96, 7},
+                                        {35.0, 79, 8},
+                                        {35.0, 110, 6}}};
 
 void PaintIconDesign(QPainter& p, double size, bool smooth)
 {
@@ -192,12 +192,11 @@ QPixmap ProgramIconPixmap(int size)
 
 QIcon ProgramIcon()
 {
-    static const QIcon icon = [] {
-        QIcon built;
-        for (int size : {16, 32, 48, 64, 128, 256})
-            built.addPixmap(ProgramIconPixmap(size));
-        return built;
-    }();
+    // Built afresh for each caller (a few at start-up): a cached copy would
+    // outlive the application object that its pixmaps need.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addPixmap(ProgramIconPixmap(size));
     return icon;
 }
 

@@ -81,10 +81,9 @@ void ReportReads(benchmark::State& state, uint64_t reads, const char* name)
                                               benchmark::Counter::kAvgIterations);
 }
 
-void BM_LookupFound(benchmark::State& state)
+// Looks up keys in turn, round and round, and reports the record reads.
+void LookUpInTurn(benchmark::State& state, BenchFile& file, const std::vector<std::string>& keys)
 {
-    BenchFile& file = FileOf(static_cast<int>(state.range(0)));
-    const auto& keys = file.Keys();
     std::size_t next = 0;
     data_obj slot;
     const uint64_t before = LocationRecordReads();
@@ -97,6 +96,12 @@ void BM_LookupFound(benchmark::State& state)
     ReportReads(state, LocationRecordReads() - before, "reads_per_lookup");
 }
 
+void BM_LookupFound(benchmark::State& state)
+{
+    BenchFile& file = FileOf(static_cast<int>(state.range(0)));
+    LookUpInTurn(state, file, file.Keys());
+}
+
 // Keys that sort between two records: the search always runs to the end test.
 void BM_LookupMissing(benchmark::State& state)
 {
@@ -104,16 +109,7 @@ void BM_LookupMissing(benchmark::State& state)
     std::vector<std::string> keys;
     for (const auto& key : file.Keys())
         keys.push_back(key + "5");
-    std::size_t next = 0;
-    data_obj slot;
-    const uint64_t before = LocationRecordReads();
-    for (auto _ : state) {
-        LookupLocation(keys[next], slot, file.world, file.usa);
-        benchmark::DoNotOptimize(slot.region.data());
-        if (++next == keys.size())
-            next = 0;
-    }
-    ReportReads(state, LocationRecordReads() - before, "reads_per_lookup");
+    LookUpInTurn(state, file, keys);
 }
 
 // What the Setup dialog does to fill a list: every record once, in order.

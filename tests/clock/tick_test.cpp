@@ -90,6 +90,16 @@ TEST(OffsetInDays, DividesTenthsOfAnHourIntoDays) {
     EXPECT_DOUBLE_EQ(OffsetInDays(-35.0, OneHour) * 24.0, -3.5);
 }
 
+TEST(OffsetInDays, TurnsTenthsIntoHoursBeforeDays) {
+    // Tenths become hours (a division by 10.0), then days. For these offsets
+    // every other order of the same arithmetic (times OneHour first, times
+    // 0.1, OneHour / 10.0) lands on a neighbouring double.
+    const std::vector<std::pair<double, double>> cases{
+        {-132.0, -13.2}, {-33.0, -3.3}, {-3.0, -0.3}, {33.0, 3.3}, {126.0, 12.6}};
+    for (const auto& [tenths, hours] : cases)
+        EXPECT_EQ(OffsetInDays(tenths, OneHour), hours * OneHour) << tenths;
+}
+
 TEST(UtcMinute, TakesTheOffsetAndTheHourOfTheComputersDaylightTime) {
     ComputerClock clock(MidYear(2026));
     EXPECT_EQ(Face(UtcMinute(At(2026, 1, 10, 12, 0), -60.0, 100, OneHour)), "10-Jan-2026 18:00");

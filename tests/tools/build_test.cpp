@@ -122,6 +122,8 @@ TEST_F(BuildTest, RefusesFaultyRowsNamingTheLineAndWritesNothing)
         {"USA,TX,Dallas,-141,100,America/Chicago", "offset \"-141\""},
         {"USA,TX,Dallas,-6.0,100,America/Chicago", "offset \"-6.0\""},
         {"USA,TX,Dallas,,100,America/Chicago", "offset \"\""},
+        {"USA,TX,Dallas,+-60,100,America/Chicago", "offset \"+-60\""},
+        {"USA,TX,Dallas,-60,+-3,America/Chicago", "rule \"+-3\""},
         {"USA,TX,Dallas,-60,18,America/Chicago", "rule \"18\""},
         {"USA,TX,Dallas,-60,99,America/Chicago", "rule \"99\""},
         {"USA,TX,Dallas,-60,106,America/Chicago", "rule \"106\""},

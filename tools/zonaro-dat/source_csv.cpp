@@ -24,9 +24,12 @@ bool IsControl(unsigned char byte)
            byte == 0x90 || byte == 0x9D;
 }
 
+// An optional sign and decimal digits: "-60", "+55", "0".
 std::optional<int> ParseInteger(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+')
+    // from_chars takes a '-' but no '+'; one '+' is dropped here, and only
+    // when digits follow, so that "+-60" is no number.
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-')
         text.remove_prefix(1);
     int value = 0;
     const char* end = text.data() + text.size();

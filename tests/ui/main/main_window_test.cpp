@@ -26,6 +26,7 @@
 #include "ui/About.h"
 #include "ui/Config.h"
 #include "ui/find_component.h"
+#include "ui/pictures.h"
 
 namespace zonaro::test {
 namespace {
@@ -165,6 +166,27 @@ TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
               }() + "\nStandard time now");
     LocationSlots[3]->utc_offset = -35.0;
     EXPECT_TRUE(frmMain->PanelToolTip(3).startsWith("UTC-3:30\n"));
+}
+
+TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndShipsEverySize)
+{
+    const QImage classic = ProgramIconImage32();
+    EXPECT_EQ(classic.size(), QSize(32, 32));
+    EXPECT_LE(classic.colorCount(), 16);
+    EXPECT_GT(classic.colorCount(), 0);
+    const QList<QSize> sizes = ProgramIcon().availableSizes();
+    for (int size : {16, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+
+    const QIcon check = CheckMarkGlyph();
+    const QImage normal = check.pixmap(QSize(18, 18), 1.0, QIcon::Normal).toImage();
+    const QImage disabled = check.pixmap(QSize(18, 18), 1.0, QIcon::Disabled).toImage();
+    EXPECT_EQ(normal.size(), QSize(18, 18));
+    EXPECT_NE(normal, disabled);
+    // The disabled twin is grey: red and green alike in every pixel.
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 18; ++x)
+            EXPECT_EQ(qGreen(disabled.pixel(x, y)), qRed(disabled.pixel(x, y)));
 }
 
 // ---- The tick --------------------------------------------------------------------

@@ -145,6 +145,7 @@ struct FailedStart {
     const char* name;
     const char* missingDataFile;  // nullptr: both are there
     bool settingsFolderIsAFile;
+    bool usaFileIsAFolder;  // opens, but a lookup's read fails
     const char* report;
 };
 
@@ -155,6 +156,10 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
     const FailedStart& failure = GetParam();
     if (failure.missingDataFile)
         std::filesystem::remove(dir_.file(failure.missingDataFile));
+    if (failure.usaFileIsAFolder) {
+        std::filesystem::remove(dir_.file("USA.DAT"));
+        std::filesystem::create_directories(dir_.path() / "USA.DAT" / "unreadable");
+    }
     if (failure.settingsFolderIsAFile) {
         WriteFileBytes(dir_.file("blocked"), "not a folder");
         facts_.settingsPath = dir_.file("blocked/ZONARO.INI");
@@ -176,9 +181,10 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedStartTest,
-    ::testing::Values(FailedStart{"NoWorldFile", "WORLD.DAT", false, "I/O error 2"},
-                      FailedStart{"NoUsaFile", "USA.DAT", false, "I/O error 2"},
-                      FailedStart{"SettingsUnwritable", nullptr, true, "Unable to write to"}),
+    ::testing::Values(FailedStart{"NoWorldFile", "WORLD.DAT", false, false, "I/O error 2"},
+                      FailedStart{"NoUsaFile", "USA.DAT", false, false, "I/O error 2"},
+                      FailedStart{"SettingsUnwritable", nullptr, true, false, "Unable to write to"},
+                      FailedStart{"LookupFails", nullptr, false, true, "I/O error"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,378 @@
+// The Setup dialog in the running program: its form, when its lists fill,
+// what OK, Enter, a double click and Esc do, and what it keeps between
+// showings.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "controls/Tablist.h"
+#include "locations/locations.h"
+#include "platform/application.h"
+#include "platform/errors.h"
+#include "ui/Config.h"
+#include "ui/find_component.h"
+#include "ui/main/fixture_data.h"
+#include "ui/main/program_fixture.h"
+
+namespace zonaro::test {
+namespace {
+
+constexpr int UsaPage = 0;
+constexpr int WorldPage = 1;
+
+class SetupDialogTest : public ProgramTest {
+protected:
+    SetupDialogTest()
+    {
+        // The six default places and a few more; "Z\xFCrich" is stored in
+        // Windows-1252, as the data files store names.
+        WriteDataFile(facts_.exeDir + "USA.DAT", {{"IL", "Chicago", -60, 0},
+                                                  {"IL", "Park Ridge", -60, 0},
+                                                  {"NJ", "Parsippany", -50, 0},
+                                                  {"OH", "Cleveland", -50, 0},
+                                                  {"TX", "Dallas", -60, 0},
+                                                  {"TX", "Houston", -60, 0},
+                                                  {"WA", "Seattle", -80, 0}});
+        WriteDataFile(facts_.exeDir + "WORLD.DAT", {{"Brazil", "S\xE3o Paulo", -30, 3},
+                                                    {"Switzerland", "Z\xFCrich", 10, 4},
+                                                    {"United Kingdom", "London", 0, 4}});
+        Start();
+    }
+
+    // What the main window's Setup button does, without its wait.
+    static void Open(int panel)
+    {
+        frmConfig->Tag = panel;
+        frmConfig->show();
+        frmConfig->raise();
+        frmConfig->activateWindow();
+        Settle();
+    }
+
+    static void ShowPage(int page)
+    {
+        frmConfig->VSIndexTab1->setCurrentIndex(page);
+        Settle();
+    }
+
+    static TTabListBox* List(int page) { return page == UsaPage ? frmConfig->lstUSA : frmConfig->lstWorld; }
+
+    static QStringList Items(const TTabListBox* list)
+    {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items;
+    }
+
+    static std::string Stored(const char* section, const std::string& key)
+    {
+        return IniFile->ReadString(section, key, "(none)");
+    }
+
+    static QPoint ItemCentre(TTabListBox* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+};
+
+TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
+{
+    ASSERT_NE(frmConfig, nullptr);
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(frmConfig->windowTitle(), "Setup");
+    EXPECT_EQ(frmConfig->size(), QSize(325, 453));
+    EXPECT_EQ(frmConfig->minimumSize(), frmConfig->maximumSize());
+    const Qt::WindowFlags flags = frmConfig->windowFlags();
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowTitleHint);
+    EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint));
+
+    QTabWidget* tabs = FindComponent<QTabWidget>(frmConfig, "VSIndexTab1");
+    EXPECT_EQ(tabs->geometry(), QRect(0, 0, 325, 453));
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0), "U.S. Locs");
+    EXPECT_EQ(tabs->tabText(1), "Non-U.S. Locs");
+    EXPECT_EQ(tabs->currentIndex(), UsaPage);
+    EXPECT_EQ(tabs->tabBar()->font().pixelSize(), 13);
+
+    struct Heading {
+        const char* name;
+        const char* text;
+        QRect geometry;
+        int page;
+    };
+    for (const Heading& h : {Heading{"Label2", "State", {16, 8, 31, 13}, UsaPage},
+                             Heading{"Label1", "City", {72, 8, 22, 13}, UsaPage},
+                             Heading{"Label3", "Country", {16, 8, 44, 13}, WorldPage},
+                             Heading{"Label4", "City", {160, 8, 22, 13}, WorldPage}}) {
+        const QLabel* label = FindComponent<QLabel>(frmConfig, h.name);
+        EXPECT_EQ(label->text(), h.text) << h.name;
+        EXPECT_EQ(label->geometry(), h.geometry) << h.name;
+        EXPECT_EQ(label->parentWidget(), tabs->widget(h.page)) << h.name;
+        EXPECT_EQ(label->font().pixelSize(), 11) << h.name;
+        EXPECT_TRUE(label->font().bold()) << h.name;
+    }
+
+    struct ListDesign {
+        const char* name;
+        const char* percentages;
+        int cityStop;
+        int page;
+    };
+    for (const ListDesign& l : {ListDesign{"lstUSA", "20", 56, UsaPage}, ListDesign{"lstWorld", "52", 146, WorldPage}}) {
+        const auto* list = FindComponent<TTabListBox>(frmConfig, l.name);
+        EXPECT_EQ(list->geometry(), QRect(16, 24, 281, 340)) << l.name;
+        EXPECT_EQ(list->parentWidget(), tabs->widget(l.page)) << l.name;
+        EXPECT_EQ(list->GetTabPercentages(), l.percentages) << l.name;
+        EXPECT_EQ(list->TabStops(), std::vector<int>{l.cityStop}) << l.name;
+        EXPECT_EQ(list->ItemHeight(), 13) << l.name;
+        EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection) << l.name;
+        EXPECT_FALSE(list->isSortingEnabled()) << l.name;
+        EXPECT_EQ(list->font().pixelSize(), 11) << l.name;
+    }
+
+    auto* ok = FindComponent<QPushButton>(frmConfig, "cmdOK");
+    auto* cancel = FindComponent<QPushButton>(frmConfig, "cmdCancel");
+    EXPECT_EQ(ok->geometry(), QRect(48, 408, 81, 33));
+    EXPECT_EQ(cancel->geometry(), QRect(160, 408, 81, 33));
+    EXPECT_EQ(ok->text(), "&OK");
+    EXPECT_EQ(cancel->text(), "C&ancel");
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(cancel->isDefault());
+    EXPECT_EQ(ok->parentWidget(), frmConfig);
+    EXPECT_EQ(cancel->parentWidget(), frmConfig);
+    for (const QPushButton* button : {ok, cancel}) {
+        EXPECT_EQ(button->iconSize(), QSize(18, 18));
+        EXPECT_FALSE(button->icon().pixmap(18, 18, QIcon::Normal).isNull());
+        EXPECT_FALSE(button->icon().pixmap(18, 18, QIcon::Disabled).isNull());
+    }
+}
+
+TEST_F(SetupDialogTest, FocusStartsOnOkAndTabRunsOkCancelNotebook)
+{
+    Open(1);
+    EXPECT_EQ(QApplication::focusWidget(), frmConfig->cmdOK);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), frmConfig->cmdCancel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), frmConfig->VSIndexTab1->tabBar());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), frmConfig->lstUSA);
+}
+
+TEST_F(SetupDialogTest, OpensCentredTheFirstTimeAndWhereItWasLeftAfterwards)
+{
+    Open(1);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(frmConfig->pos(), QPoint((screen.width() - 325) / 2, (screen.height() - 453) / 2));
+    frmConfig->cmdCancel->click();
+    frmConfig->move(30, 40);
+    Open(2);
+    EXPECT_EQ(frmConfig->pos(), QPoint(30, 40));
+}
+
+TEST_F(SetupDialogTest, TheUsListFillsAtTheFirstOpeningAndTheWorldListAtTheFirstPageChange)
+{
+    EXPECT_EQ(frmConfig->lstUSA->count(), 0);
+    EXPECT_EQ(frmConfig->lstWorld->count(), 0);
+    Open(3);
+    EXPECT_EQ(Items(frmConfig->lstUSA),
+              (QStringList{"IL\tChicago", "IL\tPark Ridge", "NJ\tParsippany", "OH\tCleveland", "TX\tDallas",
+                           "TX\tHouston", "WA\tSeattle"}));
+    EXPECT_EQ(frmConfig->lstWorld->count(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    ShowPage(WorldPage);
+    EXPECT_EQ(Items(frmConfig->lstWorld), (QStringList{QString::fromUtf8("Brazil\tS\u00E3o Paulo"),
+                                                       QString::fromUtf8("Switzerland\tZ\u00FCrich"),
+                                                       "United Kingdom\tLondon"}));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    // Neither list fills again: not on page changes, not on later showings.
+    ShowPage(UsaPage);
+    ShowPage(WorldPage);
+    frmConfig->cmdCancel->click();
+    Open(4);
+    frmMain->activateWindow();
+    Settle();
+    frmConfig->activateWindow();
+    Settle();
+    EXPECT_EQ(frmConfig->lstUSA->count(), 7);
+    EXPECT_EQ(frmConfig->lstWorld->count(), 3);
+}
+
+TEST_F(SetupDialogTest, OkStoresTheSelectedPlaceForEveryPanel)
+{
+    struct Choice {
+        int panel;
+        int page;
+        int row;
+        std::string key;
+        const char* section;
+        std::string setting;
+        QString caption;
+        double offset;
+    };
+    const std::vector<Choice> choices = {
+        {0, UsaPage, 1, "USA|IL|Park Ridge", "Options", "Local", "Local: Park Ridge - IL", -60},
+        {0, WorldPage, 1, "WORLD|Switzerland|Z\xFCrich", "Options", "Local",
+         QString::fromUtf8("Local: Z\u00FCrich - Switzerland"), 10},
+        {1, UsaPage, 0, "USA|IL|Chicago", "Locations", "Loc1", "Chicago - IL", -60},
+        {2, WorldPage, 0, "WORLD|Brazil|S\xE3o Paulo", "Locations", "Loc2", QString::fromUtf8("S\u00E3o Paulo - Brazil"), -30},
+        {3, UsaPage, 5, "USA|TX|Houston", "Locations", "Loc3", "Houston - TX", -60},
+        {4, WorldPage, 2, "WORLD|United Kingdom|London", "Locations", "Loc4", "London - United Kingdom", 0},
+        {5, UsaPage, 6, "USA|WA|Seattle", "Locations", "Loc5", "Seattle - WA", -80},
+        {6, WorldPage, 1, "WORLD|Switzerland|Z\xFCrich", "Locations", "Loc6",
+         QString::fromUtf8("Z\u00FCrich - Switzerland"), 10},
+    };
+    for (const Choice& c : choices) {
+        SCOPED_TRACE("panel " + std::to_string(c.panel) + ", " + c.key);
+        Open(c.panel);
+        ShowPage(c.page);
+        List(c.page)->SetItemIndex(c.row);
+        frmConfig->cmdOK->click();
+        EXPECT_FALSE(frmConfig->isVisible());
+        EXPECT_EQ(Stored(c.section, c.setting), c.key);
+        EXPECT_EQ(Caption(c.panel), c.caption);
+        // The slot holds the place found: its offset comes from the file.
+        EXPECT_EQ(LocationSlots[static_cast<std::size_t>(c.panel)]->utc_offset, c.offset);
+    }
+    // Panel 0 is never stored under "Locations", nor the others under
+    // "Options".
+    EXPECT_EQ(Stored("Locations", "Loc0"), "(none)");
+    EXPECT_EQ(Stored("Options", "Loc1"), "(none)");
+}
+
+TEST_F(SetupDialogTest, OkEnterOrADoubleClickOnEmptySpaceWithNothingSelectedChangesNothing)
+{
+    Open(2);
+    const std::string before = Settings();
+    const QString caption = Caption(2);
+    TTabListBox* list = frmConfig->lstUSA;
+    frmConfig->cmdOK->click();
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    const QPoint empty(20, list->visualItemRect(list->item(list->count() - 1)).bottom() + 30);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
+    EXPECT_TRUE(frmConfig->isVisible());
+    EXPECT_EQ(list->ItemIndex(), -1);
+    EXPECT_EQ(Settings(), before);
+    EXPECT_EQ(Caption(2), caption);
+}
+
+TEST_F(SetupDialogTest, TheActivePageChoosesTheListWhateverWasClickedLast)
+{
+    Open(2);
+    frmConfig->lstUSA->SetItemIndex(4);
+    ShowPage(WorldPage);
+    const std::string before = Settings();
+    frmConfig->cmdOK->click();  // the world list has no selection
+    EXPECT_TRUE(frmConfig->isVisible());
+    EXPECT_EQ(Settings(), before);
+}
+
+TEST_F(SetupDialogTest, EscapeHidesTheDialogAndStoresNothing)
+{
+    Open(5);
+    frmConfig->lstUSA->SetItemIndex(4);
+    const std::string before = Settings();
+    QTest::keyClick(frmConfig->lstUSA, Qt::Key_Escape);
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(Settings(), before);
+    EXPECT_EQ(Caption(5), "Seattle - WA");
+}
+
+TEST_F(SetupDialogTest, ADoubleClickOnAPlaceSelectsAndAppliesIt)
+{
+    Open(3);
+    QTest::mouseDClick(frmConfig->lstUSA->viewport(), Qt::LeftButton, {}, ItemCentre(frmConfig->lstUSA, 0));
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(Stored("Locations", "Loc3"), "USA|IL|Chicago");
+    EXPECT_EQ(Caption(3), "Chicago - IL");
+}
+
+TEST_F(SetupDialogTest, TypingJumpsToTheFirstPlaceOfARegionAndEnterAppliesIt)
+{
+    Open(4);
+    frmConfig->lstUSA->setFocus();
+    QTest::keyClicks(frmConfig->lstUSA, "TX");
+    EXPECT_EQ(frmConfig->lstUSA->ItemIndex(), 4);
+    QTest::keyClick(frmConfig->lstUSA, Qt::Key_Return);
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(Stored("Locations", "Loc4"), "USA|TX|Dallas");
+}
+
+TEST_F(SetupDialogTest, PageAndSelectionLastFromOneShowingToTheNext)
+{
+    Open(2);
+    ShowPage(WorldPage);
+    frmConfig->lstWorld->SetItemIndex(2);
+    frmConfig->cmdOK->click();
+    ASSERT_EQ(Caption(2), "London - United Kingdom");
+
+    // Opened for panel 4, the dialog shows what it showed for panel 2, and
+    // OK at once gives panel 4 that place.
+    Open(4);
+    EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), WorldPage);
+    EXPECT_EQ(frmConfig->lstWorld->ItemIndex(), 2);
+    frmConfig->cmdOK->click();
+    EXPECT_EQ(Stored("Locations", "Loc4"), "WORLD|United Kingdom|London");
+    EXPECT_EQ(Caption(4), "London - United Kingdom");
+}
+
+TEST_F(SetupDialogTest, ASecondSetupClickTurnsTheDialogToTheOtherPanel)
+{
+    const QString captionOf5 = Caption(5);
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        Settle();  // the activation that fills the list
+        frmConfig->lstUSA->SetItemIndex(5);
+        QTimer::singleShot(0, [&] {
+            EXPECT_EQ(frmConfig->Tag, 3);
+            frmConfig->cmdOK->click();
+            chosen = !frmConfig->isVisible();
+            frmConfig->hide();  // ends both waits, whatever went wrong
+        });
+        FindComponent<QPushButton>(frmMain, "cmdSetup3")->click();
+    });
+    FindComponent<QPushButton>(frmMain, "cmdSetup5")->click();
+    EXPECT_TRUE(chosen);
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(Stored("Locations", "Loc3"), "USA|TX|Houston");
+    EXPECT_EQ(Caption(3), "Houston - TX");
+    EXPECT_EQ(Caption(5), captionOf5);
+    EXPECT_EQ(Stored("Locations", "Loc5"), "USA|WA|Seattle");
+}
+
+TEST_F(SetupDialogTest, AFailedFillIsReportedRestoresTheCursorAndFillsAtTheNextActivation)
+{
+    TApplication* app = TApplication::Instance();
+    const int reports = app->ReportCount();
+    CloseDataFile(*UsaFile);
+    Open(1);
+    EXPECT_EQ(app->ReportCount(), reports + 1);
+    EXPECT_EQ(app->LastReport().toStdString(), EInOutError(103).Message());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(frmConfig->lstUSA->count(), 0);
+
+    OpenDataFile(facts_.exeDir + "USA.DAT", *UsaFile);
+    frmMain->activateWindow();
+    Settle();
+    frmConfig->activateWindow();
+    Settle();
+    EXPECT_EQ(frmConfig->lstUSA->count(), 7);
+}
+
+} // namespace
+} // namespace zonaro::test
