@@ -5,9 +5,9 @@ Runs the real program in a virtual X server (Xvfb) with a window manager
 (openbox) and a D-Bus session, with a fresh settings folder and the data
 files of the build, and reads everything through the accessibility tree
 (AT-SPI): the seven panels after a first start, the 24-hour option, the About
-box, and the close. Mouse and keyboard
+box, a new place chosen in the Setup dialog, and the close. Mouse and keyboard
 input goes through the X server (xdotool), at the places the accessibility
-tree gives. Screenshots of the windows are saved to BUILD/screenshots/.
+tree gives. Screenshots of the three windows are saved to BUILD/screenshots/.
 
     desktop_session_test.py BUILD_DIR
 """
@@ -44,6 +44,25 @@ NAMED_ROLES = {
 
 class Failure(Exception):
     pass
+
+
+STARTED = time.monotonic()
+
+
+PROGRAM_PID = None
+
+
+def trace(what):
+    """Goes to the session's log, which a failure shows."""
+    cpu = ""
+    if PROGRAM_PID:
+        try:
+            fields = open("/proc/%d/stat" % PROGRAM_PID).read().rsplit(")", 1)[1].split()
+            cpu = " (program CPU %.2f s, test CPU %.2f s)" % (
+                (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK"), sum(os.times()[:2]))
+        except OSError:
+            pass
+    print("%6.2f s  %s%s" % (time.monotonic() - STARTED, what, cpu), file=sys.stderr, flush=True)
 
 
 def check(condition, message):
@@ -138,7 +157,7 @@ def outside(build_dir):
         for line in out.decode(errors="replace").splitlines():
             if line.startswith("desktop session:"):
                 print(line)
-        if session.returncode != 0:
+        if session.returncode != 0 or os.environ.get("ZONARO_E2E_TRACE"):
             with open(os.path.join(work, "session.log"), errors="replace") as log:
                 sys.stderr.write(log.read()[-6000:])
             return 1
@@ -235,7 +254,11 @@ def children(accessible):
 
 
 def walk(accessible):
+    """The accessible and everything below it, except the items of lists:
+    thousands of places, each one a round trip on the bus."""
     yield accessible
+    if accessible.getRoleName() == "list":
+        return
     for child in children(accessible):
         yield from walk(child)
 
@@ -252,16 +275,11 @@ def find(root, role, name=None):
     return None
 
 
-def tree(root, depth=0):
-    lines = ["  " * depth + describe(root)]
-    for child in children(root):
-        lines += tree(child, depth + 1)
-    return lines
-
-
 def need(root, role, name):
     found = find(root, role, name)
-    check(found is not None, "no %s %r in:\n%s" % (role, name, "\n".join(tree(root))))
+    if found is None:
+        outline = "\n".join("%s (%d children)" % (describe(a), a.childCount) for a in walk(root))
+        raise Failure("no %s %r in:\n%s" % (role, name, outline))
     return found
 
 
@@ -314,6 +332,8 @@ def inside(build_dir):
     try:
         desk.start_window_manager()
         desk.start_program()
+        global PROGRAM_PID
+        PROGRAM_PID = desk.program.pid
 
         def program_app():
             check(desk.program.poll() is None, "the program ended at start-up:\n" + open(desk.program_log).read())
@@ -329,6 +349,7 @@ def inside(build_dir):
         app = wait_for("the program on the accessibility bus", program_app, timeout=15)
         main = wait_for("the main window", lambda: window(app, "Zonaro"))
 
+        trace("main window shown")
         # A first start: the six default places under the fixed local caption,
         # dates and 12-hour times that agree with each other.
         panels, shown = wait_for("dates and times in every panel", lambda: (
@@ -348,6 +369,7 @@ def inside(build_dir):
               "defaults not written: " + ini)
         desk.screenshot("Zonaro", "main.png")
 
+        trace("first start read")
         # The 24-hour option: every time turns to 24-hour form within two
         # seconds, and the choice is stored.
         desk.click(need(main, "menu item", "Options"))
@@ -363,6 +385,7 @@ def inside(build_dir):
             check((to_minutes(after) - to_minutes(before)) % 1440 in (0, 1, 2), "%s: %r then %r" % (caption, before, after))
         check(re.search(r"^24Hour=Y$", desk.ini_text(), re.M), "24Hour=Y not stored: " + desk.ini_text())
 
+        trace("24-hour times read")
         # The About box.
         desk.click(need(main, "menu item", "About"))
         about = wait_for("the About box", lambda: (lambda w: w if w and find(w, "push button", "OK") else None)(
@@ -375,6 +398,41 @@ def inside(build_dir):
         desk.click(need(about, "push button", "OK"))
         wait_for("the About box to close", lambda: window(app, "About") is None)
 
+        trace("About box closed")
+        # Setup for the last panel: a place from the world list.
+        desk.click(children(panels[6])[2])
+        setup = wait_for("the Setup dialog", lambda: (lambda w: w if w and find(w, "push button", "OK") else None)(
+            window(app, "Setup")))
+        check(unnamed_controls(setup) == [], "Setup: controls without a name: %r" % unnamed_controls(setup))
+        trace("Setup dialog shown")
+        desk.click(need(setup, "page tab", "Non-U.S. Locs"))
+
+        world = wait_for("the world list", lambda: next(
+            (a for a in walk(setup) if a.getRoleName() == "list" and showing(a) and a.childCount > 4), None))
+        trace("world list filled")
+        # The fourth line, found where a person sees it.
+        x, y, w, _ = extents(world)
+        first = world.queryComponent().getAccessibleAtPoint(x + w // 3, y + 4, pyatspi.DESKTOP_COORDS)
+        row = extents(first)[3]
+        choice = world.queryComponent().getAccessibleAtPoint(x + w // 3, y + 4 + 3 * row, pyatspi.DESKTOP_COORDS)
+        check(choice is not None and choice.getRoleName() == "list item" and choice.name.strip(),
+              "no named fourth line in the world list: %s" % describe(choice))
+        region, city = choice.name.split("\t") if "\t" in choice.name else re.split(r"\s{2,}", choice.name, 1)
+        trace("place found")
+        desk.click(choice)
+        desk.screenshot("Setup", "setup.png")
+        trace("screenshot taken")
+        desk.click(need(setup, "push button", "OK"))
+        trace("OK clicked")
+        wait_for("the Setup dialog to close", lambda: window(app, "Setup") is None)
+        trace("dialog closed")
+        caption = "%s - %s" % (city, region)
+        wait_for("the new caption %r" % caption, lambda: read_panels(main)[1][6][0] == caption, timeout=3)
+        key = "Loc6=WORLD|%s|%s" % (region, city)
+        check(key in desk.ini_text().splitlines(), "%s not stored: %s" % (key, desk.ini_text()))
+        check(unnamed_controls(main) == [], "controls without a name: %r" % unnamed_controls(main))
+
+        trace("new place read")
         # Closing the window, as the window manager's close does, ends the
         # program normally.
         subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(desk.program.pid),
@@ -388,7 +446,8 @@ def inside(build_dir):
         noise = open(desk.program_log, errors="replace").read()
         check(noise == "", "the program wrote to the console:\n" + noise)
         print("desktop session: 7 panels read, 24-hour times after %.1f s, About shown, "
-              "closed with exit code 0; screenshots in %s" % (elapsed, desk.screenshots))
+              "panel 6 set to %r, closed with exit code 0; screenshots in %s"
+              % (elapsed, caption, desk.screenshots))
         return 0
     except Failure as failure:
         print("desktop session: " + str(failure), file=sys.stderr)
