@@ -1,7 +1,7 @@
 // The current-law rule codes against the system's time-zone database: every
 // hour of three years must give the same wall-clock time and the same UTC
-// minute, except on the nights of the switches (the codes switch at 00:00 standard time, the law
-// at some other hour of the same night).
+// minute, except on the nights of the switches (the codes switch at 00:00,
+// the law at some other hour of the same night).
 #include "clock/clock_texts.h"
 #include "clock/tick.h"
 #include "computer_clock.h"

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +21,15 @@ namespace {
 // hour, Troll by two hours.
 const std::set<std::string> PoorlyModelledZones = {
     "Africa/Casablanca", "Africa/El_Aaiun", "Australia/Lord_Howe", "Antarctica/Troll"};
+
+// The share of the year's hours that the best offset and rule agree with the
+// zone. Below one for a zone whose law changes within the year: British
+// Columbia keeps UTC-7 all year from November 2026 on (tzdata 2026b), so no
+// record follows America/Vancouver through 2026.
+double BestShare(const std::string& zone, int year) {
+    const std::optional<ZoneFit> fit = FitZone(ZoneHourlyOffsets(zone, year), year);
+    return fit ? static_cast<double>(fit->agreeingHours) / fit->hours : 0.0;
+}
 
 int CurrentYear() {
     int year = 0, month = 0, day = 0;
@@ -50,8 +60,12 @@ TEST_F(ShippedPlaces, ShowTheTrueTimeThroughTheCurrentYear) {
     PrintVerification(verification, year, report);
     EXPECT_GE(verification.Share(), 0.997) << report.str();
     for (const PlaceAgreement& p : verification.places) {
-        if (PoorlyModelledZones.count(p.place.zone) == 0) {
-            EXPECT_GE(p.Share(), 0.99) << p.place.key << " " << p.place.zone;
+        if (PoorlyModelledZones.count(p.place.zone) == 0 && p.Share() < 0.99) {
+            // The installed tzdata may be newer than the list: a place
+            // whose zone changed its law this year agrees as well as any
+            // record can.
+            EXPECT_GE(p.Share(), std::min(0.99, BestShare(p.place.zone, year)))
+                << p.place.key << " " << p.place.zone;
         }
     }
 }

@@ -76,21 +76,18 @@ TEST_F(RecordsTest, NamesLoseOnlyTheirPadding)
 
 TEST_F(RecordsTest, NumbersAreSignedLittleEndian)
 {
-    Open(RecordBytes("Dallas", "TX", -60, 1) + RecordBytes("New Delhi", "India", 55, 3) +
-         RecordBytes("Min", "X", INT16_MIN, -1) + RecordBytes("Max", "X", INT16_MAX, 0x1234));
+    const std::pair<int16_t, int16_t> cases[] = {
+        {-60, 1}, {55, 3}, {INT16_MIN, -1}, {INT16_MAX, 0x1234}};
+    std::string bytes;
+    for (const auto& [offset, rule] : cases)
+        bytes += RecordBytes("City", "Region", offset, rule);
+    Open(bytes);
     data_obj location;
-    ReadLocationRecord(file, 1, location);
-    EXPECT_EQ(location.utc_offset, -60.0);
-    EXPECT_EQ(location.dst_rule, 1);
-    ReadLocationRecord(file, 2, location);
-    EXPECT_EQ(location.utc_offset, 55.0);
-    EXPECT_EQ(location.dst_rule, 3);
-    ReadLocationRecord(file, 3, location);
-    EXPECT_EQ(location.utc_offset, -32768.0);
-    EXPECT_EQ(location.dst_rule, -1);
-    ReadLocationRecord(file, 4, location);
-    EXPECT_EQ(location.utc_offset, 32767.0);
-    EXPECT_EQ(location.dst_rule, 0x1234);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        ReadLocationRecord(file, static_cast<int32_t>(i + 1), location);
+        EXPECT_EQ(location.utc_offset, static_cast<double>(cases[i].first));
+        EXPECT_EQ(location.dst_rule, cases[i].second);
+    }
 }
 
 TEST_F(RecordsTest, ReadingReplacesEverythingAndKeepsTheRawBytes)
