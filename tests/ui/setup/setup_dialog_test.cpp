@@ -196,6 +196,13 @@ TEST_F(SetupDialogTest, TheUsListFillsAtTheFirstOpeningAndTheWorldListAtTheFirst
 {
     EXPECT_EQ(frmConfig->lstUSA->count(), 0);
     EXPECT_EQ(frmConfig->lstWorld->count(), 0);
+    // The hourglass shows while the places go in.
+    std::vector<Qt::CursorShape> cursorsDuringFills;
+    for (TTabListBox* list : {frmConfig->lstUSA, frmConfig->lstWorld})
+        QObject::connect(list->model(), &QAbstractItemModel::rowsAboutToBeInserted, list, [&] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            cursorsDuringFills.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+        });
     Open(3);
     EXPECT_EQ(Items(frmConfig->lstUSA),
               (QStringList{"IL\tChicago", "IL\tPark Ridge", "NJ\tParsippany", "OH\tCleveland", "TX\tDallas",
@@ -220,6 +227,7 @@ TEST_F(SetupDialogTest, TheUsListFillsAtTheFirstOpeningAndTheWorldListAtTheFirst
     Settle();
     EXPECT_EQ(frmConfig->lstUSA->count(), 8);
     EXPECT_EQ(frmConfig->lstWorld->count(), 3);
+    EXPECT_EQ(cursorsDuringFills, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
 }
 
 TEST_F(SetupDialogTest, OkStoresTheSelectedPlaceForEveryPanel)
