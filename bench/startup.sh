@@ -2,14 +2,15 @@
 # Start-up and footprint of Zonaro against other clocks, in one Xvfb session
 # with a window manager and a D-Bus session: each clock is started several
 # times in turn, and for each the script reports the median time from launch
-# to its first visible window, the median resident memory two seconds after
-# launch, and the CPU time it uses while idling.
+# to its first visible window (an X window of the clock's class that is
+# viewable), the median resident memory two seconds after launch, and the CPU
+# time it uses while idling (all of them running side by side).
 #
 #   bench/startup.sh [--runs N] [--idle SECONDS] [--quick] [--build-dir DIR]
 #
 # --idle sets the idle measurement (default 60 s; the figure is always given
 # per minute); --quick is --runs 3 --idle 10. BENCH_ONLY=zonaro measures only
-# the clocks whose name starts so. Installs the clocks it compares
+# the clocks whose name starts so; BENCH_EXTRA adds a program (see below). Installs the clocks it compares
 # with (x11-apps, gworldclock, gnome-clocks) when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -117,34 +118,63 @@ add zonaro '^zonaro$' "$zonaro"
 add "xclock -digital" '^XClock$' "xclock -digital"
 add gworldclock '^[Gg]worldclock$' "gworldclock"
 add gnome-clocks '^org\.gnome\.clocks$' "gnome-clocks"
+# BENCH_EXTRA="name|window class|command" adds a program of one's own (for
+# example a bare Qt window, to see what Qt itself costs).
+if [[ -n ${BENCH_EXTRA:-} ]]; then
+  IFS='|' read -r extra_name extra_class extra_command <<<"$BENCH_EXTRA"
+  add "$extra_name" "$extra_class" "$extra_command"
+fi
 
 exec 1>&3
-printf '%-16s %22s %18s %26s\n' "clock" "first window (median)" "RSS after 2 s" "CPU per idle minute"
+# Rounds: in each, every clock starts once in turn, so that a change of load
+# on the machine falls on all of them alike. Round 0 is not counted: it puts
+# every clock's files in the page cache.
+declare -A failed=()
+for ((run = 0; run <= runs; run++)); do
+  for i in "${!names[@]}"; do
+    [[ -z ${BENCH_ONLY:-} || ${names[$i]} == "$BENCH_ONLY"* ]] || continue
+    [[ -z ${failed[$i]:-} ]] || continue
+    read -r -a command <<<"${commands[$i]}"
+    measure "${names[$i]}" "${classes[$i]}" "${command[@]}"
+    stop "$pid"
+    if [[ $ms == fail ]]; then
+      failed[$i]=1
+      echo "startup: ${names[$i]} showed no window (see $work/programs.log)" >&2
+      continue
+    fi
+    if (( run > 0 )); then
+      echo "$ms" >>"$work/times.$i"
+      echo "$kib" >>"$work/rss.$i"
+    fi
+  done
+done
+
+# Idling: one more start of each, all left running side by side.
+declare -A idle_pid=()
 for i in "${!names[@]}"; do
   [[ -z ${BENCH_ONLY:-} || ${names[$i]} == "$BENCH_ONLY"* ]] || continue
+  [[ -z ${failed[$i]:-} ]] || continue
   read -r -a command <<<"${commands[$i]}"
-  times=() rss=()
-  # One start first that is not counted, so every clock starts with its
-  # files in the page cache.
-  for ((run = 0; run <= runs; run++)); do
-    measure "${names[$i]}" "${classes[$i]}" "${command[@]}"
-    if [[ $ms == fail ]]; then
-      stop "$pid"
-      echo "startup: ${names[$i]} showed no window (see $work/programs.log)" >&2
-      tail -5 "$work/programs.log" >&2
-      continue 2
-    fi
-    (( run > 0 )) && times+=("$ms") rss+=("$kib")
-    if (( run < runs )); then stop "$pid"; fi
-  done
-  # The last start idles.
-  before=$(cpu_ns "$pid")
-  sleep "$idle"
-  after=$(cpu_ns "$pid")
-  stop "$pid"
-  cpu_per_minute=$(awk -v d=$((after - before)) -v s="$idle" 'BEGIN {printf "%.1f", d / 1e6 * 60 / s}')
-  printf '%-16s %19s ms %14.1f MiB %23s ms\n' "${names[$i]}" "$(printf '%s\n' "${times[@]}" | median)" \
-    "$(printf '%s\n' "${rss[@]}" | median | awk '{print $1 / 1024}')" "$cpu_per_minute"
+  measure "${names[$i]}" "${classes[$i]}" "${command[@]}"
+  [[ $ms == fail ]] && { stop "$pid"; failed[$i]=1; continue; }
+  idle_pid[$i]=$pid
 done
-echo "($runs counted starts each after one warm-up start; CPU over ${idle} s of idling, given per minute)"
+sleep 3  # the last start settles
+declare -A cpu_before=()
+for i in "${!idle_pid[@]}"; do cpu_before[$i]=$(cpu_ns "${idle_pid[$i]}"); done
+sleep "$idle"
+declare -A cpu_per_minute=()
+for i in "${!idle_pid[@]}"; do
+  cpu_per_minute[$i]=$(awk -v d=$(( $(cpu_ns "${idle_pid[$i]}") - cpu_before[$i] )) -v s="$idle" \
+    'BEGIN {printf "%.1f", d / 1e6 * 60 / s}')
+  stop "${idle_pid[$i]}"
+done
+
+printf '%-16s %22s %18s %26s\n' "clock" "first window (median)" "RSS after 2 s" "CPU per idle minute"
+for i in "${!names[@]}"; do
+  [[ -f $work/times.$i ]] || continue
+  printf '%-16s %19s ms %14.1f MiB %23s ms\n' "${names[$i]}" "$(median <"$work/times.$i")" \
+    "$(median <"$work/rss.$i" | awk '{print $1 / 1024}')" "${cpu_per_minute[$i]:-?}"
+done
+echo "($runs counted starts each, in rounds, after one warm-up round; CPU over ${idle} s of idling, given per minute)"
 kill "$wm_pid" 2>/dev/null || true

@@ -352,8 +352,13 @@ def inside(build_dir):
         trace("main window shown")
         # A first start: the six default places under the fixed local caption,
         # dates and 12-hour times that agree with each other.
-        panels, shown = wait_for("dates and times in every panel", lambda: (
-            lambda p: p if all(d and t for _, d, t in p[1]) else None)(read_panels(main)))
+        def settled_panels():
+            # Two reads alike, so that no change of minute falls between panels.
+            first, second = read_panels(main), read_panels(main)
+            complete = all(d and t for _, d, t in second[1])
+            return second if complete and first[1] == second[1] else None
+
+        panels, shown = wait_for("dates and times in every panel", settled_panels)
         check([caption for caption, _, _ in shown] == DEFAULT_CAPTIONS, "captions: %r" % shown)
         for caption, date, clock in shown:
             check(DATE_RE.match(date), "%s: date %r" % (caption, date))
