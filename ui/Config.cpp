@@ -10,6 +10,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <string>
+#include <utility>
 
 #include "app/globals.h"
 #include "controls/Tablist.h"
@@ -52,6 +53,26 @@ private:
     TTabListBox& list_;
     QStringList lines_;
 };
+
+// Handlers that may raise run as events of their own, so that their errors
+// reach the central report without unwinding through the code of the button,
+// list, notebook or activation that set them off, and so that a report box
+// never opens in the middle of that code.
+template <class Handler>
+void RunAsItsOwnEvent(QObject* context, Handler&& handler)
+{
+    QMetaObject::invokeMethod(context, std::forward<Handler>(handler), Qt::QueuedConnection);
+}
+
+// A window that belongs to the dialog, such as the box that reports one of
+// its errors.
+bool OwnedBy(const QWidget* window, const QWidget* owner)
+{
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        if (w == owner)
+            return true;
+    return false;
+}
 
 void UseButtonTextColour(QWidget* widget)
 {
@@ -104,19 +125,19 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     cmdOK->setFocus();
 
     // Connected after the form is built: adding the first page already
-    // counts as a page change. OK's settings write may fail; it runs as an
-    // event of its own, so that its error reaches the central report
-    // without unwinding through the button's or the list's code.
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(cmdOK); }, Qt::QueuedConnection);
+    // counts as a page change. OK's settings write and the fills' reads may
+    // fail. The page's fill still comes before the page is first painted:
+    // painting waits behind the events of normal priority.
+    connect(cmdOK, &QPushButton::clicked, this, [this] { RunAsItsOwnEvent(this, [this] { cmdOKClick(cmdOK); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(cmdCancel); });
     connect(VSIndexTab1, &QTabWidget::currentChanged, this, [this](int index) {
-        bool allowChange = true;
-        VSIndexTab1Change(VSIndexTab1, static_cast<int16_t>(index), allowChange);
+        RunAsItsOwnEvent(this, [this, index] {
+            bool allowChange = true;
+            VSIndexTab1Change(VSIndexTab1, static_cast<int16_t>(index), allowChange);
+        });
     });
     for (TTabListBox* list : {lstUSA, lstWorld})
-        list->OnDblClick = [this](QObject* sender) {
-            QMetaObject::invokeMethod(this, [this, sender] { cmdOKClick(sender); }, Qt::QueuedConnection);
-        };
+        list->OnDblClick = [this](QObject* sender) { RunAsItsOwnEvent(this, [this, sender] { cmdOKClick(sender); }); };
 }
 
 TfrmConfig::~TfrmConfig() = default;
@@ -200,8 +221,33 @@ void TfrmConfig::setVisible(bool visible)
 bool TfrmConfig::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate(this);
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // The dialog becomes the active form: not again when the focus only
+        // comes back from a window of its own, and one activation however
+        // often the window system says so before the handler runs.
+        if (!activeForm_ && !activationPending_) {
+            activationPending_ = true;
+            RunAsItsOwnEvent(this, [this] {
+                activationPending_ = false;
+                FormActivate(this);
+            });
+        }
+        activeForm_ = true;
+        break;
+    case QEvent::WindowDeactivate: {
+        // Another program taking the focus leaves the dialog the program's
+        // active form.
+        const QWidget* next = QApplication::activeWindow();
+        activeForm_ = !next || OwnedBy(next, this);
+        break;
+    }
+    case QEvent::Hide:
+        activeForm_ = false;
+        break;
+    default:
+        break;
+    }
     return handled;
 }
 
