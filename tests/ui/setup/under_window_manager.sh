@@ -40,5 +40,10 @@ done
 xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
   { cat "$work/openbox.log" >&2; echo "openbox did not start" >&2; exit 1; }
 
+# The X keyboard library copies names out of reply buffers with strndup,
+# which strict string checks of a sanitizer build take for an overflow.
+if [[ -n ${ASAN_OPTIONS:-} ]]; then
+  export ASAN_OPTIONS=$ASAN_OPTIONS:strict_string_checks=0
+fi
 mkdir -m 700 "$work/runtime"
 XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "$binary" --gtest_filter="$filter"
