@@ -18,6 +18,8 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
 
 #include "app/globals.h"
 #include "clock/dst_rules.h"
@@ -270,9 +272,15 @@ TEST_F(MainWindowTest, FailedWriteOfTheOptionIsReportedAndTheDisplayFollowsAnywa
 }
 
 struct HourSetting {
+    const char* name;
     const char* line;  // in section "Options"; "" for none
     bool twentyFour;
 };
+
+void PrintTo(const HourSetting& setting, std::ostream* out)
+{
+    *out << (*setting.line ? setting.line : "no 24Hour line");
+}
 
 class HourSettingTest : public ProgramTest, public ::testing::WithParamInterface<HourSetting> {};
 
@@ -285,9 +293,13 @@ TEST_P(HourSettingTest, ChoosesTheTimeFormat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HourSettingTest,
-                         ::testing::Values(HourSetting{"24Hour=y", true}, HourSetting{"24hour=Y", true},
-                                           HourSetting{"24Hour=Yes", false}, HourSetting{"24Hour=1", false},
-                                           HourSetting{"24Hour=", false}, HourSetting{"", false}));
+                         ::testing::Values(HourSetting{"LowerCaseY", "24Hour=y", true},
+                                           HourSetting{"KeyInOtherCase", "24hour=Y", true},
+                                           HourSetting{"Yes", "24Hour=Yes", false},
+                                           HourSetting{"One", "24Hour=1", false},
+                                           HourSetting{"Empty", "24Hour=", false},
+                                           HourSetting{"Missing", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The minimized start ------------------------------------------------------------
 
@@ -310,7 +322,16 @@ TEST_P(MinimizedStartTest, MinimizesOnceWhenAskedTo)
 
 INSTANTIATE_TEST_SUITE_P(ShowCommands, MinimizedStartTest,
                          ::testing::Values(SW_SHOWNORMAL, SW_SHOWMINIMIZED, 3 /* maximized */,
-                                           SW_SHOWMINNOACTIVE));
+                                           SW_SHOWMINNOACTIVE),
+                         [](const auto& info) -> std::string {
+                             switch (info.param) {
+                             case SW_SHOWNORMAL: return "Normal";
+                             case SW_SHOWMINIMIZED: return "Minimized";
+                             case SW_SHOWMINNOACTIVE: return "MinimizedNotActive";
+                             case 3: return "Maximized";
+                             default: return "Command" + std::to_string(info.param);
+                             }
+                         });
 
 // ---- The Setup wait ------------------------------------------------------------------
 
