@@ -30,6 +30,7 @@
 #include "ui/Config.h"
 #include "ui/find_component.h"
 #include "ui/fonts.h"
+#include "ui/handler_event.h"
 #include "ui/pictures.h"
 
 namespace zonaro {
@@ -183,10 +184,8 @@ void TfrmMain::BuildMenu()
             const QSignalBlocker quiet(mnuOpt24);
             mnuOpt24->setChecked(!checkedByQt);
         }
-        // The handler's settings write may fail. It runs as an event of its
-        // own, so that its error reaches the central report without
-        // unwinding through the menu's code.
-        QMetaObject::invokeMethod(this, [this] { mnuOpt24Click(mnuOpt24); }, Qt::QueuedConnection);
+        // The handler's settings write may fail.
+        RunAsOwnEvent(this, [this] { mnuOpt24Click(mnuOpt24); });
     });
     mnuOpt->addAction(mnuOpt24);
 }
@@ -386,8 +385,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
         // only a change of the program's active window counts.
         const bool activated = window == this && lastActiveWindow_ != this;
         lastActiveWindow_ = window;
+        // The tick runs once the activation is complete.
         if (activated)
-            QMetaObject::invokeMethod(this, [this] { FormActivate(this); }, Qt::QueuedConnection);
+            RunAsOwnEvent(this, [this] { FormActivate(this); });
         break;
     }
     case QEvent::ToolTip: {
