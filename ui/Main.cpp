@@ -103,6 +103,13 @@ QString OffsetText(double utcOffset)
 
 } // namespace
 
+QPoint MainWindowPlacement(QSize screen, QSize window)
+{
+    const auto left = static_cast<int16_t>(screen.width() - window.width());
+    const auto top = static_cast<int16_t>(static_cast<int16_t>(screen.height() - window.height()) / 2);
+    return QPoint(left, top);
+}
+
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent)
 {
     BuildForm();
@@ -246,18 +253,11 @@ void TfrmMain::FormCreate(QObject*)
         FindComponent<QLabel>(this, IndexedName("lblTime", i))->setText(QString());
     }
 
-    // Against the right edge of the screen, centred vertically; the old
-    // 16-bit arithmetic is kept, so a screen narrower than the window puts
-    // its left part off the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // The native window exists from here on, so that platforms which
         // know the frame before the first showing count it in.
         create();
-        const QSize screenSize = screen->geometry().size();
-        const QSize outer = frameGeometry().size();
-        const auto left = static_cast<int16_t>(screenSize.width() - outer.width());
-        const auto top = static_cast<int16_t>(static_cast<int16_t>(screenSize.height() - outer.height()) / 2);
-        move(left, top);
+        move(MainWindowPlacement(screen->geometry().size(), frameGeometry().size()));
     }
 
     const std::string hours = IniFile->ReadString("Options", "24Hour", "N");

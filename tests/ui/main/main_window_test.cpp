@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 #include "app/globals.h"
 #include "clock/dst_rules.h"
@@ -89,6 +90,15 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
         EXPECT_EQ(setup->geometry(), QRect(208, 22, 44, 23));
         EXPECT_EQ(setup->text(), "Setup");
         EXPECT_EQ(setup->property("Tag").toInt(), i);
+
+        // Family, pixel height, bold.
+        const auto fontOf = [](const QWidget* w) {
+            return std::make_tuple(w->font().family(), w->font().pixelSize(), w->font().bold());
+        };
+        EXPECT_EQ(fontOf(frame), std::make_tuple(QString("System"), 13, true));
+        EXPECT_EQ(fontOf(date), std::make_tuple(QString("MS Sans Serif"), 13, true));
+        EXPECT_EQ(fontOf(time), fontOf(date));
+        EXPECT_EQ(fontOf(setup), std::make_tuple(QString("MS Sans Serif"), 12, false));
     }
 
     // "&About" is a command in the bar itself, "&Options" a drop-down.
@@ -110,6 +120,23 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(frmMain->frameGeometry().right(), screen.width() - 1);
     EXPECT_EQ(frmMain->frameGeometry().top(), (screen.height() - frmMain->frameGeometry().height()) / 2);
+}
+
+TEST(MainWindowPlacement, RightEdgeAndVerticalCentreIn16BitArithmetic)
+{
+    const struct {
+        QSize screen;
+        QSize window;
+        QPoint expected;
+    } cases[] = {
+        {{1024, 768}, {292, 481}, {732, 143}},
+        {{200, 768}, {292, 480}, {-92, 144}},        // narrower than the window
+        {{1024, 401}, {292, 480}, {732, -39}},       // -79 halves toward zero
+        {{40000, 768}, {292, 480}, {-25828, 144}},  // 39708 does not fit 16 bits
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainWindowPlacement(c.screen, c.window), c.expected)
+            << c.screen.width() << "x" << c.screen.height();
 }
 
 TEST_F(MainWindowTest, TabRunsThroughTheSetupButtonsAndWraps)
