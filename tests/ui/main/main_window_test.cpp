@@ -407,12 +407,14 @@ TEST_F(MainWindowTest, ClosingTheWindowEndsASetupWait)
 TEST_F(MainWindowTest, EachAboutCommandShowsAFreshCentredBox)
 {
     Start();
-    QPointer<TAboutBox> previous;
     for (int use = 0; use < 2; ++use) {
         QPointer<TAboutBox> shown;
         QTimer::singleShot(0, [&] {
             shown = AboutBox;
             ASSERT_TRUE(shown);
+            // A box used before would carry the mark of its first use.
+            EXPECT_FALSE(shown->property("used").isValid());
+            shown->setProperty("used", true);
             EXPECT_TRUE(shown->isModal());
             EXPECT_TRUE(shown->isVisible());
             EXPECT_EQ(shown->windowTitle(), "About");
@@ -430,10 +432,9 @@ TEST_F(MainWindowTest, EachAboutCommandShowsAFreshCentredBox)
         FindComponent<QAction>(frmMain, "mnuHelpAbout")->trigger();
         ASSERT_TRUE(shown);
         EXPECT_FALSE(shown->isVisible());
-        EXPECT_TRUE(previous.isNull());  // the box of the last use is gone
         Settle();
         EXPECT_TRUE(shown.isNull()) << "released after use";
-        previous = shown;
+        EXPECT_EQ(AboutBox, nullptr);
     }
 }
 
