@@ -104,15 +104,19 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     cmdOK->setFocus();
 
     // Connected after the form is built: adding the first page already
-    // counts as a page change.
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(cmdOK); });
+    // counts as a page change. OK's settings write may fail; it runs as an
+    // event of its own, so that its error reaches the central report
+    // without unwinding through the button's or the list's code.
+    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(cmdOK); }, Qt::QueuedConnection);
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(cmdCancel); });
     connect(VSIndexTab1, &QTabWidget::currentChanged, this, [this](int index) {
         bool allowChange = true;
         VSIndexTab1Change(VSIndexTab1, static_cast<int16_t>(index), allowChange);
     });
-    lstUSA->OnDblClick = [this](QObject* sender) { cmdOKClick(sender); };
-    lstWorld->OnDblClick = [this](QObject* sender) { cmdOKClick(sender); };
+    for (TTabListBox* list : {lstUSA, lstWorld})
+        list->OnDblClick = [this](QObject* sender) {
+            QMetaObject::invokeMethod(this, [this, sender] { cmdOKClick(sender); }, Qt::QueuedConnection);
+        };
 }
 
 TfrmConfig::~TfrmConfig() = default;

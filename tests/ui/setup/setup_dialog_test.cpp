@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,9 @@ protected:
                                                   {"OH", "Cleveland", -50, 0},
                                                   {"TX", "Dallas", -60, 0},
                                                   {"TX", "Houston", -60, 0},
-                                                  {"WA", "Seattle", -80, 0}});
+                                                  {"WA", "Seattle", -80, 0},
+                                                  // A "|" in a name makes a key that names no record.
+                                                  {"WA", "Walla|Walla", -80, 0}});
         WriteDataFile(facts_.exeDir + "WORLD.DAT", {{"Brazil", "S\xE3o Paulo", -30, 3},
                                                     {"Switzerland", "Z\xFCrich", 10, 4},
                                                     {"United Kingdom", "London", 0, 4}});
@@ -64,6 +67,13 @@ protected:
     static void ShowPage(int page)
     {
         frmConfig->VSIndexTab1->setCurrentIndex(page);
+        Settle();
+    }
+
+    // OK runs as an event of its own after the click.
+    static void PressOK()
+    {
+        frmConfig->cmdOK->click();
         Settle();
     }
 
@@ -186,10 +196,17 @@ TEST_F(SetupDialogTest, TheUsListFillsAtTheFirstOpeningAndTheWorldListAtTheFirst
 {
     EXPECT_EQ(frmConfig->lstUSA->count(), 0);
     EXPECT_EQ(frmConfig->lstWorld->count(), 0);
+    // The hourglass shows while the places go in.
+    std::vector<Qt::CursorShape> cursorsDuringFills;
+    for (TTabListBox* list : {frmConfig->lstUSA, frmConfig->lstWorld})
+        QObject::connect(list->model(), &QAbstractItemModel::rowsAboutToBeInserted, list, [&] {
+            const QCursor* cursor = QApplication::overrideCursor();
+            cursorsDuringFills.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+        });
     Open(3);
     EXPECT_EQ(Items(frmConfig->lstUSA),
               (QStringList{"IL\tChicago", "IL\tPark Ridge", "NJ\tParsippany", "OH\tCleveland", "TX\tDallas",
-                           "TX\tHouston", "WA\tSeattle"}));
+                           "TX\tHouston", "WA\tSeattle", "WA\tWalla|Walla"}));
     EXPECT_EQ(frmConfig->lstWorld->count(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -208,8 +225,9 @@ TEST_F(SetupDialogTest, TheUsListFillsAtTheFirstOpeningAndTheWorldListAtTheFirst
     Settle();
     frmConfig->activateWindow();
     Settle();
-    EXPECT_EQ(frmConfig->lstUSA->count(), 7);
+    EXPECT_EQ(frmConfig->lstUSA->count(), 8);
     EXPECT_EQ(frmConfig->lstWorld->count(), 3);
+    EXPECT_EQ(cursorsDuringFills, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
 }
 
 TEST_F(SetupDialogTest, OkStoresTheSelectedPlaceForEveryPanel)
@@ -241,7 +259,7 @@ TEST_F(SetupDialogTest, OkStoresTheSelectedPlaceForEveryPanel)
         Open(c.panel);
         ShowPage(c.page);
         List(c.page)->SetItemIndex(c.row);
-        frmConfig->cmdOK->click();
+        PressOK();
         EXPECT_FALSE(frmConfig->isVisible());
         EXPECT_EQ(Stored(c.section, c.setting), c.key);
         EXPECT_EQ(Caption(c.panel), c.caption);
@@ -260,11 +278,13 @@ TEST_F(SetupDialogTest, OkEnterOrADoubleClickOnEmptySpaceWithNothingSelectedChan
     const std::string before = Settings();
     const QString caption = Caption(2);
     TTabListBox* list = frmConfig->lstUSA;
-    frmConfig->cmdOK->click();
+    PressOK();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
+    Settle();
     const QPoint empty(20, list->visualItemRect(list->item(list->count() - 1)).bottom() + 30);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
+    Settle();
     EXPECT_TRUE(frmConfig->isVisible());
     EXPECT_EQ(list->ItemIndex(), -1);
     EXPECT_EQ(Settings(), before);
@@ -277,7 +297,7 @@ TEST_F(SetupDialogTest, TheActivePageChoosesTheListWhateverWasClickedLast)
     frmConfig->lstUSA->SetItemIndex(4);
     ShowPage(WorldPage);
     const std::string before = Settings();
-    frmConfig->cmdOK->click();  // the world list has no selection
+    PressOK();  // the world list has no selection
     EXPECT_TRUE(frmConfig->isVisible());
     EXPECT_EQ(Settings(), before);
 }
@@ -297,6 +317,7 @@ TEST_F(SetupDialogTest, ADoubleClickOnAPlaceSelectsAndAppliesIt)
 {
     Open(3);
     QTest::mouseDClick(frmConfig->lstUSA->viewport(), Qt::LeftButton, {}, ItemCentre(frmConfig->lstUSA, 0));
+    Settle();
     EXPECT_FALSE(frmConfig->isVisible());
     EXPECT_EQ(Stored("Locations", "Loc3"), "USA|IL|Chicago");
     EXPECT_EQ(Caption(3), "Chicago - IL");
@@ -309,6 +330,7 @@ TEST_F(SetupDialogTest, TypingJumpsToTheFirstPlaceOfARegionAndEnterAppliesIt)
     QTest::keyClicks(frmConfig->lstUSA, "TX");
     EXPECT_EQ(frmConfig->lstUSA->ItemIndex(), 4);
     QTest::keyClick(frmConfig->lstUSA, Qt::Key_Return);
+    Settle();
     EXPECT_FALSE(frmConfig->isVisible());
     EXPECT_EQ(Stored("Locations", "Loc4"), "USA|TX|Dallas");
 }
@@ -318,7 +340,7 @@ TEST_F(SetupDialogTest, PageAndSelectionLastFromOneShowingToTheNext)
     Open(2);
     ShowPage(WorldPage);
     frmConfig->lstWorld->SetItemIndex(2);
-    frmConfig->cmdOK->click();
+    PressOK();
     ASSERT_EQ(Caption(2), "London - United Kingdom");
 
     // Opened for panel 4, the dialog shows what it showed for panel 2, and
@@ -326,7 +348,7 @@ TEST_F(SetupDialogTest, PageAndSelectionLastFromOneShowingToTheNext)
     Open(4);
     EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), WorldPage);
     EXPECT_EQ(frmConfig->lstWorld->ItemIndex(), 2);
-    frmConfig->cmdOK->click();
+    PressOK();
     EXPECT_EQ(Stored("Locations", "Loc4"), "WORLD|United Kingdom|London");
     EXPECT_EQ(Caption(4), "London - United Kingdom");
 }
@@ -340,7 +362,7 @@ TEST_F(SetupDialogTest, ASecondSetupClickTurnsTheDialogToTheOtherPanel)
         frmConfig->lstUSA->SetItemIndex(5);
         QTimer::singleShot(0, [&] {
             EXPECT_EQ(frmConfig->Tag, 3);
-            frmConfig->cmdOK->click();
+            PressOK();
             chosen = !frmConfig->isVisible();
             frmConfig->hide();  // ends both waits, whatever went wrong
         });
@@ -371,7 +393,36 @@ TEST_F(SetupDialogTest, AFailedFillIsReportedRestoresTheCursorAndFillsAtTheNextA
     Settle();
     frmConfig->activateWindow();
     Settle();
-    EXPECT_EQ(frmConfig->lstUSA->count(), 7);
+    EXPECT_EQ(frmConfig->lstUSA->count(), 8);
+}
+
+TEST_F(SetupDialogTest, AKeyThatNamesNoRecordIsStoredAllTheSameUnderAnEmptyName)
+{
+    Open(6);
+    frmConfig->lstUSA->SetItemIndex(7);
+    PressOK();
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(Stored("Locations", "Loc6"), "USA|WA|Walla|Walla");
+    EXPECT_EQ(Caption(6), " - ");
+    EXPECT_EQ(LocationSlots[6]->city, "");
+    EXPECT_EQ(LocationSlots[6]->region, "");
+}
+
+TEST_F(SetupDialogTest, AFailedSettingsWriteIsReportedAfterSlotAndCaptionChangedAndTheDialogStaysOpen)
+{
+    Open(1);
+    frmConfig->lstUSA->SetItemIndex(5);
+    // A file where the settings folder was: the write cannot succeed.
+    std::filesystem::remove_all(dir_.path() / "config");
+    WriteFileBytes(dir_.file("config"), "not a folder");
+    TApplication* app = TApplication::Instance();
+    const int reports = app->ReportCount();
+    PressOK();
+    EXPECT_EQ(app->ReportCount(), reports + 1);
+    EXPECT_TRUE(app->LastReport().startsWith("Unable to write to")) << app->LastReport().toStdString();
+    EXPECT_EQ(Caption(1), "Houston - TX");
+    EXPECT_EQ(LocationSlots[1]->city, "Houston");
+    EXPECT_TRUE(frmConfig->isVisible());
 }
 
 } // namespace
