@@ -12,7 +12,9 @@ packages=(
   fonts-dejavu-core
   at-spi2-core python3-pyatspi dbus-daemon openbox x11-apps xdotool
   desktop-file-utils appstream dpkg-dev
+  file     # make package: CPack finds the program's library dependencies with it
   clang-14 libclang-rt-14-dev
+  llvm-14  # llvm-symbolizer: fuzzer and sanitizer reports name functions and lines
 )
 
 missing=()

@@ -1,0 +1,469 @@
+#!/usr/bin/python3
+"""The clock as a person (or a screen reader) meets it.
+
+Runs the real program in a virtual X server (Xvfb) with a window manager
+(openbox) and a D-Bus session, with a fresh settings folder and the data
+files of the build, and reads everything through the accessibility tree
+(AT-SPI): the seven panels after a first start, the 24-hour option, the About
+box, a new place chosen in the Setup dialog, and the close. Mouse and keyboard
+input goes through the X server (xdotool), at the places the accessibility
+tree gives. Screenshots of the three windows are saved to BUILD/screenshots/.
+
+    desktop_session_test.py BUILD_DIR
+"""
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+TOTAL_SECONDS = 50
+DEFAULT_CAPTIONS = [
+    "Local Time: CST/CDT",
+    "Park Ridge - IL",
+    "Parsippany - NJ",
+    "Cleveland - OH",
+    "Dallas - TX",
+    "Seattle - WA",
+    "London - United Kingdom",
+]
+MONTHS = "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec".split()
+DATE_RE = re.compile(r"^([1-9]|[12][0-9]|3[01])-(%s)-[0-9]{4}$" % "|".join(MONTHS))
+TIME12_RE = re.compile(r"^(1[0-2]|[1-9]):([0-5][0-9]) (AM|PM)$")
+TIME24_RE = re.compile(r"^(1[0-9]|2[0-3]|[0-9]):([0-5][0-9])$")
+# Roles whose objects a person works with or reads; each needs a name.
+NAMED_ROLES = {
+    "push button", "menu item", "check menu item", "label", "panel", "page tab",
+    "list", "list item", "check box", "radio button", "text", "dialog", "frame",
+}
+
+
+class Failure(Exception):
+    pass
+
+
+STARTED = time.monotonic()
+
+
+PROGRAM_PID = None
+
+
+def trace(what):
+    """Goes to the session's log, which a failure shows."""
+    cpu = ""
+    if PROGRAM_PID:
+        try:
+            fields = open("/proc/%d/stat" % PROGRAM_PID).read().rsplit(")", 1)[1].split()
+            cpu = " (program CPU %.2f s, test CPU %.2f s)" % (
+                (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK"), sum(os.times()[:2]))
+        except OSError:
+            pass
+    print("%6.2f s  %s%s" % (time.monotonic() - STARTED, what, cpu), file=sys.stderr, flush=True)
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=10.0, interval=0.05):
+    """probe() until it returns something true; that value, or Failure."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(interval)
+
+
+# --- Outside: the X server, then this script again inside a D-Bus session.
+
+def start_xvfb(log):
+    read_end, write_end = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        pass_fds=[write_end], stdout=log, stderr=log, start_new_session=True)
+    os.close(write_end)
+    ready, _, _ = select.select([read_end], [], [], 15)
+    number = os.read(read_end, 64).decode().strip() if ready else ""
+    os.close(read_end)
+    if not number:
+        kill_group(xvfb)
+        raise Failure("Xvfb did not start")
+    return xvfb, ":" + number
+
+
+def kill_group(process):
+    """Ends a process and everything it started in its session (the leader
+    may be gone while services it started still run)."""
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+    except ProcessLookupError:
+        process.wait()
+        return
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        pass
+    try:
+        os.killpg(process.pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    process.wait()
+
+
+def outside(build_dir):
+    build_dir = os.path.abspath(build_dir)
+    program = os.path.join(build_dir, "zonaro")
+    check(os.access(program, os.X_OK), program + " is not built")
+    for data in ("USA.DAT", "WORLD.DAT"):
+        check(os.path.exists(os.path.join(build_dir, data)), data + " is not built")
+    for tool in ("Xvfb", "openbox", "dbus-run-session", "xdotool", "import", "xprop"):
+        check(shutil.which(tool), tool + " is missing (run tools/install-deps.sh)")
+
+    work = tempfile.mkdtemp(prefix="zonaro-e2e-")
+    xvfb = session = None
+    try:
+        for folder in ("config", "runtime", "home"):
+            os.makedirs(os.path.join(work, folder), mode=0o700)
+        with open(os.path.join(work, "xvfb.log"), "wb") as log:
+            xvfb, display = start_xvfb(log)
+        env = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "DISPLAY": display,
+            "HOME": os.path.join(work, "home"),
+            "XDG_CONFIG_HOME": os.path.join(work, "config"),
+            "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
+            "LC_ALL": "C.UTF-8",
+            "ZONARO_E2E_WORK": work,
+        }
+        with open(os.path.join(work, "session.log"), "wb") as log:
+            session = subprocess.Popen(
+                ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inside", build_dir],
+                env=env, stdout=subprocess.PIPE, stderr=log, start_new_session=True)
+            try:
+                out, _ = session.communicate(timeout=TOTAL_SECONDS)
+            except subprocess.TimeoutExpired:
+                kill_group(session)
+                out = b""
+                print("desktop session: no result after %d s" % TOTAL_SECONDS, file=sys.stderr)
+        # Services of the session write to the same output; only our lines.
+        for line in out.decode(errors="replace").splitlines():
+            if line.startswith("desktop session:"):
+                print(line)
+        if session.returncode != 0 or os.environ.get("ZONARO_E2E_TRACE"):
+            with open(os.path.join(work, "session.log"), errors="replace") as log:
+                sys.stderr.write(log.read()[-6000:])
+            return 1
+        return 0
+    finally:
+        if session is not None:
+            kill_group(session)
+        if xvfb is not None:
+            kill_group(xvfb)
+        shutil.rmtree(work, ignore_errors=True)
+
+
+# --- Inside the D-Bus session.
+
+class Desktop:
+    def __init__(self, build_dir, work):
+        self.build_dir = build_dir
+        self.work = work
+        self.screenshots = os.path.join(build_dir, "screenshots")
+        self.ini = os.path.join(work, "config", "zonaro", "ZONARO.INI")
+        self.program = None
+        self.wm = None
+
+    def start_window_manager(self):
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=open(os.path.join(self.work, "openbox.log"), "wb"))
+        wait_for("the window manager", lambda: b"window id" in subprocess.run(
+            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).stdout)
+
+    def start_program(self):
+        env = dict(os.environ)
+        # Qt talks to screen readers only when asked; a screen reader asks
+        # through the desktop's settings, this test through Qt's switch.
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["QT_QPA_PLATFORM"] = "xcb"
+        self.program_log = os.path.join(self.work, "program.log")
+        self.program = subprocess.Popen([os.path.join(self.build_dir, "zonaro")], env=env,
+                                        stdout=open(self.program_log, "wb"), stderr=subprocess.STDOUT)
+
+    def stop(self):
+        for process in (self.program, self.wm):
+            if process is not None and process.poll() is None:
+                process.kill()
+                process.wait()
+
+    # Input through the X server, where the accessibility tree says.
+    def click(self, accessible, double=False):
+        x, y, w, h = extents(accessible)
+        check(w > 0 and h > 0, "%s has no place on the screen" % describe(accessible))
+        args = ["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click"]
+        if double:
+            args += ["--repeat", "2", "--delay", "80"]
+        subprocess.run(args + ["1"], check=True)
+
+    def key(self, name):
+        subprocess.run(["xdotool", "key", name], check=True)
+
+    def screenshot(self, title, name):
+        """The program's window of this title, with its frame."""
+        os.makedirs(self.screenshots, exist_ok=True)
+        path = os.path.join(self.screenshots, name)
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.program.pid),
+                                "--name", "^%s$" % re.escape(title)], capture_output=True, text=True).stdout.split()
+        check(found, "no visible X window %r" % title)
+        time.sleep(0.2)  # let the last paint land
+        subprocess.run(["import", "-frame", "-window", found[0], path], check=True)
+        return path
+
+    def ini_text(self):
+        with open(self.ini, encoding="latin-1") as f:
+            return f.read()
+
+
+def extents(accessible):
+    import pyatspi
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.width, box.height
+
+
+def describe(accessible):
+    try:
+        return "[%s %r]" % (accessible.getRoleName(), accessible.name)
+    except Exception:
+        return "[gone]"
+
+
+def children(accessible):
+    result = []
+    for i in range(accessible.childCount):
+        child = accessible.getChildAtIndex(i)
+        if child is not None:
+            result.append(child)
+    return result
+
+
+def walk(accessible):
+    """The accessible and everything below it, except the items of lists:
+    thousands of places, each one a round trip on the bus."""
+    yield accessible
+    if accessible.getRoleName() == "list":
+        return
+    for child in children(accessible):
+        yield from walk(child)
+
+
+def showing(accessible):
+    import pyatspi
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def find(root, role, name=None):
+    for accessible in walk(root):
+        if accessible.getRoleName() == role and (name is None or accessible.name == name):
+            return accessible
+    return None
+
+
+def need(root, role, name):
+    found = find(root, role, name)
+    if found is None:
+        outline = "\n".join("%s (%d children)" % (describe(a), a.childCount) for a in walk(root))
+        raise Failure("no %s %r in:\n%s" % (role, name, outline))
+    return found
+
+
+def window(app, name):
+    for top in children(app):
+        if top.name == name and showing(top):
+            return top
+    return None
+
+
+def unnamed_controls(root):
+    def needs_name(a):
+        role = a.getRoleName()
+        # A frame inside a window is a bevel around other controls, not a window.
+        if role == "frame" and a.parent.getRoleName() != "application":
+            return False
+        return role in NAMED_ROLES
+    return [describe(a) + " in " + describe(a.parent) for a in walk(root) if needs_name(a) and not a.name.strip()]
+
+
+def read_panels(main):
+    """(caption, date, time) of each panel, top to bottom."""
+    panels = [a for a in walk(main) if a.getRoleName() == "panel"
+              and [c.getRoleName() for c in children(a)] == ["label", "label", "push button"]]
+    check(len(panels) == 7, "expected 7 panels, found %d" % len(panels))
+    panels.sort(key=lambda p: extents(p)[1])
+    result = []
+    for panel in panels:
+        date, clock, _ = children(panel)
+        if extents(date)[0] > extents(clock)[0]:
+            date, clock = clock, date
+        result.append((panel.name, date.name, clock.name))
+    return panels, result
+
+
+def to_minutes(text):
+    match = TIME12_RE.match(text)
+    if match:
+        hour = int(match.group(1)) % 12 + (12 if match.group(3) == "PM" else 0)
+        return hour * 60 + int(match.group(2))
+    match = TIME24_RE.match(text)
+    check(match, "not a time: %r" % text)
+    return int(match.group(1)) * 60 + int(match.group(2))
+
+
+def inside(build_dir):
+    import pyatspi
+
+    desk = Desktop(build_dir, os.environ["ZONARO_E2E_WORK"])
+    try:
+        desk.start_window_manager()
+        desk.start_program()
+        global PROGRAM_PID
+        PROGRAM_PID = desk.program.pid
+
+        def program_app():
+            check(desk.program.poll() is None, "the program ended at start-up:\n" + open(desk.program_log).read())
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in children(desktop):
+                try:
+                    if app.get_process_id() == desk.program.pid:
+                        return app
+                except Exception:
+                    pass
+            return None
+
+        app = wait_for("the program on the accessibility bus", program_app, timeout=15)
+        main = wait_for("the main window", lambda: window(app, "Zonaro"))
+
+        trace("main window shown")
+        # A first start: the six default places under the fixed local caption,
+        # dates and 12-hour times that agree with each other.
+        panels, shown = wait_for("dates and times in every panel", lambda: (
+            lambda p: p if all(d and t for _, d, t in p[1]) else None)(read_panels(main)))
+        check([caption for caption, _, _ in shown] == DEFAULT_CAPTIONS, "captions: %r" % shown)
+        for caption, date, clock in shown:
+            check(DATE_RE.match(date), "%s: date %r" % (caption, date))
+            check(TIME12_RE.match(clock), "%s: 12-hour time %r" % (caption, clock))
+        minutes = [to_minutes(clock) for _, _, clock in shown]
+        # Every default place has a whole-hour offset: the minutes agree, and
+        # the three places on the local rule and offset show the local time.
+        check(len({m % 60 for m in minutes}) == 1, "minutes differ: %r" % shown)
+        check(minutes[0] == minutes[1] == minutes[4], "Local, Park Ridge and Dallas differ: %r" % shown)
+        check(unnamed_controls(main) == [], "controls without a name: %r" % unnamed_controls(main))
+        ini = desk.ini_text()
+        check("Loc1=USA|IL|Park Ridge" in ini and "Loc6=WORLD|United Kingdom|London" in ini,
+              "defaults not written: " + ini)
+        desk.screenshot("Zonaro", "main.png")
+
+        trace("first start read")
+        # The 24-hour option: every time turns to 24-hour form within two
+        # seconds, and the choice is stored.
+        desk.click(need(main, "menu item", "Options"))
+        item = wait_for("the Options menu", lambda: (lambda i: i if i and showing(i) else None)(
+            find(main, "menu item", "24-hour clock") or find(main, "check menu item", "24-hour clock")))
+        desk.click(item)
+        started = time.monotonic()
+        _, shown24 = wait_for("24-hour times", lambda: (
+            lambda p: p if all(TIME24_RE.match(t) for _, _, t in p[1]) else None)(read_panels(main)), timeout=2.0)
+        elapsed = time.monotonic() - started
+        for (caption, _, before), (_, _, after) in zip(shown, shown24):
+            # The same moment, or the minute after.
+            check((to_minutes(after) - to_minutes(before)) % 1440 in (0, 1, 2), "%s: %r then %r" % (caption, before, after))
+        check(re.search(r"^24Hour=Y$", desk.ini_text(), re.M), "24Hour=Y not stored: " + desk.ini_text())
+
+        trace("24-hour times read")
+        # The About box.
+        desk.click(need(main, "menu item", "About"))
+        about = wait_for("the About box", lambda: (lambda w: w if w and find(w, "push button", "OK") else None)(
+            window(app, "About")))
+        texts = [a.name for a in walk(about) if a.getRoleName() == "label"]
+        check("Zonaro, version 2.1a" in texts, "About texts: %r" % texts)
+        check("Freeware.  All suggestions welcome." in texts, "About texts: %r" % texts)
+        check(unnamed_controls(about) == [], "About: controls without a name: %r" % unnamed_controls(about))
+        desk.screenshot("About", "about.png")
+        desk.click(need(about, "push button", "OK"))
+        wait_for("the About box to close", lambda: window(app, "About") is None)
+
+        trace("About box closed")
+        # Setup for the last panel: a place from the world list.
+        desk.click(children(panels[6])[2])
+        setup = wait_for("the Setup dialog", lambda: (lambda w: w if w and find(w, "push button", "OK") else None)(
+            window(app, "Setup")))
+        check(unnamed_controls(setup) == [], "Setup: controls without a name: %r" % unnamed_controls(setup))
+        trace("Setup dialog shown")
+        desk.click(need(setup, "page tab", "Non-U.S. Locs"))
+
+        world = wait_for("the world list", lambda: next(
+            (a for a in walk(setup) if a.getRoleName() == "list" and showing(a) and a.childCount > 4), None))
+        trace("world list filled")
+        # The fourth line, found where a person sees it.
+        x, y, w, _ = extents(world)
+        first = world.queryComponent().getAccessibleAtPoint(x + w // 3, y + 4, pyatspi.DESKTOP_COORDS)
+        row = extents(first)[3]
+        choice = world.queryComponent().getAccessibleAtPoint(x + w // 3, y + 4 + 3 * row, pyatspi.DESKTOP_COORDS)
+        check(choice is not None and choice.getRoleName() == "list item" and choice.name.strip(),
+              "no named fourth line in the world list: %s" % describe(choice))
+        region, city = choice.name.split("\t") if "\t" in choice.name else re.split(r"\s{2,}", choice.name, 1)
+        trace("place found")
+        desk.click(choice)
+        desk.screenshot("Setup", "setup.png")
+        trace("screenshot taken")
+        desk.click(need(setup, "push button", "OK"))
+        trace("OK clicked")
+        wait_for("the Setup dialog to close", lambda: window(app, "Setup") is None)
+        trace("dialog closed")
+        caption = "%s - %s" % (city, region)
+        wait_for("the new caption %r" % caption, lambda: read_panels(main)[1][6][0] == caption, timeout=3)
+        key = "Loc6=WORLD|%s|%s" % (region, city)
+        check(key in desk.ini_text().splitlines(), "%s not stored: %s" % (key, desk.ini_text()))
+        check(unnamed_controls(main) == [], "controls without a name: %r" % unnamed_controls(main))
+
+        trace("new place read")
+        # Closing the window, as the window manager's close does, ends the
+        # program normally.
+        subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(desk.program.pid),
+                        "--name", "^Zonaro$", "windowactivate", "--sync"], check=True)
+        desk.key("alt+F4")
+        try:
+            code = desk.program.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end after its window was closed")
+        check(code == 0, "exit code %d after the close" % code)
+        noise = open(desk.program_log, errors="replace").read()
+        check(noise == "", "the program wrote to the console:\n" + noise)
+        print("desktop session: 7 panels read, 24-hour times after %.1f s, About shown, "
+              "panel 6 set to %r, closed with exit code 0; screenshots in %s"
+              % (elapsed, caption, desk.screenshots))
+        return 0
+    except Failure as failure:
+        print("desktop session: " + str(failure), file=sys.stderr)
+        return 1
+    finally:
+        desk.stop()
+
+
+if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
+        sys.exit(inside(sys.argv[2]))
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    try:
+        sys.exit(outside(sys.argv[1]))
+    except Failure as failure:
+        print("desktop session: " + str(failure), file=sys.stderr)
+        sys.exit(1)
