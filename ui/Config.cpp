@@ -10,7 +10,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <string>
-#include <utility>
 
 #include "app/globals.h"
 #include "controls/Tablist.h"
@@ -21,6 +20,7 @@
 #include "ui/Main.h"
 #include "ui/find_component.h"
 #include "ui/fonts.h"
+#include "ui/handler_event.h"
 #include "ui/pictures.h"
 #include "ui_Config.h"
 
@@ -53,16 +53,6 @@ private:
     TTabListBox& list_;
     QStringList lines_;
 };
-
-// Handlers that may raise run as events of their own, so that their errors
-// reach the central report without unwinding through the code of the button,
-// list, notebook or activation that set them off, and so that a report box
-// never opens in the middle of that code.
-template <class Handler>
-void RunAsItsOwnEvent(QObject* context, Handler&& handler)
-{
-    QMetaObject::invokeMethod(context, std::forward<Handler>(handler), Qt::QueuedConnection);
-}
 
 // A window that belongs to the dialog, such as the box that reports one of
 // its errors.
@@ -126,18 +116,19 @@ TfrmConfig::TfrmConfig(QWidget* parent)
 
     // Connected after the form is built: adding the first page already
     // counts as a page change. OK's settings write and the fills' reads may
-    // fail. The page's fill still comes before the page is first painted:
-    // painting waits behind the events of normal priority.
-    connect(cmdOK, &QPushButton::clicked, this, [this] { RunAsItsOwnEvent(this, [this] { cmdOKClick(cmdOK); }); });
+    // fail, so they run as events of their own. The page's fill still comes
+    // before the page is first painted: painting waits behind the events of
+    // normal priority.
+    connect(cmdOK, &QPushButton::clicked, this, [this] { RunAsOwnEvent(this, [this] { cmdOKClick(cmdOK); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(cmdCancel); });
     connect(VSIndexTab1, &QTabWidget::currentChanged, this, [this](int index) {
-        RunAsItsOwnEvent(this, [this, index] {
+        RunAsOwnEvent(this, [this, index] {
             bool allowChange = true;
             VSIndexTab1Change(VSIndexTab1, static_cast<int16_t>(index), allowChange);
         });
     });
     for (TTabListBox* list : {lstUSA, lstWorld})
-        list->OnDblClick = [this](QObject* sender) { RunAsItsOwnEvent(this, [this, sender] { cmdOKClick(sender); }); };
+        list->OnDblClick = [this](QObject* sender) { RunAsOwnEvent(this, [this, sender] { cmdOKClick(sender); }); };
 }
 
 TfrmConfig::~TfrmConfig() = default;
@@ -228,7 +219,7 @@ bool TfrmConfig::event(QEvent* event)
         // often the window system says so before the handler runs.
         if (!activeForm_ && !activationPending_) {
             activationPending_ = true;
-            RunAsItsOwnEvent(this, [this] {
+            RunAsOwnEvent(this, [this] {
                 activationPending_ = false;
                 FormActivate(this);
             });
