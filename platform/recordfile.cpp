@@ -28,6 +28,14 @@ void RecordFile::Open(const std::string& path, std::size_t recordSize)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw EInOutError(errno);
+    // The system opens a folder read-only like a file; refused here, it
+    // fails where a missing file fails instead of at its first read.
+    struct stat info {};
+    const int refused = ::fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0);
+    if (refused != 0) {
+        ::close(fd);
+        throw EInOutError(refused);
+    }
     fd_ = fd;
     recordSize_ = recordSize;
     path_ = path;

@@ -13,7 +13,8 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Opens read-only. Raises EInOutError with errno (2 when missing).
+    // Opens read-only. Raises EInOutError with errno (2 when missing, 21
+    // for a folder).
     void Open(const std::string& path, std::size_t recordSize);
     // Raises EInOutError on failure (103 when not open).
     void Close();

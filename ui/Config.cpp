@@ -20,6 +20,7 @@
 #include "ui/Main.h"
 #include "ui/find_component.h"
 #include "ui/fonts.h"
+#include "ui/handler_event.h"
 #include "ui/pictures.h"
 #include "ui_Config.h"
 
@@ -52,6 +53,16 @@ private:
     TTabListBox& list_;
     QStringList lines_;
 };
+
+// A window that belongs to the dialog, such as the box that reports one of
+// its errors.
+bool OwnedBy(const QWidget* window, const QWidget* owner)
+{
+    for (const QWidget* w = window; w; w = w->parentWidget())
+        if (w == owner)
+            return true;
+    return false;
+}
 
 void UseButtonTextColour(QWidget* widget)
 {
@@ -104,19 +115,20 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     cmdOK->setFocus();
 
     // Connected after the form is built: adding the first page already
-    // counts as a page change. OK's settings write may fail; it runs as an
-    // event of its own, so that its error reaches the central report
-    // without unwinding through the button's or the list's code.
-    connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(cmdOK); }, Qt::QueuedConnection);
+    // counts as a page change. OK's settings write and the fills' reads may
+    // fail, so they run as events of their own. The page's fill still comes
+    // before the page is first painted: painting waits behind the events of
+    // normal priority.
+    connect(cmdOK, &QPushButton::clicked, this, [this] { RunAsOwnEvent(this, [this] { cmdOKClick(cmdOK); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(cmdCancel); });
     connect(VSIndexTab1, &QTabWidget::currentChanged, this, [this](int index) {
-        bool allowChange = true;
-        VSIndexTab1Change(VSIndexTab1, static_cast<int16_t>(index), allowChange);
+        RunAsOwnEvent(this, [this, index] {
+            bool allowChange = true;
+            VSIndexTab1Change(VSIndexTab1, static_cast<int16_t>(index), allowChange);
+        });
     });
     for (TTabListBox* list : {lstUSA, lstWorld})
-        list->OnDblClick = [this](QObject* sender) {
-            QMetaObject::invokeMethod(this, [this, sender] { cmdOKClick(sender); }, Qt::QueuedConnection);
-        };
+        list->OnDblClick = [this](QObject* sender) { RunAsOwnEvent(this, [this, sender] { cmdOKClick(sender); }); };
 }
 
 TfrmConfig::~TfrmConfig() = default;
@@ -200,8 +212,33 @@ void TfrmConfig::setVisible(bool visible)
 bool TfrmConfig::event(QEvent* event)
 {
     const bool handled = QDialog::event(event);
-    if (event->type() == QEvent::WindowActivate)
-        FormActivate(this);
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // The dialog becomes the active form: not again when the focus only
+        // comes back from a window of its own, and one activation however
+        // often the window system says so before the handler runs.
+        if (!activeForm_ && !activationPending_) {
+            activationPending_ = true;
+            RunAsOwnEvent(this, [this] {
+                activationPending_ = false;
+                FormActivate(this);
+            });
+        }
+        activeForm_ = true;
+        break;
+    case QEvent::WindowDeactivate: {
+        // Another program taking the focus leaves the dialog the program's
+        // active form.
+        const QWidget* next = QApplication::activeWindow();
+        activeForm_ = !next || OwnedBy(next, this);
+        break;
+    }
+    case QEvent::Hide:
+        activeForm_ = false;
+        break;
+    default:
+        break;
+    }
     return handled;
 }
 

@@ -59,6 +59,10 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmConfig> form_;
+    // The dialog is the application's active form: activated, and since
+    // then neither hidden nor left for another window of the program.
+    bool activeForm_ = false;
+    bool activationPending_ = false;
 };
 
 } // namespace zonaro

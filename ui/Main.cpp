@@ -30,6 +30,7 @@
 #include "ui/Config.h"
 #include "ui/find_component.h"
 #include "ui/fonts.h"
+#include "ui/handler_event.h"
 #include "ui/pictures.h"
 
 namespace zonaro {
@@ -101,6 +102,13 @@ QString OffsetText(double utcOffset)
 }
 
 } // namespace
+
+QPoint MainWindowPlacement(QSize screen, QSize window)
+{
+    const auto left = static_cast<int16_t>(screen.width() - window.width());
+    const auto top = static_cast<int16_t>(static_cast<int16_t>(screen.height() - window.height()) / 2);
+    return QPoint(left, top);
+}
 
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent)
 {
@@ -183,10 +191,8 @@ void TfrmMain::BuildMenu()
             const QSignalBlocker quiet(mnuOpt24);
             mnuOpt24->setChecked(!checkedByQt);
         }
-        // The handler's settings write may fail. It runs as an event of its
-        // own, so that its error reaches the central report without
-        // unwinding through the menu's code.
-        QMetaObject::invokeMethod(this, [this] { mnuOpt24Click(mnuOpt24); }, Qt::QueuedConnection);
+        // The handler's settings write may fail.
+        RunAsOwnEvent(this, [this] { mnuOpt24Click(mnuOpt24); });
     });
     mnuOpt->addAction(mnuOpt24);
 }
@@ -247,18 +253,11 @@ void TfrmMain::FormCreate(QObject*)
         FindComponent<QLabel>(this, IndexedName("lblTime", i))->setText(QString());
     }
 
-    // Against the right edge of the screen, centred vertically; the old
-    // 16-bit arithmetic is kept, so a screen narrower than the window puts
-    // its left part off the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // The native window exists from here on, so that platforms which
         // know the frame before the first showing count it in.
         create();
-        const QSize screenSize = screen->geometry().size();
-        const QSize outer = frameGeometry().size();
-        const auto left = static_cast<int16_t>(screenSize.width() - outer.width());
-        const auto top = static_cast<int16_t>(static_cast<int16_t>(screenSize.height() - outer.height()) / 2);
-        move(left, top);
+        move(MainWindowPlacement(screen->geometry().size(), frameGeometry().size()));
     }
 
     const std::string hours = IniFile->ReadString("Options", "24Hour", "N");
@@ -386,8 +385,9 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
         // only a change of the program's active window counts.
         const bool activated = window == this && lastActiveWindow_ != this;
         lastActiveWindow_ = window;
+        // The tick runs once the activation is complete.
         if (activated)
-            QMetaObject::invokeMethod(this, [this] { FormActivate(this); }, Qt::QueuedConnection);
+            RunAsOwnEvent(this, [this] { FormActivate(this); });
         break;
     }
     case QEvent::ToolTip: {

@@ -21,6 +21,13 @@ namespace zonaro {
 // What the closing of a form does; the close handler may change it.
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
+// Where the main window's creation puts it, given the screen's size and the
+// window's outer size: against the right edge of the screen and centred
+// vertically, worked out in 16-bit signed arithmetic with the halving
+// truncated toward zero. A screen narrower than the window gives a negative
+// Left.
+QPoint MainWindowPlacement(QSize screen, QSize window);
+
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:

@@ -7,13 +7,12 @@
 #include <QTimer>
 #include <QTimerEvent>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <new>
 #include <string>
 
+#include "allocation_counter.h"
 #include "app/globals.h"
 #include "app/startup.h"
 #include "locations/locations.h"
@@ -21,20 +20,6 @@
 #include "platform/datetime.h"
 #include "ui/Main.h"
 #include "ui/find_component.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace zonaro {
 namespace {
@@ -58,11 +43,11 @@ void EarlyEnd(benchmark::State& state)
 {
     QTimer* timer = FindComponent<QTimer>(frmMain, "Timer1");
     Tick(timer);
-    const long before = allocations.load();
+    const long before = AllocationCount();
     for (auto _ : state)
         Tick(timer);
     state.counters["allocs_per_tick"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(EarlyEnd);
 

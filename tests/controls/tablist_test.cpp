@@ -83,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"20\t30", false, NotInteger("20\t30")}, Refused{"abc", false, NotInteger("abc")},
                       Refused{"00000000000000x1, 5", false, NotInteger("00000000000000x")},
                       Refused{"5, 0000000000000x1", false, NotInteger("0000000000000x1")},
+                      // Trimmed before the cut, so the cut text may end in a
+                      // blank, and is converted as it stands.
+                      Refused{"12345678901234 5,6", false, NotInteger("12345678901234 ")},
                       Refused{"201", true, RangeMessage}, Refused{"-5", true, RangeMessage},
                       Refused{"50 50", true, OrderMessage}, Refused{"60, 40", true, OrderMessage},
                       // The range test comes before the order test.
@@ -126,6 +129,11 @@ TEST(TabListBox, AcceptedAssignmentAppliesStopsAtOnce)
     list.SetTabPercentages("0, 50");
     EXPECT_EQ(list.GetTabPercentages(), "0, 50");
     EXPECT_TRUE(list.TabStops().empty());
+    // A shorter assignment clears the entries behind its last value.
+    list.SetTabPercentages("1 2 3 4 5 6 7 8 9 10");
+    list.SetTabPercentages("30");
+    EXPECT_EQ(list.GetTabPercentages(), "30");
+    EXPECT_EQ(list.TabStops(), std::vector<int>{84});
 }
 
 TEST(TabListBox, RejectedAssignmentsLeaveValuesAndStopsAsTheyWere)

@@ -89,10 +89,16 @@ TEST(RecordFile, FailuresCarryTheirCodes)
     EXPECT_EQ(CodeOf([&] { file.SizeInRecords(); }), 103);
     EXPECT_EQ(CodeOf([&] { file.Close(); }), 103);
 
-    // A folder opens read-only but cannot be read (EISDIR).
-    file.Open(dir.path().string(), RecordSize);
-    ASSERT_TRUE(file.Seek(0));
-    EXPECT_EQ(CodeOf([&] { file.Read(record); }), EISDIR);
+    // The system opens a folder read-only as if it were a file; the open
+    // refuses it, so a folder in a data file's place fails at once rather
+    // than at its first read, with a record count made up from the folder's
+    // size.
+    EXPECT_EQ(CodeOf([&] { file.Open(dir.path().string(), RecordSize); }), EISDIR);
+    EXPECT_FALSE(file.IsOpen());
+    WriteFileBytes(dir.file("LOC.DAT"), Records(1));
+    file.Open(dir.file("LOC.DAT"), RecordSize);
+    EXPECT_EQ(CodeOf([&] { file.Open(dir.path().string(), RecordSize); }), EISDIR);
+    EXPECT_FALSE(file.IsOpen());
 }
 
 } // namespace

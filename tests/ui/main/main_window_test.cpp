@@ -18,6 +18,9 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "app/globals.h"
 #include "clock/dst_rules.h"
@@ -87,6 +90,15 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
         EXPECT_EQ(setup->geometry(), QRect(208, 22, 44, 23));
         EXPECT_EQ(setup->text(), "Setup");
         EXPECT_EQ(setup->property("Tag").toInt(), i);
+
+        // Family, pixel height, bold.
+        const auto fontOf = [](const QWidget* w) {
+            return std::make_tuple(w->font().family(), w->font().pixelSize(), w->font().bold());
+        };
+        EXPECT_EQ(fontOf(frame), std::make_tuple(QString("System"), 13, true));
+        EXPECT_EQ(fontOf(date), std::make_tuple(QString("MS Sans Serif"), 13, true));
+        EXPECT_EQ(fontOf(time), fontOf(date));
+        EXPECT_EQ(fontOf(setup), std::make_tuple(QString("MS Sans Serif"), 12, false));
     }
 
     // "&About" is a command in the bar itself, "&Options" a drop-down.
@@ -108,6 +120,23 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(frmMain->frameGeometry().right(), screen.width() - 1);
     EXPECT_EQ(frmMain->frameGeometry().top(), (screen.height() - frmMain->frameGeometry().height()) / 2);
+}
+
+TEST(MainWindowPlacement, RightEdgeAndVerticalCentreIn16BitArithmetic)
+{
+    const struct {
+        QSize screen;
+        QSize window;
+        QPoint expected;
+    } cases[] = {
+        {{1024, 768}, {292, 481}, {732, 143}},
+        {{200, 768}, {292, 480}, {-92, 144}},        // narrower than the window
+        {{1024, 401}, {292, 480}, {732, -39}},       // -79 halves toward zero
+        {{40000, 768}, {292, 480}, {-25828, 144}},  // 39708 does not fit 16 bits
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MainWindowPlacement(c.screen, c.window), c.expected)
+            << c.screen.width() << "x" << c.screen.height();
 }
 
 TEST_F(MainWindowTest, TabRunsThroughTheSetupButtonsAndWraps)
@@ -270,9 +299,15 @@ TEST_F(MainWindowTest, FailedWriteOfTheOptionIsReportedAndTheDisplayFollowsAnywa
 }
 
 struct HourSetting {
+    const char* name;
     const char* line;  // in section "Options"; "" for none
     bool twentyFour;
 };
+
+void PrintTo(const HourSetting& setting, std::ostream* out)
+{
+    *out << (*setting.line ? setting.line : "no 24Hour line");
+}
 
 class HourSettingTest : public ProgramTest, public ::testing::WithParamInterface<HourSetting> {};
 
@@ -285,9 +320,13 @@ TEST_P(HourSettingTest, ChoosesTheTimeFormat)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HourSettingTest,
-                         ::testing::Values(HourSetting{"24Hour=y", true}, HourSetting{"24hour=Y", true},
-                                           HourSetting{"24Hour=Yes", false}, HourSetting{"24Hour=1", false},
-                                           HourSetting{"24Hour=", false}, HourSetting{"", false}));
+                         ::testing::Values(HourSetting{"LowerCaseY", "24Hour=y", true},
+                                           HourSetting{"KeyInOtherCase", "24hour=Y", true},
+                                           HourSetting{"Yes", "24Hour=Yes", false},
+                                           HourSetting{"One", "24Hour=1", false},
+                                           HourSetting{"Empty", "24Hour=", false},
+                                           HourSetting{"Missing", "", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- The minimized start ------------------------------------------------------------
 
@@ -310,7 +349,16 @@ TEST_P(MinimizedStartTest, MinimizesOnceWhenAskedTo)
 
 INSTANTIATE_TEST_SUITE_P(ShowCommands, MinimizedStartTest,
                          ::testing::Values(SW_SHOWNORMAL, SW_SHOWMINIMIZED, 3 /* maximized */,
-                                           SW_SHOWMINNOACTIVE));
+                                           SW_SHOWMINNOACTIVE),
+                         [](const auto& info) -> std::string {
+                             switch (info.param) {
+                             case SW_SHOWNORMAL: return "Normal";
+                             case SW_SHOWMINIMIZED: return "Minimized";
+                             case SW_SHOWMINNOACTIVE: return "MinimizedNotActive";
+                             case 3: return "Maximized";
+                             default: return "Command" + std::to_string(info.param);
+                             }
+                         });
 
 // ---- The Setup wait ------------------------------------------------------------------
 
@@ -359,12 +407,14 @@ TEST_F(MainWindowTest, ClosingTheWindowEndsASetupWait)
 TEST_F(MainWindowTest, EachAboutCommandShowsAFreshCentredBox)
 {
     Start();
-    QPointer<TAboutBox> previous;
     for (int use = 0; use < 2; ++use) {
         QPointer<TAboutBox> shown;
         QTimer::singleShot(0, [&] {
             shown = AboutBox;
             ASSERT_TRUE(shown);
+            // A box used before would carry the mark of its first use.
+            EXPECT_FALSE(shown->property("used").isValid());
+            shown->setProperty("used", true);
             EXPECT_TRUE(shown->isModal());
             EXPECT_TRUE(shown->isVisible());
             EXPECT_EQ(shown->windowTitle(), "About");
@@ -382,10 +432,9 @@ TEST_F(MainWindowTest, EachAboutCommandShowsAFreshCentredBox)
         FindComponent<QAction>(frmMain, "mnuHelpAbout")->trigger();
         ASSERT_TRUE(shown);
         EXPECT_FALSE(shown->isVisible());
-        EXPECT_TRUE(previous.isNull());  // the box of the last use is gone
         Settle();
         EXPECT_TRUE(shown.isNull()) << "released after use";
-        previous = shown;
+        EXPECT_EQ(AboutBox, nullptr);
     }
 }
 

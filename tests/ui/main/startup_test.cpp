@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <ostream>
 
 #include "app/globals.h"
 #include "app/startup.h"
@@ -141,28 +142,45 @@ protected:
     }
 };
 
+// How the test spoils the program's files before the start.
+enum class Spoil { MissingWorldFile, MissingUsaFile, UsaFileIsAFolder, EmptyUsaFile, SettingsFolderIsAFile };
+
 struct FailedStart {
     const char* name;
-    const char* missingDataFile;  // nullptr: both are there
-    bool settingsFolderIsAFile;
-    bool usaFileIsAFolder;  // opens, but a lookup's read fails
+    Spoil spoil;
     const char* report;
+    bool settingsUntouched;  // fails before anything is written
 };
+
+void PrintTo(const FailedStart& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
 
 class FailedStartTest : public ProgramTest, public ::testing::WithParamInterface<FailedStart> {};
 
 TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
 {
     const FailedStart& failure = GetParam();
-    if (failure.missingDataFile)
-        std::filesystem::remove(dir_.file(failure.missingDataFile));
-    if (failure.usaFileIsAFolder) {
+    switch (failure.spoil) {
+    case Spoil::MissingWorldFile:
+        std::filesystem::remove(dir_.file("WORLD.DAT"));
+        break;
+    case Spoil::MissingUsaFile:
         std::filesystem::remove(dir_.file("USA.DAT"));
-        std::filesystem::create_directories(dir_.path() / "USA.DAT" / "unreadable");
-    }
-    if (failure.settingsFolderIsAFile) {
+        break;
+    case Spoil::UsaFileIsAFolder:
+        std::filesystem::remove(dir_.file("USA.DAT"));
+        std::filesystem::create_directories(dir_.path() / "USA.DAT" / "inside");
+        break;
+    case Spoil::EmptyUsaFile:
+        // Opens, but the lookup of the first default reads beyond its end.
+        WriteFileBytes(dir_.file("USA.DAT"), "");
+        break;
+    case Spoil::SettingsFolderIsAFile:
         WriteFileBytes(dir_.file("blocked"), "not a folder");
         facts_.settingsPath = dir_.file("blocked/ZONARO.INI");
+        break;
     }
     TApplication& app = *TApplication::Instance();
     const int reportsBefore = app.ReportCount();
@@ -174,17 +192,18 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
     EXPECT_EQ(shows.windowsShown, 0);
     EXPECT_EQ(frmMain, nullptr);
     EXPECT_EQ(UsaFile, nullptr);
-    if (failure.missingDataFile) {
+    if (failure.settingsUntouched) {
         EXPECT_FALSE(std::filesystem::exists(facts_.settingsPath));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedStartTest,
-    ::testing::Values(FailedStart{"NoWorldFile", "WORLD.DAT", false, false, "I/O error 2"},
-                      FailedStart{"NoUsaFile", "USA.DAT", false, false, "I/O error 2"},
-                      FailedStart{"SettingsUnwritable", nullptr, true, false, "Unable to write to"},
-                      FailedStart{"LookupFails", nullptr, false, true, "I/O error"}),
+    ::testing::Values(FailedStart{"NoWorldFile", Spoil::MissingWorldFile, "I/O error 2", true},
+                      FailedStart{"NoUsaFile", Spoil::MissingUsaFile, "I/O error 2", true},
+                      FailedStart{"UsaFileIsAFolder", Spoil::UsaFileIsAFolder, "I/O error 21", true},
+                      FailedStart{"LookupReadsBeyondTheEnd", Spoil::EmptyUsaFile, "I/O error 100", false},
+                      FailedStart{"SettingsUnwritable", Spoil::SettingsFolderIsAFile, "Unable to write to", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -230,6 +231,27 @@ TEST_F(SetupDialogTest, TheUsListFillsAtTheFirstOpeningAndTheWorldListAtTheFirst
     EXPECT_EQ(cursorsDuringFills, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
 }
 
+// The fill runs as an event of its own, yet still before the page that shows
+// the list is painted: no empty list flashes up first.
+TEST_F(SetupDialogTest, TheWorldPageIsFirstPaintedWithItsPlacesIn)
+{
+    struct FirstPaint : QObject {
+        int items = -1;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && items < 0)
+                items = frmConfig->lstWorld->count();
+            return false;
+        }
+    } spy;
+    frmConfig->lstWorld->viewport()->installEventFilter(&spy);
+    Open(1);
+    QTabBar* tabs = frmConfig->VSIndexTab1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(WorldPage).center());
+    Settle();
+    EXPECT_EQ(spy.items, 3);
+}
+
 TEST_F(SetupDialogTest, OkStoresTheSelectedPlaceForEveryPanel)
 {
     struct Choice {
@@ -394,6 +416,31 @@ TEST_F(SetupDialogTest, AFailedFillIsReportedRestoresTheCursorAndFillsAtTheNextA
     frmConfig->activateWindow();
     Settle();
     EXPECT_EQ(frmConfig->lstUSA->count(), 8);
+}
+
+// A window manager gives the focus back to the dialog when a report box
+// closes. That is no new activation of the dialog: a fill that fails before
+// its first place is reported once, not again each time its report closes.
+TEST_F(SetupDialogTest, AFillThatFailsIsReportedOnceNotAgainWhenItsReportCloses)
+{
+    TApplication* app = TApplication::Instance();
+    const int reports = app->ReportCount();
+    CloseDataFile(*UsaFile);
+    app->SetReportsInMessageBox(true);
+    // Each report is closed a while after it shows, as a person would.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    closer.start(300);
+    Open(1);
+    QTest::qWait(1500);
+    // No report can be open here: each one runs its own loop inside qWait.
+    app->SetReportsInMessageBox(false);
+    closer.stop();
+    EXPECT_EQ(app->ReportCount(), reports + 1);
+    EXPECT_TRUE(frmConfig->isVisible());
 }
 
 TEST_F(SetupDialogTest, AKeyThatNamesNoRecordIsStoredAllTheSameUnderAnEmptyName)
