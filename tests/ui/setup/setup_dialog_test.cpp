@@ -204,14 +204,19 @@ TEST_F(SetupDialogTest, TheUsListFillsAtTheFirstOpeningAndTheWorldListAtTheFirst
             const QCursor* cursor = QApplication::overrideCursor();
             cursorsDuringFills.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
         });
+    // One positioned read per place, and no other.
+    uint64_t reads = LocationRecordReads();
     Open(3);
+    EXPECT_EQ(LocationRecordReads() - reads, 8u);
     EXPECT_EQ(Items(frmConfig->lstUSA),
               (QStringList{"IL\tChicago", "IL\tPark Ridge", "NJ\tParsippany", "OH\tCleveland", "TX\tDallas",
                            "TX\tHouston", "WA\tSeattle", "WA\tWalla|Walla"}));
     EXPECT_EQ(frmConfig->lstWorld->count(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
+    reads = LocationRecordReads();
     ShowPage(WorldPage);
+    EXPECT_EQ(LocationRecordReads() - reads, 3u);
     EXPECT_EQ(Items(frmConfig->lstWorld), (QStringList{QString::fromUtf8("Brazil\tS\u00E3o Paulo"),
                                                        QString::fromUtf8("Switzerland\tZ\u00FCrich"),
                                                        "United Kingdom\tLondon"}));
@@ -226,6 +231,7 @@ TEST_F(SetupDialogTest, TheUsListFillsAtTheFirstOpeningAndTheWorldListAtTheFirst
     Settle();
     frmConfig->activateWindow();
     Settle();
+    EXPECT_EQ(LocationRecordReads() - reads, 3u);
     EXPECT_EQ(frmConfig->lstUSA->count(), 8);
     EXPECT_EQ(frmConfig->lstWorld->count(), 3);
     EXPECT_EQ(cursorsDuringFills, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
