@@ -125,7 +125,6 @@ void TfrmMain::BuildForm()
 {
     setObjectName("frmMain");
     setWindowTitle("Zonaro");
-    setWindowIcon(ProgramIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
