@@ -74,15 +74,23 @@ work=$BENCH_WORK
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 for ((i = 0; i < 100; i++)); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+# A desktop session has its accessibility bus from the start; without this,
+# the first clock that asks for it would start it while the others watch.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 || true
 
 now_ns() { date +%s%N; }
-# Nanoseconds the process has run on a CPU, all its threads together.
+# Nanoseconds the process has run on a CPU, its live threads together (fine
+# grained), and the same from the process's user and system time (in clock
+# ticks, but with the threads that have ended).
 cpu_ns() {
   local total=0 t
   for t in /proc/"$1"/task/*/schedstat; do
     read -r run _ <"$t" 2>/dev/null && total=$((total + run))
   done
   echo "$total"
+}
+tick_ns() {
+  awk -v hz="$(getconf CLK_TCK)" '{sub(/.*\) /, ""); printf "%.0f", ($12 + $13) * 1e9 / hz}' /proc/"$1"/stat
 }
 median() { sort -n | awk '{a[NR] = $1} END {if (NR) print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2)}'; }
 stop() {
@@ -160,13 +168,19 @@ for i in "${!names[@]}"; do
   idle_pid[$i]=$pid
 done
 sleep 3  # the last start settles
-declare -A cpu_before=()
-for i in "${!idle_pid[@]}"; do cpu_before[$i]=$(cpu_ns "${idle_pid[$i]}"); done
+declare -A cpu_before=() ticks_before=()
+for i in "${!idle_pid[@]}"; do
+  cpu_before[$i]=$(cpu_ns "${idle_pid[$i]}")
+  ticks_before[$i]=$(tick_ns "${idle_pid[$i]}")
+done
 sleep "$idle"
 declare -A cpu_per_minute=()
 for i in "${!idle_pid[@]}"; do
-  cpu_per_minute[$i]=$(awk -v d=$(( $(cpu_ns "${idle_pid[$i]}") - cpu_before[$i] )) -v s="$idle" \
-    'BEGIN {printf "%.1f", d / 1e6 * 60 / s}')
+  fine=$(( $(cpu_ns "${idle_pid[$i]}") - cpu_before[$i] ))
+  coarse=$(( $(tick_ns "${idle_pid[$i]}") - ticks_before[$i] ))
+  # A thread that ended takes its time out of the fine sum.
+  (( coarse > fine )) && fine=$coarse
+  cpu_per_minute[$i]=$(awk -v d="$fine" -v s="$idle" 'BEGIN {printf "%.1f", d / 1e6 * 60 / s}')
   stop "${idle_pid[$i]}"
 done
 
