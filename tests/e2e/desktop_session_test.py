@@ -380,12 +380,16 @@ def inside(build_dir):
         desk.click(need(main, "menu item", "Options"))
         item = wait_for("the Options menu", lambda: (lambda i: i if i and showing(i) else None)(
             find(main, "menu item", "24-hour clock") or find(main, "check menu item", "24-hour clock")))
+        # Only the seven time labels are polled: a few round trips on the bus
+        # each, so that a slow bus does not eat the two seconds.
+        time_labels = [max(children(panel)[:2], key=lambda label: extents(label)[0]) for panel in panels]
         desk.click(item)
         started = time.monotonic()
-        _, shown24 = wait_for("24-hour times", lambda: (
-            lambda p: p if all(TIME24_RE.match(t) for _, _, t in p[1]) else None)(read_panels(main)), timeout=2.0)
+        times24 = wait_for("24-hour times", lambda: (
+            lambda texts: texts if all(TIME24_RE.match(t) for t in texts) else None)(
+                [label.name for label in time_labels]), timeout=2.0)
         elapsed = time.monotonic() - started
-        for (caption, _, before), (_, _, after) in zip(shown, shown24):
+        for (caption, _, before), after in zip(shown, times24):
             # The same moment, or the minute after.
             check((to_minutes(after) - to_minutes(before)) % 1440 in (0, 1, 2), "%s: %r then %r" % (caption, before, after))
         check(re.search(r"^24Hour=Y$", desk.ini_text(), re.M), "24Hour=Y not stored: " + desk.ini_text())
