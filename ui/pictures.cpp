@@ -1,7 +1,11 @@
 #include "ui/pictures.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
 #include <QRadialGradient>
 #include <QVector>
 
@@ -190,14 +194,55 @@ QPixmap ProgramIconPixmap(int size)
     return QPixmap::fromImage(PaintIcon(size, true));
 }
 
+namespace {
+
+// Draws the program icon at the size that is asked for, when it is asked
+// for. Drawing every size up front (up to 256 pixels, with gradients) cost
+// start-up time and memory, and the window system asks for only a few.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new ProgramIconEngine; }
+    QString key() const override { return QStringLiteral("ZonaroProgramIcon"); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    // What the window system hands to the desktop as the window's icon; the
+    // installed icon theme carries the large sizes.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(32, 32), QSize(48, 48)};
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize square = actualSize(size, mode, state);
+        if (square.isEmpty())
+            return QPixmap();
+        QPixmap drawn = ProgramIconPixmap(square.width());
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            drawn = QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+        }
+        return drawn;
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * ratio, mode, state));
+    }
+};
+
+} // namespace
+
 QIcon ProgramIcon()
 {
-    // Built afresh for each caller (a few at start-up): a cached copy would
-    // outlive the application object that its pixmaps need.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addPixmap(ProgramIconPixmap(size));
-    return icon;
+    return QIcon(new ProgramIconEngine);
 }
 
 QIcon CheckMarkGlyph()

@@ -8,8 +8,9 @@
 namespace zonaro {
 
 // The program icon: a yellow sun rising over the curved blue-and-white edge
-// of the Earth against a black, starry sky. Carries every size it ships in
-// (16, 32, 48, 64, 128, 256 pixels), so it is crisp on any screen.
+// of the Earth against a black, starry sky. Drawn at whatever size a screen
+// asks for, so it is crisp at any density; it offers 16, 32 and 48 pixels to
+// the window system, and the installed icons carry 16 to 256.
 QIcon ProgramIcon();
 // The program icon at one size in pixels. At 32 it is the 16-colour image
 // (ProgramIconImage32); other sizes are drawn smooth from the same design.

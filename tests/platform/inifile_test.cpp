@@ -155,7 +155,7 @@ TEST(IniFile, TextsThatWouldBreakTheLinesAreRefusedBeforeAnythingIsWritten)
         {"Loc\nations", "Loc1", "x"}, {"Locations\r", "Loc1", "x"}, {"Loc]ations", "Loc1", "x"},
         {"Locations" + nul, "Loc1", "x"}, {"Locations", "Loc=1", "x"}, {"Locations", "Loc1\n", "x"},
         {"Locations", "Loc1", "USA|IL|Park\r\n[Options]\r\n24Hour=Y"}, {"Locations", "Loc1", "a" + nul + "b"},
-        {"Locations", "Loc1", "a\rb"},
+        {"Locations", "Loc1", "a\rb"}, {"Locations", "[Options]", "x"}, {"Locations", "  [Loc1", "x"},
     };
     TempDir dir;
     const std::string existing = dir.file("ZONARO.INI");

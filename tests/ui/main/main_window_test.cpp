@@ -197,15 +197,27 @@ TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
     EXPECT_TRUE(frmMain->PanelToolTip(3).startsWith("UTC-3:30\n"));
 }
 
-TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndShipsEverySize)
+TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndDrawnAtEverySize)
 {
     const QImage classic = ProgramIconImage32();
     EXPECT_EQ(classic.size(), QSize(32, 32));
     EXPECT_LE(classic.colorCount(), 16);
     EXPECT_GT(classic.colorCount(), 0);
-    const QList<QSize> sizes = ProgramIcon().availableSizes();
-    for (int size : {16, 32, 48, 64, 128, 256})
-        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    const QIcon icon = ProgramIcon();
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage drawn = icon.pixmap(QSize(size, size)).toImage();
+        EXPECT_EQ(drawn.size(), QSize(size, size)) << size;
+        EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32),
+                  ProgramIconPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32))
+            << size;
+    }
+    // A high-density screen gets the drawing at its own pixel size.
+    const QPixmap dense = icon.pixmap(QSize(32, 32), 2.0);
+    EXPECT_EQ(dense.size(), QSize(64, 64));
+    EXPECT_EQ(dense.devicePixelRatio(), 2.0);
+    const QList<QSize> offered = icon.availableSizes();
+    for (int size : {16, 32, 48})
+        EXPECT_TRUE(offered.contains(QSize(size, size))) << size;
 
     const QIcon check = CheckMarkGlyph();
     const QImage normal = check.pixmap(QSize(18, 18), 1.0, QIcon::Normal).toImage();
