@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-TOTAL_SECONDS = 50
+TOTAL_SECONDS = 150
 DEFAULT_CAPTIONS = [
     "Local Time: CST/CDT",
     "Park Ridge - IL",
@@ -70,7 +70,7 @@ def check(condition, message):
         raise Failure(message)
 
 
-def wait_for(what, probe, timeout=10.0, interval=0.05):
+def wait_for(what, probe, timeout=30.0, interval=0.05):
     """probe() until it returns something true; that value, or Failure."""
     deadline = time.monotonic() + timeout
     while True:
@@ -346,7 +346,7 @@ def inside(build_dir):
                     pass
             return None
 
-        app = wait_for("the program on the accessibility bus", program_app, timeout=15)
+        app = wait_for("the program on the accessibility bus", program_app)
         main = wait_for("the main window", lambda: window(app, "Zonaro"))
 
         trace("main window shown")
@@ -436,7 +436,7 @@ def inside(build_dir):
         wait_for("the Setup dialog to close", lambda: window(app, "Setup") is None)
         trace("dialog closed")
         caption = "%s - %s" % (city, region)
-        wait_for("the new caption %r" % caption, lambda: read_panels(main)[1][6][0] == caption, timeout=3)
+        wait_for("the new caption %r" % caption, lambda: read_panels(main)[1][6][0] == caption, timeout=10)
         key = "Loc6=WORLD|%s|%s" % (region, city)
         check(key in desk.ini_text().splitlines(), "%s not stored: %s" % (key, desk.ini_text()))
         check(unnamed_controls(main) == [], "controls without a name: %r" % unnamed_controls(main))

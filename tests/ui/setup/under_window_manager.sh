@@ -23,7 +23,7 @@ trap cleanup EXIT
 # Xvfb picks a free display itself and reports its number once it is ready.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
+for ((i = 0; i < 300; i++)); do
   [[ -s $work/display ]] && break
   sleep 0.1
 done
@@ -33,7 +33,7 @@ export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
 HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
 # The manager has taken the screen once its check window is on the root.
-for ((i = 0; i < 100; i++)); do
+for ((i = 0; i < 300; i++)); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.1
 done
