@@ -55,11 +55,9 @@ if [[ -z ${inside:-} ]]; then
     rm -rf "$work"
   }
   trap cleanup EXIT
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb_pid=$!
-  for ((i = 0; i < 100; i++)); do [[ -s $work/display ]] && break; sleep 0.1; done
-  [[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "startup: Xvfb did not start" >&2; exit 1; }
-  export DISPLAY=:$(tr -d '[:space:]' <"$work/display")
+  source tools/xvfb.sh
+  start_xvfb "$work" || exit 1
+  export DISPLAY=$display
   export BENCH_WORK=$work HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
   mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
   # Services the session starts write to its output; the table comes from

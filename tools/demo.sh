@@ -31,16 +31,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and reports its number once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for ((i = 0; i < wait_seconds * 10; i++)); do
-  [[ -s $work/display ]] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "demo: Xvfb did not start" >&2; exit 1; }
-  sleep 0.1
-done
-[[ -s $work/display ]] || { echo "demo: Xvfb did not start" >&2; exit 1; }
-display=:$(tr -d '[:space:]' <"$work/display")
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$work" "$wait_seconds" || exit 1
 
 # A fresh settings folder, so the demo shows a first start and leaves the
 # user's own settings alone.
