@@ -204,7 +204,9 @@ std::string WithValue(const std::string& content, const std::string& section, co
     const std::string keyLine = std::string(TrimBlanks(ident)) + "=" + value + eol;
     if (place.lastOfSection >= 0) {
         const Line& last = lines[static_cast<std::size_t>(place.lastOfSection)];
-        const bool lastHasEnd = last.end > last.begin + last.text.size();
+        // Only "\n" ends a line: a last line that stops at a carriage return
+        // alone still needs its line end before the new key.
+        const bool lastHasEnd = last.end > last.begin && content[last.end - 1] == '\n';
         return content.substr(0, last.end) + (lastHasEnd ? "" : eol) + keyLine + content.substr(last.end);
     }
 

@@ -112,6 +112,8 @@ const Write writes[] = {
      "[Options]\nA=1\n24Hour=Y\n\n[Locations]\nLoc1=x\n"},
     {"NewKeyInAnEmptySectionAtTheEndWithoutLineEnd", "[Options]\r\nA=1\r\n[Locations]", "Locations", "Loc1",
      "x", "[Options]\r\nA=1\r\n[Locations]\r\nLoc1=x\r\n"},
+    // A carriage return alone is no line end: the new key must not join it.
+    {"NewKeyAfterALastLineThatEndsInACarriageReturnAlone", "[A]\nk=1\r", "A", "j", "3", "[A]\nk=1\r\nj=3\n"},
     {"NewSectionKeepsCrlf", "[Options]\r\n24Hour=N", "Locations", "Loc1", "x",
      "[Options]\r\n24Hour=N\r\n\r\n[Locations]\r\nLoc1=x\r\n"},
     {"NewSectionAfterBlankLine", "[Options]\n24Hour=N\n\n", "Locations", "Loc1", "x",
