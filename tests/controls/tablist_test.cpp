@@ -19,6 +19,12 @@ struct Accepted {
     const char* readBack;
 };
 
+// Test names show the text under test, not the object's bytes.
+void PrintTo(const Accepted& c, std::ostream* out)
+{
+    *out << ::testing::PrintToString(c.text);
+}
+
 class TabPercentagesAccepted : public ::testing::TestWithParam<Accepted> {};
 
 TEST_P(TabPercentagesAccepted, ReadsBackInItsOwnForm)
@@ -46,6 +52,11 @@ struct Refused {
     bool order;  // EOrderException, else EConvertError
     std::string message;
 };
+
+void PrintTo(const Refused& c, std::ostream* out)
+{
+    *out << ::testing::PrintToString(c.text);
+}
 
 class TabPercentagesRefused : public ::testing::TestWithParam<Refused> {};
 
