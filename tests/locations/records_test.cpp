@@ -7,12 +7,14 @@
 
 #include "locations/locations.h"
 #include "platform/errors.h"
+#include "support/io_error.h"
 #include "support/location_files.h"
 #include "support/temp_dir.h"
 
 namespace zonaro {
 namespace {
 
+using test::IoErrorCodeOf;
 using test::RecordBytes;
 
 class RecordsTest : public ::testing::Test {
@@ -28,16 +30,6 @@ protected:
     std::string path = dir.file("TEST.DAT");
     data_file file;
 };
-
-int ErrorCodeOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const EInOutError& error) {
-        return error.ErrorCode;
-    }
-    return 0;
-}
 
 TEST_F(RecordsTest, NamesLoseOnlyTheirPadding)
 {
@@ -125,12 +117,12 @@ TEST_F(RecordsTest, TrailingPartialRecordIsNeitherCountedNorRead)
 
     data_obj location;
     ReadLocationRecord(file, 2, location);
-    EXPECT_EQ(ErrorCodeOf([&] { ReadLocationRecord(file, 3, location); }), 100);
+    EXPECT_EQ(IoErrorCodeOf([&] { ReadLocationRecord(file, 3, location); }), 100);
     // The names and numbers stay; the raw bytes hold what could be read.
     EXPECT_EQ(location.city, "Two");
     EXPECT_EQ(location.utc_offset, 2.0);
     EXPECT_EQ(std::string(location.raw_record.begin(), location.raw_record.begin() + 12), partial);
-    EXPECT_EQ(ErrorCodeOf([&] { ReadLocationRecord(file, 9, location); }), 100);
+    EXPECT_EQ(IoErrorCodeOf([&] { ReadLocationRecord(file, 9, location); }), 100);
     EXPECT_EQ(location.city, "Two");
 }
 
@@ -139,12 +131,12 @@ TEST_F(RecordsTest, EmptyFileHasNoRecords)
     Open("");
     EXPECT_EQ(RecordCount(file), 0);
     data_obj location;
-    EXPECT_EQ(ErrorCodeOf([&] { ReadLocationRecord(file, 1, location); }), 100);
+    EXPECT_EQ(IoErrorCodeOf([&] { ReadLocationRecord(file, 1, location); }), 100);
 }
 
 TEST_F(RecordsTest, MissingFileRaisesCodeTwo)
 {
-    EXPECT_EQ(ErrorCodeOf([&] { OpenDataFile(dir.file("NONE.DAT"), file); }), 2);
+    EXPECT_EQ(IoErrorCodeOf([&] { OpenDataFile(dir.file("NONE.DAT"), file); }), 2);
 }
 
 TEST_F(RecordsTest, PositioningFailureReadsAsAnEmptyPlace)
@@ -155,15 +147,15 @@ TEST_F(RecordsTest, PositioningFailureReadsAsAnEmptyPlace)
     const auto raw = location.raw_record;
     CloseDataFile(file);
     // A closed file cannot be positioned: no error, an empty place, raw bytes kept.
-    EXPECT_EQ(ErrorCodeOf([&] { ReadLocationRecord(file, 1, location); }), 0);
+    EXPECT_EQ(IoErrorCodeOf([&] { ReadLocationRecord(file, 1, location); }), 0);
     EXPECT_EQ(location.city, "");
     EXPECT_EQ(location.region, "");
     EXPECT_EQ(location.utc_offset, 0.0);
     EXPECT_EQ(location.dst_rule, 0);
     EXPECT_EQ(location.raw_record, raw);
     // Closing twice is a failure of its own, and it is raised.
-    EXPECT_EQ(ErrorCodeOf([&] { CloseDataFile(file); }), 103);
-    EXPECT_NE(ErrorCodeOf([&] { RecordCount(file); }), 0);
+    EXPECT_EQ(IoErrorCodeOf([&] { CloseDataFile(file); }), 103);
+    EXPECT_NE(IoErrorCodeOf([&] { RecordCount(file); }), 0);
 }
 
 TEST(CopyLocationTest, CopiesTheFieldsButNotTheRawRecord)

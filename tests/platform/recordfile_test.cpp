@@ -5,26 +5,17 @@
 
 #include "platform/errors.h"
 #include "platform/recordfile.h"
+#include "support/io_error.h"
 #include "support/temp_dir.h"
 
 namespace zonaro {
 namespace {
 
+using test::IoErrorCodeOf;
 using test::TempDir;
 using test::WriteFileBytes;
 
 constexpr std::size_t RecordSize = 44;
-
-// The I/O error code of an operation, 0 when it raises nothing.
-int CodeOf(const std::function<void()>& operation)
-{
-    try {
-        operation();
-    } catch (const EInOutError& error) {
-        return error.ErrorCode;
-    }
-    return 0;
-}
 
 // n records, each filled with the letter 'A' + its index, then tail bytes.
 std::string Records(int n, std::size_t tail = 0)
@@ -53,9 +44,9 @@ TEST(RecordFile, ReadsWholeRecordsAndIgnoresAPartialTrailingOne)
     EXPECT_EQ(record, std::string(RecordSize, 'A'));
 
     EXPECT_TRUE(file.Seek(2));  // positioning past the end succeeds
-    EXPECT_EQ(CodeOf([&] { file.Read(record.data()); }), 100);
+    EXPECT_EQ(IoErrorCodeOf([&] { file.Read(record.data()); }), 100);
     EXPECT_TRUE(file.Seek(50));
-    EXPECT_EQ(CodeOf([&] { file.Read(record.data()); }), 100);
+    EXPECT_EQ(IoErrorCodeOf([&] { file.Read(record.data()); }), 100);
     file.Close();
     EXPECT_FALSE(file.IsOpen());
 }
@@ -73,8 +64,8 @@ TEST(RecordFile, ExactAndEmptyFiles)
     EXPECT_EQ(empty.SizeInRecords(), 0);
     exact.Seek(2);
     empty.Seek(0);
-    EXPECT_EQ(CodeOf([&] { exact.Read(record.data()); }), 100);
-    EXPECT_EQ(CodeOf([&] { empty.Read(record.data()); }), 100);
+    EXPECT_EQ(IoErrorCodeOf([&] { exact.Read(record.data()); }), 100);
+    EXPECT_EQ(IoErrorCodeOf([&] { empty.Read(record.data()); }), 100);
 }
 
 TEST(RecordFile, FailuresCarryTheirCodes)
@@ -82,22 +73,22 @@ TEST(RecordFile, FailuresCarryTheirCodes)
     TempDir dir;
     RecordFile file;
     char record[RecordSize];
-    EXPECT_EQ(CodeOf([&] { file.Open(dir.file("MISSING.DAT"), RecordSize); }), 2);
+    EXPECT_EQ(IoErrorCodeOf([&] { file.Open(dir.file("MISSING.DAT"), RecordSize); }), 2);
     EXPECT_FALSE(file.IsOpen());
     EXPECT_FALSE(file.Seek(0));
-    EXPECT_EQ(CodeOf([&] { file.Read(record); }), 103);
-    EXPECT_EQ(CodeOf([&] { file.SizeInRecords(); }), 103);
-    EXPECT_EQ(CodeOf([&] { file.Close(); }), 103);
+    EXPECT_EQ(IoErrorCodeOf([&] { file.Read(record); }), 103);
+    EXPECT_EQ(IoErrorCodeOf([&] { file.SizeInRecords(); }), 103);
+    EXPECT_EQ(IoErrorCodeOf([&] { file.Close(); }), 103);
 
     // The system opens a folder read-only as if it were a file; the open
     // refuses it, so a folder in a data file's place fails at once rather
     // than at its first read, with a record count made up from the folder's
     // size.
-    EXPECT_EQ(CodeOf([&] { file.Open(dir.path().string(), RecordSize); }), EISDIR);
+    EXPECT_EQ(IoErrorCodeOf([&] { file.Open(dir.path().string(), RecordSize); }), EISDIR);
     EXPECT_FALSE(file.IsOpen());
     WriteFileBytes(dir.file("LOC.DAT"), Records(1));
     file.Open(dir.file("LOC.DAT"), RecordSize);
-    EXPECT_EQ(CodeOf([&] { file.Open(dir.path().string(), RecordSize); }), EISDIR);
+    EXPECT_EQ(IoErrorCodeOf([&] { file.Open(dir.path().string(), RecordSize); }), EISDIR);
     EXPECT_FALSE(file.IsOpen());
 }
 
