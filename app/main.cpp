@@ -3,9 +3,11 @@
 
 #include "app/startup.h"
 #include "platform/inifile.h"
+#include "ui/fonts.h"
 
 int main(int argc, char** argv)
 {
+    const zonaro::FontconfigPreload fontconfig;
     zonaro::TApplication app(argc, argv);
     zonaro::MachineFacts facts;
     facts.settingsPath = zonaro::SettingsFilePath([](const char* name) { return std::getenv(name); });

@@ -141,6 +141,14 @@ void TfrmMain::BuildForm()
     client->setObjectName("ClientArea");
     client->setFixedSize(ClientWidth, ClientHeight);
     layout->addWidget(client);
+    // The frame line runs through the middle of the caption, as group boxes
+    // of this design expect; the controls inside keep their places. One
+    // sheet for all seven panels: each sheet of its own is parsed and
+    // polished on its own.
+    client->setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+        " left: 6px; padding: 0px 2px; }"));
     for (int i = 0; i < PanelCount; ++i)
         BuildPanel(client, i);
 
@@ -208,12 +216,6 @@ void TfrmMain::BuildPanel(QWidget* client, int index)
     framePalette.setColor(QPalette::WindowText, buttonText);
     framePalette.setColor(QPalette::Text, buttonText);
     frame->setPalette(framePalette);
-    // The frame line runs through the middle of the caption, as group boxes
-    // of this design expect; the controls inside keep their places.
-    frame->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0px 2px; }"));
 
     const QFont clockFont = FormFont("MS Sans Serif", 13, true);
     const auto makeClockLabel = [&](const char* prefix, int left, int width) {

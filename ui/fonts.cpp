@@ -2,11 +2,46 @@
 
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
+#include <mutex>
+#include <thread>
+
 namespace zonaro {
+
+namespace {
+
+std::mutex preloadMutex;
+std::thread preloadThread;
+
+void FinishFontconfigPreload()
+{
+    const std::lock_guard lock(preloadMutex);
+    if (preloadThread.joinable())
+        preloadThread.join();
+}
+
+} // namespace
+
+FontconfigPreload::FontconfigPreload()
+{
+    const std::lock_guard lock(preloadMutex);
+    if (!preloadThread.joinable())
+        // Fontconfig's own initialisation is safe against a concurrent
+        // first use; the result becomes the current configuration that Qt's
+        // font database then finds ready.
+        preloadThread = std::thread([] { FcInit(); });
+}
+
+FontconfigPreload::~FontconfigPreload()
+{
+    FinishFontconfigPreload();
+}
 
 void RegisterFontSubstitutes()
 {
     static const bool registered = [] {
+        FinishFontconfigPreload();
         // Helvetica-like faces first: their widths match the old bitmap
         // fonts best; DejaVu Sans, which every Debian system has, is wider
         // but still fits the labels.

@@ -7,7 +7,21 @@
 
 namespace zonaro {
 
-// Registers the substitutes; later calls do nothing.
+// Loads fontconfig's configuration and font caches on a thread of its own
+// while the application object connects to the display; the first font use
+// (RegisterFontSubstitutes) waits for it, and so does the end of the
+// object's life. Loading it on the user-interface thread was the largest
+// single piece of start-up work.
+class FontconfigPreload {
+public:
+    FontconfigPreload();
+    ~FontconfigPreload();
+    FontconfigPreload(const FontconfigPreload&) = delete;
+    FontconfigPreload& operator=(const FontconfigPreload&) = delete;
+};
+
+// Registers the substitutes (after a preload has finished); later calls do
+// nothing.
 void RegisterFontSubstitutes();
 
 // A form font by family and character height in pixels (substitutes

@@ -10,6 +10,7 @@
 #include <QVector>
 
 #include <array>
+#include <cmath>
 
 namespace zonaro {
 
@@ -51,14 +52,73 @@ void DrawCross(QPainter& p)
     p.drawLine(QPointF(13.5, 4.5), QPointF(4.5, 13.5));
 }
 
+constexpr int MaxGlyphScale = 3;
+
+// A glyph drawn only when it is first asked for, and then at the scale the
+// screen asks for: the Setup dialog is built hidden at start-up, and a
+// screen of one density needs one of the three scales. Everything else is
+// the plain icon of the pixmaps drawn so far, so that the choice among them
+// is Qt's own.
+class GlyphIconEngine final : public QIconEngine {
+public:
+    GlyphIconEngine(const QColor& ink, GlyphDrawing draw) : ink_(ink), draw_(draw) {}
+
+    QIconEngine* clone() const override { return new GlyphIconEngine(*this); }
+    QString key() const override { return QStringLiteral("ZonaroGlyph"); }
+    bool isNull() override { return false; }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn(1.0).actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn(1.0).availableSizes(mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Drawn(1.0).pixmap(size, 1.0, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        Drawn(ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    void virtual_hook(int id, void* data) override
+    {
+        if (id == QIconEngine::ScaledPixmapHook) {
+            auto* arg = static_cast<QIconEngine::ScaledPixmapArgument*>(data);
+            arg->pixmap = Drawn(arg->scale).pixmap(arg->size, arg->scale, arg->mode, arg->state);
+            return;
+        }
+        QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    // The icon with the 1x pixmaps and those of the scale asked for
+    // (rounded up, at most three).
+    const QIcon& Drawn(qreal ratio)
+    {
+        const int scale = qBound(1, static_cast<int>(std::ceil(ratio - 0.01)), MaxGlyphScale);
+        for (int s : {1, scale}) {
+            if (drawnScales_ & (1 << s))
+                continue;
+            drawnScales_ |= 1 << s;
+            icon_.addPixmap(PaintGlyph(ink_, draw_, s), QIcon::Normal);
+            icon_.addPixmap(PaintGlyph(QColor(128, 128, 128), draw_, s), QIcon::Disabled);
+        }
+        return icon_;
+    }
+
+    QColor ink_;
+    GlyphDrawing draw_;
+    QIcon icon_;
+    unsigned drawnScales_ = 0;
+};
+
 QIcon GlyphIcon(const QColor& ink, GlyphDrawing draw)
 {
-    QIcon icon;
-    for (int scale = 1; scale <= 3; ++scale) {
-        icon.addPixmap(PaintGlyph(ink, draw, scale), QIcon::Normal);
-        icon.addPixmap(PaintGlyph(QColor(128, 128, 128), draw, scale), QIcon::Disabled);
-    }
-    return icon;
+    return QIcon(new GlyphIconEngine(ink, draw));
 }
 
 // ---- Program icon ----------------------------------------------------------

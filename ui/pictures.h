@@ -20,8 +20,8 @@ QPixmap ProgramIconPixmap(int size);
 QImage ProgramIconImage32();
 
 // 18 x 18 glyphs: the green check mark (OK) and the red cross (Cancel), with
-// their disabled twins in QIcon::Disabled; also drawn at twice and three
-// times the size for high-density screens.
+// their disabled twins in QIcon::Disabled; drawn when first asked for, at
+// the size a screen of up to three times the density asks for.
 QIcon CheckMarkGlyph();
 QIcon CrossGlyph();
 
