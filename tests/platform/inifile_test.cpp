@@ -169,7 +169,7 @@ TEST(IniFile, TextsThatWouldBreakTheLinesAreRefusedBeforeAnythingIsWritten)
                 TIniFile(path).WriteString(section, ident, value);
                 ADD_FAILURE() << "accepted [" << section << "] " << ident << "=" << value;
             } catch (const EIniFileException& error) {
-                EXPECT_EQ(error.Message(), "Unable to write to " + path);
+                EXPECT_TRUE(error.Message().starts_with("Unable to write to " + path + ": ")) << error.Message();
             }
         }
     EXPECT_EQ(ReadFileBytes(existing), "[Locations]\nLoc1=USA|IL|Park Ridge\n");
@@ -187,7 +187,7 @@ TEST(IniFile, WriteToAnUnwritablePlaceRaisesTheSettingsError)
             ini.WriteString("Locations", "Loc1", "USA|IL|Park Ridge");
             ADD_FAILURE() << "wrote " << path;
         } catch (const EIniFileException& error) {
-            EXPECT_EQ(error.Message(), "Unable to write to " + path);
+            EXPECT_EQ(error.Message(), "Unable to write to " + path + ": Not a directory");
         }
         EXPECT_EQ(ini.ReadString("Locations", "Loc1", "none"), "none");
     }

@@ -154,7 +154,8 @@ TEST_F(BuildTest, RefusesFaultyRowsNamingTheLineAndWritesNothing)
 
 TEST_F(BuildTest, RefusalReportsEveryFaultAndLeavesOldFilesUntouched)
 {
-    ASSERT_EQ(Build(Header + "USA,TX,Dallas,-60,100,America/Chicago\n").exitCode, 0);
+    ASSERT_EQ(Build(Header + "USA,TX,Dallas,-60,100,America/Chicago\n"
+                             "WORLD,France,Paris,10,2,Europe/Paris\n").exitCode, 0);
     const std::string usa = test::ReadFileBytes((out / "USA.DAT").string());
     const auto result = Build(Header + "USA,TX,Houston,-60,100,America/Chicago\n"
                                        "USA,TX,Austin,-600,100,America/Chicago\n"
@@ -181,7 +182,9 @@ TEST_F(BuildTest, RefusesAMissingOrWrongHeaderAndAMissingSource)
         EXPECT_NE(result.err.find(source + ":1: "), std::string::npos) << result.err;
     }
     // A header with a byte-order mark and CRLF line ends is fine.
-    EXPECT_EQ(Build("\xEF\xBB\xBF" "source,region,city,offset,rule,zone\r\n").exitCode, 0);
+    EXPECT_EQ(Build("\xEF\xBB\xBF" "source,region,city,offset,rule,zone\r\n"
+                    "USA,TX,Dallas,-60,100,America/Chicago\r\n"
+                    "WORLD,France,Paris,10,2,Europe/Paris\r\n").exitCode, 0);
 
     const auto missing = RunZonaroDat({"build", dir.file("none.csv"), out.string()});
     EXPECT_EQ(missing.exitCode, 2);
@@ -192,7 +195,8 @@ TEST_F(BuildTest, UnwritableOutputFailsWithoutLeftovers)
 {
     // A plain file where the folder should be.
     test::WriteFileBytes(out.string(), "not a folder");
-    test::WriteFileBytes(source, Header + "USA,TX,Dallas,-60,100,America/Chicago\n");
+    test::WriteFileBytes(source, Header + "USA,TX,Dallas,-60,100,America/Chicago\n"
+                                          "WORLD,France,Paris,10,2,Europe/Paris\n");
     const auto result = RunZonaroDat({"build", source, out.string()});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find(out.string()), std::string::npos) << result.err;

@@ -77,19 +77,20 @@ TEST_F(CommandsTest, LookupReportsIoErrorsWithTheSystemCode)
     test::TempDir other;
     const auto missing = RunZonaroDat({"lookup", other.path().string(), "USA|TX|Dallas"});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_TRUE(Holds(missing.err, other.file("WORLD.DAT") + ": I/O error 2")) << missing.err;
+    EXPECT_TRUE(Holds(missing.err, "I/O error 2 opening " + other.file("WORLD.DAT") + ": No such file or directory")) << missing.err;
 
     // WORLD.DAT is there, USA.DAT is not: the second open fails.
     test::WriteFileBytes(other.file("WORLD.DAT"), "");
     const auto noUsa = RunZonaroDat({"lookup", other.path().string(), "WORLD|A|B"});
     EXPECT_EQ(noUsa.exitCode, 2);
-    EXPECT_TRUE(Holds(noUsa.err, other.file("USA.DAT") + ": I/O error 2")) << noUsa.err;
+    EXPECT_TRUE(Holds(noUsa.err, "I/O error 2 opening " + other.file("USA.DAT") + ": No such file or directory")) << noUsa.err;
 
     // An empty file cannot be searched: its record 1 is beyond the end.
     test::WriteFileBytes(other.file("USA.DAT"), RecordBytes("Dallas", "TX", -60, 100));
     const auto empty = RunZonaroDat({"lookup", other.path().string(), "WORLD|A|B"});
     EXPECT_EQ(empty.exitCode, 2);
-    EXPECT_TRUE(Holds(empty.err, other.file("WORLD.DAT") + ": I/O error 100")) << empty.err;
+    EXPECT_TRUE(Holds(empty.err, "I/O error 100 reading record 1 of " + other.file("WORLD.DAT") +
+                                   ": read beyond the end of the file")) << empty.err;
     EXPECT_EQ(empty.out, "");
     EXPECT_EQ(RunZonaroDat({"lookup", other.path().string(), "USA|TX|Dallas"}).exitCode, 0);
 }
@@ -126,7 +127,7 @@ TEST_F(CommandsTest, CheckOfAMissingFileIsAnIoError)
     std::filesystem::remove(dir.file("USA.DAT"));
     const auto result = RunZonaroDat({"check", Dir()});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_TRUE(Holds(result.err, dir.file("USA.DAT") + ": I/O error 2")) << result.err;
+    EXPECT_TRUE(Holds(result.err, "I/O error 2 opening " + dir.file("USA.DAT") + ": No such file or directory")) << result.err;
 }
 
 TEST(UsageTest, HelpAndBadCommandLines)

@@ -37,13 +37,16 @@ public:
         : Exception(path + ": " + message) {}
 };
 
-// Runs work and puts the file's name in front of an I/O error from it.
+// Runs work and puts the file's name in front of an I/O error from it that
+// does not name its file itself.
 template <typename Work>
 auto OnFile(const std::string& path, Work work) -> decltype(work())
 {
     try {
         return work();
     } catch (const EInOutError& error) {
+        if (!error.Path.empty())
+            throw;
         throw FileError(path, error.Message());
     }
 }
