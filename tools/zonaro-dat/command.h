@@ -30,7 +30,8 @@ public:
     using Exception::Exception;
 };
 
-// Any failure that names the file it happened on ("DIR/USA.DAT: I/O error 2").
+// Any failure that names the file it happened on ("DIR/places.csv: No such
+// file or directory").
 class FileError : public Exception {
 public:
     FileError(const std::string& path, const std::string& message)
