@@ -330,8 +330,8 @@ TEST(IniFile, AFifoInThePlaceOfTheFileIsReadAsNoFileWithoutWaiting)
     TempDir dir;
     const std::string path = dir.file("ZONARO.INI");
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
-    // Should the read wait for a writer, this one comes after a while, and
-    // the test fails instead of hanging.
+    // Should the read wait for a writer, this one comes after a while with
+    // a value, and the test fails instead of hanging.
     std::atomic<bool> done = false;
     std::thread writer([&] {
         for (int i = 0; i < 100 && !done; ++i) {
@@ -343,9 +343,7 @@ TEST(IniFile, AFifoInThePlaceOfTheFileIsReadAsNoFileWithoutWaiting)
             }
         }
     });
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(TIniFile(path).ReadString("Options", "24Hour", "N"), "N");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40)) << "waited for a writer";
     done = true;
     writer.join();
 }

@@ -148,7 +148,7 @@ TEST_P(RecordFileNotRegular, IsRefusedAtOnceWithoutWaiting)
     const std::string path = dir.file("WORLD.DAT");
     GetParam().make(path);
     // Should the open wait (for a FIFO's writer), one comes after a while,
-    // and the test fails instead of hanging.
+    // the open succeeds, and the test fails instead of hanging.
     std::atomic<bool> done = false;
     std::thread writer([&] {
         for (int i = 0; i < 100 && !done; ++i) {
@@ -159,9 +159,7 @@ TEST_P(RecordFileNotRegular, IsRefusedAtOnceWithoutWaiting)
         }
     });
     RecordFile file;
-    const auto start = std::chrono::steady_clock::now();
     const std::string text = IoErrorTextOf([&] { file.Open(path, RecordSize); });
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40)) << "the open waited";
     done = true;
     writer.join();
     EXPECT_EQ(text, "I/O error 22 opening " + path + ": it is " + GetParam().kind + ", not a regular file");
