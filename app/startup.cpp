@@ -4,7 +4,7 @@
 
 #include <exception>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "locations/keys.h"
 #include "platform/datetime.h"
 #include "ui/Config.h"

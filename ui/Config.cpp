@@ -11,7 +11,7 @@
 #include <QTabWidget>
 #include <string>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "controls/Tablist.h"
 #include "locations/keys.h"
 #include "locations/locations.h"

@@ -20,7 +20,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "clock/clock_texts.h"
 #include "clock/dst_rules.h"
 #include "clock/tick.h"

@@ -22,10 +22,10 @@
 #include <string>
 #include <tuple>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "clock/dst_rules.h"
 #include "platform/application.h"
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "ui/About.h"
 #include "ui/Config.h"
 #include "ui/find_component.h"
