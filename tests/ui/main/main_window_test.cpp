@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <filesystem>
 #include <ostream>
@@ -195,6 +197,21 @@ TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
               }() + "\nStandard time now");
     LocationSlots[3]->utc_offset = -35.0;
     EXPECT_TRUE(frmMain->PanelToolTip(3).startsWith("UTC-3:30\n"));
+}
+
+TEST_F(MainWindowTest, ToolTipOverAnyPartOfAPanelShowsThatPanelsToolTip)
+{
+    Start();
+    for (const char* name : {"frame2", "lblDate2", "lblTime4", "cmdSetup5"}) {
+        SCOPED_TRACE(name);
+        auto* part = FindComponent<QWidget>(frmMain, name);
+        const QPoint inside(part->width() / 2, 3);
+        QHelpEvent request(QEvent::ToolTip, inside, part->mapToGlobal(inside));
+        QApplication::sendEvent(part, &request);
+        const int panel = part->property("Tag").toInt();
+        EXPECT_EQ(QToolTip::text(), frmMain->PanelToolTip(panel));
+        QToolTip::hideText();
+    }
 }
 
 TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndDrawnAtEverySize)
