@@ -286,6 +286,24 @@ TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
     EXPECT_EQ(TimeText(0), "3:45 PM");
 }
 
+TEST_F(MainWindowTest, ActivationAfterAnotherProgramAndThenTheSetupDialogTicks)
+{
+    Start();
+    Timer1()->stop();  // only the activation can redraw now
+    // Another program takes the focus from the main window, and the user
+    // comes back straight into the Setup dialog, then to the main window.
+    QApplication::setActiveWindow(nullptr);
+    Settle();
+    frmConfig->show();
+    frmConfig->activateWindow();
+    Settle();
+    SetLocalTime(2026, 7, 1, 15, 47, 0);
+    frmConfig->hide();
+    frmMain->activateWindow();
+    Settle();
+    EXPECT_EQ(TimeText(0), "3:47 PM");
+}
+
 TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
 {
     Start();
