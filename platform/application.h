@@ -46,7 +46,8 @@ public:
     int ShowCommand() const { return showCommand_; }
     void SetShowCommand(int command) { showCommand_ = command; }
 
-    // Handles every window message pending for the application.
+    // Handles every event pending for the application (input, painting,
+    // timers, queued handlers) and returns.
     static void ProcessMessages();
 
     // Reports an exception: a message box, and the same text on stderr.
