@@ -45,11 +45,12 @@ TTabPercentages ParseTabPercentages(const std::string& value);
 // first value is always written.
 std::string FormatTabPercentages(const TTabPercentages& percentages);
 
-// The unit, in pixels, in whose quarters tab stops are counted (a "dialog
-// unit" is a quarter of it). Counting in whole units of 2 pixels, rounded
-// down, puts a stop at 20 percent of 281 pixels on pixel 56, the same pixel
-// whatever font the list shows, so the columns line up with the fixed
-// headings above the Setup dialog's lists.
+// The unit, in pixels, in which stop positions are worked out; a dialog unit
+// is a quarter of it, 2 pixels. Stops fall on whole dialog units, rounded
+// down: 20 percent of 281 pixels is 56.2 and gives the stop at pixel 56. A
+// fixed unit, rather than the average character width of the list's font,
+// keeps each stop at its percentage of the width whatever font the list
+// shows, in line with the column headings above the Setup dialog's lists.
 inline constexpr int32_t DialogBaseUnit = 8;
 
 // Stops in dialog units for a control of this outer width: stop i is

@@ -1,6 +1,6 @@
 #pragma once
 // Application services on Qt: the application object, its title, the show
-// command of the start, pending messages and the report of an exception.
+// command of the start, pending events and the report of an exception.
 #include <QApplication>
 #include <QPointer>
 #include <QString>
