@@ -195,18 +195,23 @@ for i in "${selected[@]}"; do
   idle_pid[$i]=$pid
 done
 sleep 3  # the last start settles
-declare -A cpu_before=() ticks_before=()
+tasks() { ls /proc/"$1"/task | sort; }
+declare -A cpu_before=() ticks_before=() tasks_before=()
 for i in "${!idle_pid[@]}"; do
   cpu_before[$i]=$(cpu_ns "${idle_pid[$i]}")
   ticks_before[$i]=$(tick_ns "${idle_pid[$i]}")
+  tasks_before[$i]=$(tasks "${idle_pid[$i]}")
 done
 sleep "$idle"
 declare -A cpu_per_minute=()
 for i in "${!idle_pid[@]}"; do
   fine=$(( $(cpu_ns "${idle_pid[$i]}") - cpu_before[$i] ))
   coarse=$(( $(tick_ns "${idle_pid[$i]}") - ticks_before[$i] ))
-  # A thread that ended takes its time out of the fine sum.
-  (( coarse > fine )) && fine=$coarse
+  # A thread that ended takes its time out of the fine sum; only then does
+  # the coarse count (in whole clock ticks) stand in for it.
+  if [[ -n $(comm -23 <(echo "${tasks_before[$i]}") <(tasks "${idle_pid[$i]}")) ]] && (( coarse > fine )); then
+    fine=$coarse
+  fi
   cpu_per_minute[$i]=$(awk -v d="$fine" -v s="$idle" 'BEGIN {printf "%.1f", d / 1e6 * 60 / s}')
   stop "${idle_pid[$i]}"
 done
