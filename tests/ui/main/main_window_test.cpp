@@ -13,10 +13,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QToolTip>
 
 #include <filesystem>
@@ -245,6 +247,27 @@ TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndDrawnAtEverySize)
     for (int y = 0; y < 18; ++y)
         for (int x = 0; x < 18; ++x)
             EXPECT_EQ(qGreen(disabled.pixel(x, y)), qRed(disabled.pixel(x, y)));
+    // Screens of two and three times the density get the glyph drawn at
+    // their own pixel size.
+    for (const qreal ratio : {2.0, 3.0}) {
+        const QPixmap dense = check.pixmap(QSize(18, 18), ratio, QIcon::Normal);
+        EXPECT_EQ(dense.size(), QSize(18, 18) * ratio) << ratio;
+        EXPECT_EQ(dense.devicePixelRatio(), ratio) << ratio;
+    }
+}
+
+TEST_F(MainWindowTest, MenuBarExtensionIconIsTheDesktopStylesOwnWhenAskedFor)
+{
+    Start();
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    ASSERT_NE(style, nullptr);
+    auto* bar = FindComponent<QMenuBar>(frmMain, "MainMenu1");
+    auto* extension = bar->findChild<QToolButton*>("qt_menubar_ext_button");
+    ASSERT_NE(extension, nullptr);
+    ASSERT_FALSE(extension->icon().isNull());
+    const QIcon own =
+        style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, bar);
+    EXPECT_EQ(extension->icon().pixmap(QSize(16, 16), 1.0).toImage(), own.pixmap(QSize(16, 16), 1.0).toImage());
 }
 
 // ---- The tick --------------------------------------------------------------------
