@@ -11,16 +11,13 @@
 #include "ui/Main.h"
 #include "ui/find_component.h"
 #include "ui/pictures.h"
+#include "zones/computer_zone.h"
 
 namespace zonaro {
 
 namespace {
 
-// Where no local place is stored: U.S. Central time under the current U.S.
-// rule.
-constexpr double DefaultLocalOffset = -60.0;
-constexpr int16_t DefaultLocalRule = 100;
-const char* const DefaultLocalCaption = "Local Time: CST/CDT";
+constexpr int16_t NoDaylightTimeRule = 3;
 
 void SetPanelCaption(int index, const QString& caption)
 {
@@ -36,16 +33,20 @@ void ResolveLocalSlot()
 {
     data_obj& local = *LocationSlots[0];
     const std::string key = IniFile->ReadString("Options", "Local", "");
+    LocalIsComputerZone = key.empty();
     if (!key.empty()) {
         LookupLocation(key, local, *WorldFile, *UsaFile);
         if (!local.region.empty())
             SetPanelCaption(0, QStringLiteral("Local: ") + PlaceCaption(local));
     } else {
+        // Panel 0 follows the computer's own clock; the slot keeps the
+        // zone's standard offset and no rule, for whoever reads it.
+        const ZoneYear zone = ComputerZoneYear(NowUtc());
         local.city.clear();
         local.region.clear();
-        local.utc_offset = DefaultLocalOffset;
-        local.dst_rule = DefaultLocalRule;
-        SetPanelCaption(0, QString::fromLatin1(DefaultLocalCaption));
+        local.utc_offset = zone.standardOffsetMinutes / 6.0;
+        local.dst_rule = NoDaylightTimeRule;
+        SetPanelCaption(0, ComputerZoneCaption(zone));
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "locations/locations.h"
 #include "platform/datetime.h"
+#include "zones/computer_zone.h"
 
 class QAction;
 class QMenu;
@@ -27,6 +28,10 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 // truncated toward zero. A screen narrower than the window gives a negative
 // Left.
 QPoint MainWindowPlacement(QSize screen, QSize window);
+
+// Panel 0's caption while it shows the computer's own zone: "Local Time: "
+// and the zone's abbreviations over the year ("Local Time: CET/CEST").
+QString ComputerZoneCaption(const ZoneYear& year);
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -46,6 +51,10 @@ public:
 
     // Writes slot Index's date and time labels for the UTC minute U.
     void UpdateSlotDisplay(TDateTime U, const data_obj& Slot, int16_t Index);
+    // Slot Index's date and time at the UTC minute U: the computer's clock
+    // for slot 0 while it is the computer's zone, else the slot's offset
+    // and rule.
+    static TDateTime PanelWallClock(TDateTime U, const data_obj& Slot, int16_t Index);
     // The time text in the current 12/24-hour state.
     std::string FormatClockTime(TDateTime T) const;
 
@@ -61,6 +70,8 @@ private:
     void BuildForm();
     void BuildPanel(QWidget* client, int index);
     void BuildMenu();
+    // Follows a change of the computer's zone: panel 0's caption anew.
+    void FollowComputerZone(TDateTime utc);
 
     // Components that are not panel controls; those are found by name.
     QMenuBar* MainMenu1 = nullptr;
