@@ -22,6 +22,12 @@ public:
     // Handles what is pending, the activation and deferred deletions too.
     static void Settle();
 
+    static QString Caption(int panel);
+    static QString DateText(int panel);
+    static QString TimeText(int panel);
+    // Panel 0's date and time, and the title, as "date|time|title".
+    static std::string LocalFace();
+
 protected:
     ProgramTest();
     ~ProgramTest() override;
@@ -37,11 +43,6 @@ protected:
     void WriteSettings(const std::string& text) const;
     std::string Settings() const;
 
-    static QString Caption(int panel);
-    static QString DateText(int panel);
-    static QString TimeText(int panel);
-    // Panel 0's date and time, and the title, as "date|time|title".
-    static std::string LocalFace();
     // What the computer's clock shows at the UTC time set, as the C library
     // tells it, in the same form.
     std::string ComputerClockFace(bool twentyFourHour = false) const;
