@@ -1,15 +1,12 @@
 #include "app/startup.h"
 
-#include <QGroupBox>
-
 #include <exception>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "locations/keys.h"
 #include "platform/datetime.h"
 #include "ui/Config.h"
 #include "ui/Main.h"
-#include "ui/find_component.h"
 #include "ui/pictures.h"
 #include "zones/computer_zone.h"
 
@@ -18,11 +15,6 @@ namespace zonaro {
 namespace {
 
 constexpr int16_t NoDaylightTimeRule = 3;
-
-void SetPanelCaption(int index, const QString& caption)
-{
-    FindComponent<QGroupBox>(frmMain, QStringLiteral("frame%1").arg(index))->setTitle(caption);
-}
 
 QString PlaceCaption(const data_obj& slot)
 {
@@ -37,7 +29,7 @@ void ResolveLocalSlot()
     if (!key.empty()) {
         LookupLocation(key, local, *WorldFile, *UsaFile);
         if (!local.region.empty())
-            SetPanelCaption(0, QStringLiteral("Local: ") + PlaceCaption(local));
+            frmMain->setPanelCaption(0, QStringLiteral("Local: ") + PlaceCaption(local));
     } else {
         // Panel 0 follows the computer's own clock; the slot keeps the
         // zone's standard offset and no rule, for whoever reads it.
@@ -46,7 +38,7 @@ void ResolveLocalSlot()
         local.region.clear();
         local.utc_offset = zone.standardOffsetMinutes / 6.0;
         local.dst_rule = NoDaylightTimeRule;
-        SetPanelCaption(0, ComputerZoneCaption(zone));
+        frmMain->setPanelCaption(0, ComputerZoneCaption(zone));
     }
 }
 
@@ -63,7 +55,7 @@ void ResolvePlaceSlots()
         data_obj& slot = *LocationSlots[static_cast<std::size_t>(i)];
         LookupLocation(key, slot, *WorldFile, *UsaFile);
         if (!slot.region.empty())
-            SetPanelCaption(i, PlaceCaption(slot));
+            frmMain->setPanelCaption(i, PlaceCaption(slot));
     }
 }
 

@@ -16,6 +16,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QTimer;
+class QWindow;
 
 namespace zonaro {
 
@@ -62,14 +63,18 @@ public:
     // rule in words and whether daylight-saving time is in force there now.
     QString PanelToolTip(int index) const;
 
+    // The caption over panel index.
+    void setPanelCaption(int index, const QString& caption);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildForm();
     void BuildPanel(QWidget* client, int index);
     void BuildMenu();
+    void noteFocusWindow(QWindow* window);
     // Follows a change of the computer's zone: panel 0's caption anew.
     void FollowComputerZone(TDateTime utc);
 
@@ -84,7 +89,7 @@ private:
     // The program's window that was active last, so that a return of the
     // focus from another program is told apart from one from our own
     // windows.
-    QPointer<QObject> lastActiveWindow_;
+    QPointer<QWidget> lastActiveWindow_;
 };
 
 } // namespace zonaro

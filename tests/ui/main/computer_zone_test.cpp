@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "clock/clock_texts.h"
 #include "platform/application.h"
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "ui/find_component.h"
 
 namespace zonaro::test {

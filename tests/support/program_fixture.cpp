@@ -1,4 +1,4 @@
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,8 +8,8 @@
 #include <ctime>
 #include <filesystem>
 
-#include "fixture_data.h"
 #include "platform/application.h"
+#include "support/location_files.h"
 #include "ui/find_component.h"
 
 namespace zonaro::test {
