@@ -119,7 +119,9 @@ void ShutDown()
     for (auto& slot : LocationSlots)
         slot.reset();
 
-    // The application owns the forms; they go last-created first.
+    // Start-up made the forms and releases them, last-created first: a
+    // top-level window has no parent to do it, and every window must be gone
+    // before the application object is.
     delete frmConfig;
     frmConfig = nullptr;
     delete frmMain;

@@ -226,8 +226,9 @@ void TfrmMain::BuildPanel(QWidget* client, int index)
     framePalette.setColor(QPalette::WindowText, buttonText);
     framePalette.setColor(QPalette::Text, buttonText);
     frame->setPalette(framePalette);
-    // The frame line runs through the middle of the caption, as group boxes
-    // of this design expect; the controls inside keep their places.
+    // The frame line runs through the middle of the caption, so the caption
+    // labels the panel without a line of its own; the controls inside keep
+    // the places set for them below.
     frame->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
