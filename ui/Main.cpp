@@ -311,7 +311,8 @@ void TfrmMain::cmdSetupClick(QObject* Sender)
     // The rest of the program stays usable meanwhile; a click on another
     // Setup button nests a second wait, and both end when the dialog hides.
     HiddenWait(frmConfig).Run();
-    Timer1->start();
+    if (!ClockStopped)
+        Timer1->start();
 }
 
 void TfrmMain::mnuOpt24Click(QObject*)
@@ -330,6 +331,21 @@ void TfrmMain::mnuHelpAboutClick(QObject*)
 }
 
 void TfrmMain::Timer1Timer(QObject*)
+{
+    if (ClockStopped)
+        return;
+    try {
+        Tick();
+    } catch (...) {
+        // Reported once by the event handler's report; what failed now would
+        // fail again at every tick.
+        ClockStopped = true;
+        Timer1->stop();
+        throw;
+    }
+}
+
+void TfrmMain::Tick()
 {
     // Once a second, but the full work only once per UTC minute: until the
     // minute changes this costs one reading of the system's UTC clock and
