@@ -276,13 +276,13 @@ TEST_F(MainWindowTest, TickRedrawsOncePerMinute)
 TEST_F(MainWindowTest, AClockThatCannotGoOnIsReportedOnceThenStandsStillAndTheWindowStillCloses)
 {
     Start();
-    SetLocalTime(9999, 12, 31, 23, 59);
+    SetUtcTime(9999, 12, 31, 23, 59);
     frmMain->Timer1Timer(Timer1());
     const QString lastShown = DateText(0);
     EXPECT_EQ(lastShown, "31-Dec-9999");
 
-    // The computer's clock reaches the year 10000, which no date here holds.
-    localTime_ += 1.0 / 1440;
+    // The computer's clock reaches the year 10000 (UTC), which no date here holds.
+    utcTime_ += 1.0 / 1440;
     TApplication& app = *TApplication::Instance();
     const int reportsBefore = app.ReportCount();
     Timer1()->setInterval(1);
