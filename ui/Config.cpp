@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +12,7 @@
 #include <QTabWidget>
 #include <string>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "controls/Tablist.h"
 #include "locations/keys.h"
 #include "locations/locations.h"
@@ -161,16 +160,15 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     });
     // A search may fill a list, and a fill may fail.
     connect(txtFind, &QLineEdit::textChanged, this, [this] { RunAsOwnEvent(this, [this] { txtFindChange(txtFind); }); });
-    // Down and Up in the field, and the page keys anywhere in the dialog.
-    qApp->installEventFilter(this);
+    // Down and Up in the field, and the page keys wherever the focus is in
+    // the dialog: the keys reach the dialog's filter before the control.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
     for (TTabListBox* list : {lstUSA, lstWorld})
         list->OnDblClick = [this](QObject* sender) { RunAsOwnEvent(this, [this, sender] { cmdOKClick(sender); }); };
 }
 
-TfrmConfig::~TfrmConfig()
-{
-    qApp->removeEventFilter(this);
-}
+TfrmConfig::~TfrmConfig() = default;
 
 void TfrmConfig::FormActivate(QObject*)
 {
@@ -297,10 +295,6 @@ bool TfrmConfig::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    const auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != this)
-        return QDialog::eventFilter(watched, event);
-
     if (const int step = PageStep(event)) {
         const int pages = VSIndexTab1->count();
         VSIndexTab1->setCurrentIndex((VSIndexTab1->currentIndex() + step + pages) % pages);
@@ -335,11 +329,11 @@ void TfrmConfig::cmdOKClick(QObject*)
     LookupLocation(key, slot, *WorldFile, *UsaFile);
     const std::string place = slot.city + " - " + slot.region;
     if (idx > 0) {
-        FindComponent<QGroupBox>(frmMain, "frame" + QString::number(idx))->setTitle(FromAnsi(place));
+        frmMain->setPanelCaption(idx, FromAnsi(place));
         IniFile->WriteString("Locations", "Loc" + IntToStr(idx), key);
     }
     if (idx == 0) {
-        FindComponent<QGroupBox>(frmMain, "frame0")->setTitle(FromAnsi("Local: " + place));
+        frmMain->setPanelCaption(0, FromAnsi("Local: " + place));
         IniFile->WriteString("Options", "Local", key);
     }
     hide();

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "controls/Tablist.h"
 #include "locations/locations.h"
 #include "ui/Config.h"
