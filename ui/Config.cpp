@@ -197,13 +197,8 @@ void TfrmConfig::FillLocationList(TTabListBox& List, data_file& Source)
 void TfrmConfig::txtFindChange(QObject*)
 {
     const std::string query = PlaceQuery(Utf16(txtFind->text()));
-    // A search runs over both lists, so the one not filled yet fills now.
-    if (!query.empty()) {
-        if (lstUSA->count() == 0)
-            FillLocationList(*lstUSA, *UsaFile);
-        if (lstWorld->count() == 0)
-            FillLocationList(*lstWorld, *WorldFile);
-    }
+    if (!query.empty())
+        FillListsForSearch();
     for (auto [list, found] : {std::pair{lstUSA, &foundUSA_}, std::pair{lstWorld, &foundWorld_}})
         ShowMatches(*list, *found, query);
 
@@ -213,6 +208,15 @@ void TfrmConfig::txtFindChange(QObject*)
     if (here.shown == 0 && there.shown > 0)
         VSIndexTab1->setCurrentIndex(onUsa ? 1 : UsaPage);
     ShowFindCount();
+}
+
+void TfrmConfig::FillListsForSearch()
+{
+    // A search runs over both lists, so the one not filled yet fills now.
+    if (lstUSA->count() == 0)
+        FillLocationList(*lstUSA, *UsaFile);
+    if (lstWorld->count() == 0)
+        FillLocationList(*lstWorld, *WorldFile);
 }
 
 void TfrmConfig::ShowMatches(TTabListBox& list, FoundLines& found, const std::string& query)
@@ -293,6 +297,10 @@ int TfrmConfig::PageStep(const QEvent* event)
 
 bool TfrmConfig::eventFilter(QObject* watched, QEvent* event)
 {
+    // The field taking the focus foretells a search: the lists fill then
+    // rather than with the first letter typed.
+    if (watched == txtFind && event->type() == QEvent::FocusIn)
+        RunAsOwnEvent(this, [this] { FillListsForSearch(); });
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     if (const int step = PageStep(event)) {

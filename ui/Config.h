@@ -80,6 +80,7 @@ private:
         int shown = 0;
         int first = -1;
     };
+    void FillListsForSearch();
     void ShowMatches(TTabListBox& list, FoundLines& found, const std::string& query);
     void ShowFindCount();
     // Ctrl+Tab, Ctrl+PgDn: +1; Ctrl+Shift+Tab, Ctrl+PgUp: -1; else 0.

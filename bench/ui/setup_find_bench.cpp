@@ -1,7 +1,8 @@
 // Finding a place in the Setup dialog: one key press, from the field's new
 // text to the list laid out and painted again, with both lists filled. The
 // first letter hides most lines, the next letters narrow what shows, and
-// clearing the field brings every line back. Measured with the shipped
+// clearing the field brings every line back; the very first search also
+// works out every line's search text. Measured with the shipped
 // USA.DAT and WORLD.DAT when the build has made them, and with 5,000 and
 // 50,000 lines in each list, made of the shipped names.
 #include <benchmark/benchmark.h>
@@ -60,7 +61,7 @@ std::string WritePlaces(const std::filesystem::path& folder, const std::vector<d
 
 class ShownDialog {
 public:
-    ShownDialog(const std::string& usa, const std::string& world)
+    ShownDialog(const std::string& usa, const std::string& world, bool searchedOnce = true)
     {
         UsaFile = std::make_unique<data_file>();
         WorldFile = std::make_unique<data_file>();
@@ -70,8 +71,10 @@ public:
         form_->show();
         Settle();
         // Both lists filled and searched once, as after the first letter.
-        Type("x");
-        Type("");
+        if (searchedOnce) {
+            Type("x");
+            Type("");
+        }
     }
     ~ShownDialog()
     {
@@ -90,6 +93,14 @@ public:
         Settle();
         TTabListBox* list = form_->VSIndexTab1->currentIndex() == 0 ? form_->lstUSA : form_->lstWorld;
         list->viewport()->repaint();
+    }
+
+    // The field taking the focus fills the list not yet filled.
+    void FocusField()
+    {
+        form_->activateWindow();
+        form_->txtFind->setFocus();
+        Settle();
     }
 
     int Lines() const { return form_->lstUSA->count() + form_->lstWorld->count(); }
@@ -119,8 +130,29 @@ void KeyPress(benchmark::State& state, const std::string& usa, const std::string
     state.counters["lines"] = dialog.Lines();
 }
 
+// The first letter typed after the dialog first showed and the field took
+// the focus (which filled the world list): every line gets its search text.
+void FirstSearch(benchmark::State& state, const std::string& usa, const std::string& world)
+{
+    int lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<ShownDialog>(usa, world, false);
+        dialog->FocusField();
+        state.ResumeTiming();
+        dialog->Type("s");
+        state.PauseTiming();
+        lines = dialog->Lines();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = lines;
+}
+
 void Register(const std::string& name, const std::string& usa, const std::string& world)
 {
+    benchmark::RegisterBenchmark(("FindKeyPress/" + name + "/FirstSearch").c_str(), FirstSearch, usa, world)
+        ->Unit(benchmark::kMillisecond);
     struct Step {
         const char* what;
         const char* from;

@@ -600,9 +600,14 @@ TEST_F(FindPlaceTest, APageWithoutAMatchTurnsToTheOtherAndEnterStoresTheFirstMat
 {
     Open(2);
     EXPECT_EQ(frmConfig->lstWorld->count(), 0);
-    Type("ZURICH");
-    // The search filled the world list, once, to find it there.
+    // The field taking the focus fills the world list, for the search to
+    // come; once, as a page change would.
+    const uint64_t reads = LocationRecordReads();
+    frmConfig->txtFind->setFocus();
+    Settle();
     EXPECT_EQ(frmConfig->lstWorld->count(), 3);
+    Type("ZURICH");
+    EXPECT_EQ(LocationRecordReads() - reads, 3u);
     EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), WorldPage);
     EXPECT_EQ(Shown(frmConfig->lstUSA), QStringList{});
     EXPECT_EQ(frmConfig->lblFindCount->text(), "1 place");
