@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -297,9 +298,12 @@ int TfrmConfig::PageStep(const QEvent* event)
 
 bool TfrmConfig::eventFilter(QObject* watched, QEvent* event)
 {
-    // The field taking the focus foretells a search: the lists fill then
-    // rather than with the first letter typed.
-    if (watched == txtFind && event->type() == QEvent::FocusIn)
+    // The user putting the focus into the field foretells a search: the
+    // lists fill then rather than with the first letter typed. Not when the
+    // focus only comes back with the window (after the report of a failed
+    // fill, say).
+    if (watched == txtFind && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
         RunAsOwnEvent(this, [this] { FillListsForSearch(); });
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);

@@ -701,5 +701,30 @@ TEST_F(FindPlaceTest, CtrlTabAndCtrlPageKeysSwitchPagesWhereverTheFocusIs)
     EXPECT_TRUE(frmConfig->isVisible());
 }
 
+// As for the fill at an activation: the focus coming back to the field when
+// the report closes brings no second try and no second report.
+TEST_F(FindPlaceTest, AFillThatFailsWhenTheFieldTakesTheFocusIsReportedOnce)
+{
+    Open(1);
+    TApplication* app = TApplication::Instance();
+    const int reports = app->ReportCount();
+    CloseDataFile(*WorldFile);
+    app->SetReportsInMessageBox(true);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    closer.start(300);
+    frmConfig->txtFind->setFocus(Qt::ShortcutFocusReason);
+    QTest::qWait(1500);
+    app->SetReportsInMessageBox(false);
+    closer.stop();
+    EXPECT_EQ(app->ReportCount(), reports + 1);
+    EXPECT_EQ(app->LastReport().toStdString(), EInOutError(103).Message());
+    EXPECT_EQ(frmConfig->lstWorld->count(), 0);
+    EXPECT_TRUE(frmConfig->isVisible());
+}
+
 } // namespace
 } // namespace zonaro::test
