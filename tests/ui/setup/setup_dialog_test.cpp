@@ -716,6 +716,9 @@ TEST_F(FindPlaceTest, AFillThatFailsWhenTheFieldTakesTheFocusIsReportedOnce)
             box->close();
     });
     closer.start(300);
+    // Focus given to a window not active yet arrives only with its
+    // activation, which is no user's choice of the field.
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmConfig->isActiveWindow(); }, 10000));
     frmConfig->txtFind->setFocus(Qt::ShortcutFocusReason);
     QTest::qWait(1500);
     app->SetReportsInMessageBox(false);
