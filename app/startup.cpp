@@ -62,12 +62,15 @@ void ResolvePlaceSlots()
 
 void WriteDefaultLocations()
 {
-    IniFile->WriteString("Locations", "Loc1", "USA|IL|Park Ridge");
-    IniFile->WriteString("Locations", "Loc2", "USA|NJ|Parsippany");
-    IniFile->WriteString("Locations", "Loc3", "USA|OH|Cleveland");
-    IniFile->WriteString("Locations", "Loc4", "USA|TX|Dallas");
-    IniFile->WriteString("Locations", "Loc5", "USA|WA|Seattle");
-    IniFile->WriteString("Locations", "Loc6", "WORLD|United Kingdom|London");
+    // One write for all six: "Loc1" alone decides whether they are written,
+    // so a start that ended after some of them would keep the rest blank
+    // for good.
+    IniFile->WriteStrings("Locations", {{"Loc1", "USA|IL|Park Ridge"},
+                                        {"Loc2", "USA|NJ|Parsippany"},
+                                        {"Loc3", "USA|OH|Cleveland"},
+                                        {"Loc4", "USA|TX|Dallas"},
+                                        {"Loc5", "USA|WA|Seattle"},
+                                        {"Loc6", "WORLD|United Kingdom|London"}});
 }
 
 void StartUp(const MachineFacts& facts)
@@ -118,7 +121,9 @@ void ShutDown()
     for (auto& slot : LocationSlots)
         slot.reset();
 
-    // The application owns the forms; they go last-created first.
+    // Start-up made the forms and releases them, last-created first: a
+    // top-level window has no parent to do it, and every window must be gone
+    // before the application object is.
     delete frmConfig;
     frmConfig = nullptr;
     delete frmMain;

@@ -241,8 +241,9 @@ void TfrmMain::BuildPanel(QWidget* client, int index)
     framePalette.setColor(QPalette::WindowText, buttonText);
     framePalette.setColor(QPalette::Text, buttonText);
     frame->setPalette(framePalette);
-    // The frame line runs through the middle of the caption, as group boxes
-    // of this design expect; the controls inside keep their places.
+    // The frame line runs through the middle of the caption, so the caption
+    // labels the panel without a line of its own; the controls inside keep
+    // the places set for them below.
     frame->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
@@ -325,7 +326,8 @@ void TfrmMain::cmdSetupClick(QObject* Sender)
     // The rest of the program stays usable meanwhile; a click on another
     // Setup button nests a second wait, and both end when the dialog hides.
     HiddenWait(frmConfig).Run();
-    Timer1->start();
+    if (!ClockStopped)
+        Timer1->start();
 }
 
 void TfrmMain::mnuOpt24Click(QObject*)
@@ -344,6 +346,21 @@ void TfrmMain::mnuHelpAboutClick(QObject*)
 }
 
 void TfrmMain::Timer1Timer(QObject*)
+{
+    if (ClockStopped)
+        return;
+    try {
+        Tick();
+    } catch (...) {
+        // Reported once by the event handler's report; what failed now would
+        // fail again at every tick.
+        ClockStopped = true;
+        Timer1->stop();
+        throw;
+    }
+}
+
+void TfrmMain::Tick()
 {
     // Once a second, but the full work only once per UTC minute: until the
     // minute changes this costs one clock reading and one rule evaluation,

@@ -283,6 +283,38 @@ TEST_F(MainWindowTest, TickRedrawsOncePerMinute)
     EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  3:31 PM");
 }
 
+TEST_F(MainWindowTest, AClockThatCannotGoOnIsReportedOnceThenStandsStillAndTheWindowStillCloses)
+{
+    Start();
+    SetLocalTime(9999, 12, 31, 23, 59);
+    frmMain->Timer1Timer(Timer1());
+    const QString lastShown = DateText(0);
+    EXPECT_EQ(lastShown, "31-Dec-9999");
+
+    // The computer's clock reaches the year 10000, which no date here holds.
+    localTime_ += 1.0 / 1440;
+    TApplication& app = *TApplication::Instance();
+    const int reportsBefore = app.ReportCount();
+    Timer1()->setInterval(1);
+    Timer1()->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.ReportCount() > reportsBefore; }, 10000));
+    EXPECT_EQ(app.LastReport(), "Invalid date 10000-1-1");
+    EXPECT_FALSE(Timer1()->isActive());
+
+    // Neither a tick nor an activation nor a Setup wait starts it again.
+    EXPECT_NO_THROW(frmMain->Timer1Timer(Timer1()));
+    ReturnFocusFromAnotherWindow();
+    QTimer::singleShot(0, [] { frmConfig->hide(); });
+    SetupButton(1)->click();
+    Settle();
+    EXPECT_FALSE(Timer1()->isActive());
+    EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
+    EXPECT_EQ(DateText(0), lastShown);
+
+    EXPECT_TRUE(frmMain->close());
+    EXPECT_FALSE(frmMain->isVisible());
+}
+
 TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
 {
     Start();
