@@ -27,7 +27,7 @@ void ResolveLocalSlot()
     const std::string key = IniFile->ReadString("Options", "Local", "");
     LocalIsComputerZone = key.empty();
     if (!key.empty()) {
-        LookupLocation(key, local, *WorldFile, *UsaFile);
+        LookupStoredLocation(key, local, *WorldFile, *UsaFile);
         if (!local.region.empty())
             frmMain->setPanelCaption(0, QStringLiteral("Local: ") + PlaceCaption(local));
     } else {
@@ -53,7 +53,7 @@ void ResolvePlaceSlots()
         if (key.empty())
             continue;
         data_obj& slot = *LocationSlots[static_cast<std::size_t>(i)];
-        LookupLocation(key, slot, *WorldFile, *UsaFile);
+        LookupStoredLocation(key, slot, *WorldFile, *UsaFile);
         if (!slot.region.empty())
             frmMain->setPanelCaption(i, PlaceCaption(slot));
     }
