@@ -10,9 +10,12 @@
 # starts Xvfb on a display it picks itself (it reports the number once it is
 # ready) and waits for it, 60 s at most. Sets xvfb_pid and display (":N");
 # the caller stops xvfb_pid. Fails with Xvfb's own log on stderr.
+# -noreset: by default the server resets whenever its last client leaves,
+# and a client that connects during a reset (a window manager just starting
+# while a readiness probe disconnects) loses its connection.
 start_xvfb() {
   local work=$1 seconds=${2:-60} i
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   # Xvfb writes the number once it accepts connections; until then only its
   # end can cut the wait short.
