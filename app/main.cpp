@@ -3,7 +3,7 @@
 
 #include "app/startup.h"
 #include "platform/inifile.h"
-#include "zonaro/product.h"
+#include "zonaro_product.h"
 
 int main(int argc, char** argv)
 {

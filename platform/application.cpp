@@ -238,7 +238,8 @@ std::string ToAnsi(const QString& text)
 {
     if (auto bytes = Utf8ToCp1252(text.toStdString()))
         return *bytes;
-    // Characters outside Windows-1252 become "?", as a code page would.
+    // Characters outside Windows-1252 become "?", one for each, so the rest
+    // of the text keeps its bytes and its length.
     std::string out;
     for (char32_t cp : text.toUcs4()) {
         const auto one = Utf8ToCp1252(QString::fromUcs4(&cp, 1).toStdString());

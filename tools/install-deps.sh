@@ -17,6 +17,7 @@ need_build=(
 need_test=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils imagemagick
+  libxcb1-dev  # the program-exit test talks to the X server itself
   at-spi2-core python3-pyatspi dbus-daemon openbox x11-apps xdotool
   desktop-file-utils appstream  # the installed tree's desktop entry and AppStream data are validated
 )

@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "ui/BitBtn.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui_About.h"
-#include "zonaro/product.h"
+#include "zonaro_product.h"
 
 namespace zonaro {
 

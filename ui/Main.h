@@ -15,6 +15,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QTimer;
+class QWindow;
 
 namespace zonaro {
 
@@ -53,14 +54,18 @@ public:
     // rule in words and whether daylight-saving time is in force there now.
     QString PanelToolTip(int index) const;
 
+    // The caption over panel index.
+    void setPanelCaption(int index, const QString& caption);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildForm();
     void BuildPanel(QWidget* client, int index);
     void BuildMenu();
+    void noteFocusWindow(QWindow* window);
 
     // Components that are not panel controls; those are found by name.
     QMenuBar* MainMenu1 = nullptr;
@@ -73,7 +78,7 @@ private:
     // The program's window that was active last, so that a return of the
     // focus from another program is told apart from one from our own
     // windows.
-    QPointer<QObject> lastActiveWindow_;
+    QPointer<QWidget> lastActiveWindow_;
 };
 
 } // namespace zonaro

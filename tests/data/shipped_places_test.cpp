@@ -11,7 +11,7 @@
 
 #include "platform/datetime.h"
 #include "tools/zonaro-dat/verify.h"
-#include "tools/zonaro-dat/zone_model.h"
+#include "zones/zone_model.h"
 
 namespace zonaro {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "command.h"
-#include "tools/zonaro-dat/zone_model.h"
+#include "zones/zone_model.h"
 
 namespace zonaro {
 

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,21 +17,22 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <tuple>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "clock/dst_rules.h"
 #include "platform/application.h"
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "ui/About.h"
 #include "ui/Config.h"
 #include "ui/find_component.h"
 #include "ui/pictures.h"
-#include "zonaro/product.h"
+#include "zonaro_product.h"
 
 namespace zonaro::test {
 namespace {
@@ -198,6 +200,21 @@ TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
     EXPECT_TRUE(frmMain->PanelToolTip(3).startsWith("UTC-3:30\n"));
 }
 
+TEST_F(MainWindowTest, ToolTipOverAnyPartOfAPanelShowsThatPanelsToolTip)
+{
+    Start();
+    for (const char* name : {"frame2", "lblDate2", "lblTime4", "cmdSetup5"}) {
+        SCOPED_TRACE(name);
+        auto* part = FindComponent<QWidget>(frmMain, name);
+        const QPoint inside(part->width() / 2, 3);
+        QHelpEvent request(QEvent::ToolTip, inside, part->mapToGlobal(inside));
+        QApplication::sendEvent(part, &request);
+        const int panel = part->property("Tag").toInt();
+        EXPECT_EQ(QToolTip::text(), frmMain->PanelToolTip(panel));
+        QToolTip::hideText();
+    }
+}
+
 TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndDrawnAtEverySize)
 {
     const QImage classic = ProgramIconImage32();
@@ -268,6 +285,24 @@ TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
     QCoreApplication::sendEvent(frmMain, &activate);
     Settle();
     EXPECT_EQ(TimeText(0), "3:45 PM");
+}
+
+TEST_F(MainWindowTest, ActivationAfterAnotherProgramAndThenTheSetupDialogTicks)
+{
+    Start();
+    Timer1()->stop();  // only the activation can redraw now
+    // Another program takes the focus from the main window, and the user
+    // comes back straight into the Setup dialog, then to the main window.
+    QApplication::setActiveWindow(nullptr);
+    Settle();
+    frmConfig->show();
+    frmConfig->activateWindow();
+    Settle();
+    SetLocalTime(2026, 7, 1, 15, 47, 0);
+    frmConfig->hide();
+    frmMain->activateWindow();
+    Settle();
+    EXPECT_EQ(TimeText(0), "3:47 PM");
 }
 
 TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)

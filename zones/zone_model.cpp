@@ -1,4 +1,4 @@
-#include "tools/zonaro-dat/zone_model.h"
+#include "zones/zone_model.h"
 
 #include <algorithm>
 #include <charconv>

@@ -22,7 +22,7 @@
 #include <thread>
 #include <vector>
 
-#include "fixture_data.h"
+#include "support/location_files.h"
 #include "support/temp_dir.h"
 
 namespace zonaro::test {

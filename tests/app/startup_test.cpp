@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <ostream>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "app/startup.h"
-#include "fixture_data.h"
+#include "support/location_files.h"
 #include "platform/application.h"
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "support/temp_dir.h"
 
 namespace zonaro::test {
