@@ -29,7 +29,7 @@ void ResolveLocalSlot()
     data_obj& local = *LocationSlots[0];
     const std::string key = IniFile->ReadString("Options", "Local", "");
     if (!key.empty()) {
-        LookupLocation(key, local, *WorldFile, *UsaFile);
+        LookupStoredLocation(key, local, *WorldFile, *UsaFile);
         if (!local.region.empty())
             frmMain->setPanelCaption(0, QStringLiteral("Local: ") + PlaceCaption(local));
     } else {
@@ -52,7 +52,7 @@ void ResolvePlaceSlots()
         if (key.empty())
             continue;
         data_obj& slot = *LocationSlots[static_cast<std::size_t>(i)];
-        LookupLocation(key, slot, *WorldFile, *UsaFile);
+        LookupStoredLocation(key, slot, *WorldFile, *UsaFile);
         if (!slot.region.empty())
             frmMain->setPanelCaption(i, PlaceCaption(slot));
     }
@@ -62,12 +62,15 @@ void ResolvePlaceSlots()
 
 void WriteDefaultLocations()
 {
-    IniFile->WriteString("Locations", "Loc1", "USA|IL|Park Ridge");
-    IniFile->WriteString("Locations", "Loc2", "USA|NJ|Parsippany");
-    IniFile->WriteString("Locations", "Loc3", "USA|OH|Cleveland");
-    IniFile->WriteString("Locations", "Loc4", "USA|TX|Dallas");
-    IniFile->WriteString("Locations", "Loc5", "USA|WA|Seattle");
-    IniFile->WriteString("Locations", "Loc6", "WORLD|United Kingdom|London");
+    // One write for all six: "Loc1" alone decides whether they are written,
+    // so a start that ended after some of them would keep the rest blank
+    // for good.
+    IniFile->WriteStrings("Locations", {{"Loc1", "USA|IL|Park Ridge"},
+                                        {"Loc2", "USA|NJ|Parsippany"},
+                                        {"Loc3", "USA|OH|Cleveland"},
+                                        {"Loc4", "USA|TX|Dallas"},
+                                        {"Loc5", "USA|WA|Seattle"},
+                                        {"Loc6", "WORLD|United Kingdom|London"}});
 }
 
 void StartUp(const MachineFacts& facts)

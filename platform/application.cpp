@@ -7,6 +7,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <tuple>
@@ -139,7 +140,7 @@ void TApplication::ShowException(const std::exception& error)
     std::fprintf(stderr, "%s\n", error.what());
     std::fflush(stderr);
     if (reportsInBox_)
-        QMessageBox::critical(activeWindow(), applicationDisplayName(), text);
+        QMessageBox::critical(activeWindow(), QStringLiteral("Zonaro"), text);
 }
 
 void TApplication::SetTitle(const QString& title)
@@ -168,6 +169,14 @@ void TApplication::Minimize()
 
 std::string TApplication::ExeName() const
 {
+    // The path as bytes: a folder name that is not valid in the locale's
+    // encoding would not survive a round trip through QString.
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
+        path.resize(static_cast<std::size_t>(length));
+        return path;
+    }
     return applicationFilePath().toLocal8Bit().toStdString();
 }
 

@@ -65,6 +65,7 @@ private:
     void BuildForm();
     void BuildPanel(QWidget* client, int index);
     void BuildMenu();
+    void Tick();
     void noteFocusWindow(QWindow* window);
 
     // Components that are not panel controls; those are found by name.
@@ -75,6 +76,10 @@ private:
     QAction* mnuOpt24 = nullptr;
 
     bool FirstActivation = true;
+    // Set once a tick has failed (a date the clock cannot show, such as the
+    // year 10000): the clock then stands still instead of raising the same
+    // report every second, and the program can still be closed.
+    bool ClockStopped = false;
     // The program's window that was active last, so that a return of the
     // focus from another program is told apart from one from our own
     // windows.

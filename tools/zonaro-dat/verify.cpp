@@ -3,6 +3,9 @@
 
 #include <cstdio>
 #include <iostream>
+#include <stdexcept>
+
+#include <date/tz.h>
 
 #include "command.h"
 #include "platform/text.h"
@@ -53,6 +56,20 @@ int RunVerify(const Arguments& arguments) {
         for (const SourceFault& fault : list.faults) std::fprintf(stderr, "%s\n", fault.text.c_str());
         return ExitNegative;
     }
+    // A zone the database does not know is named with its line, before any
+    // work is done.
+    int unknownZones = 0;
+    for (const SourcePlace& place : list.places) {
+        try {
+            date::locate_zone(place.zone);
+        } catch (const std::runtime_error&) {
+            ++unknownZones;
+            std::fprintf(stderr, "%s:%d: unknown time zone '%s'\n", arguments[0].c_str(), place.line,
+                         place.zone.c_str());
+        }
+    }
+    if (unknownZones > 0)
+        return ExitFailure;
     PrintVerification(VerifyPlaces(PlaceModels(list), year), year, std::cout);
     return ExitOk;
 }

@@ -200,6 +200,21 @@ TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
     EXPECT_TRUE(frmMain->PanelToolTip(3).startsWith("UTC-3:30\n"));
 }
 
+TEST_F(MainWindowTest, ACaptionTooLongForItsPanelShowsWholeOnTheTooltipsFirstLine)
+{
+    Start();
+    auto* frame = FindComponent<QGroupBox>(frmMain, "frame3");
+    const QString facts = frmMain->PanelToolTip(3);
+    // A caption that fits is not repeated.
+    ASSERT_TRUE(facts.startsWith("UTC")) << facts.toStdString();
+    for (const char* caption : {"Ras Al Khaimah City - United Arab Emirates",
+                                "San Pedro de Macor\u00EDs - Dominican Republic"}) {
+        frame->setTitle(QString::fromUtf8(caption));
+        ASSERT_GT(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16) << caption;
+        EXPECT_EQ(frmMain->PanelToolTip(3), frame->title() + "\n" + facts) << caption;
+    }
+}
+
 TEST_F(MainWindowTest, ToolTipOverAnyPartOfAPanelShowsThatPanelsToolTip)
 {
     Start();
@@ -267,6 +282,38 @@ TEST_F(MainWindowTest, TickRedrawsOncePerMinute)
     EXPECT_EQ(label->text(), "3:31 PM");
     EXPECT_EQ(TimeText(6), "9:31 PM");
     EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  3:31 PM");
+}
+
+TEST_F(MainWindowTest, AClockThatCannotGoOnIsReportedOnceThenStandsStillAndTheWindowStillCloses)
+{
+    Start();
+    SetLocalTime(9999, 12, 31, 23, 59);
+    frmMain->Timer1Timer(Timer1());
+    const QString lastShown = DateText(0);
+    EXPECT_EQ(lastShown, "31-Dec-9999");
+
+    // The computer's clock reaches the year 10000, which no date here holds.
+    localTime_ += 1.0 / 1440;
+    TApplication& app = *TApplication::Instance();
+    const int reportsBefore = app.ReportCount();
+    Timer1()->setInterval(1);
+    Timer1()->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.ReportCount() > reportsBefore; }, 10000));
+    EXPECT_EQ(app.LastReport(), "Invalid date 10000-1-1");
+    EXPECT_FALSE(Timer1()->isActive());
+
+    // Neither a tick nor an activation nor a Setup wait starts it again.
+    EXPECT_NO_THROW(frmMain->Timer1Timer(Timer1()));
+    ReturnFocusFromAnotherWindow();
+    QTimer::singleShot(0, [] { frmConfig->hide(); });
+    SetupButton(1)->click();
+    Settle();
+    EXPECT_FALSE(Timer1()->isActive());
+    EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
+    EXPECT_EQ(DateText(0), lastShown);
+
+    EXPECT_TRUE(frmMain->close());
+    EXPECT_FALSE(frmMain->isVisible());
 }
 
 TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
@@ -434,6 +481,40 @@ TEST_F(MainWindowTest, SecondSetupClickTurnsTheDialogAndBothWaitsEnd)
     EXPECT_FALSE(frmConfig->isVisible());
     EXPECT_TRUE(Timer1()->isActive());
     EXPECT_TRUE(frmMain->isVisible());
+}
+
+TEST_F(MainWindowTest, EnterKeypadEnterAndSpaceOnAFocusedSetupButtonOpenTheDialog)
+{
+    Start();
+    struct Press {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    int panel = 0;
+    for (const Press& p : {Press{"Enter", Qt::Key_Return, Qt::NoModifier},
+                           Press{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                           Press{"Space", Qt::Key_Space, Qt::NoModifier}}) {
+        SCOPED_TRACE(p.name);
+        ++panel;
+        QPushButton* button = SetupButton(panel);
+        button->setFocus();
+        int shownFor = -1;
+        QTimer::singleShot(0, [&] {
+            shownFor = frmConfig->isVisible() ? frmConfig->Tag : -1;
+            frmConfig->hide();
+        });
+        QTest::keyClick(button, p.key, p.modifiers);
+        EXPECT_EQ(shownFor, panel);
+        EXPECT_FALSE(frmConfig->isVisible());
+        EXPECT_TRUE(Timer1()->isActive());
+    }
+    // Enter with Ctrl or Alt held is no press of the button.
+    SetupButton(1)->setFocus();
+    QTest::keyClick(SetupButton(1), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(SetupButton(1), Qt::Key_Return, Qt::AltModifier);
+    ProgramTest::Settle();
+    EXPECT_FALSE(frmConfig->isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowEndsASetupWait)
