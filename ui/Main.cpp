@@ -7,7 +7,9 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -92,6 +94,24 @@ private:
     QEventLoop loop_;
 };
 
+// Where a panel draws its caption: from 6 pixels in, with 2 pixels of
+// padding on each side, and as much room again kept at the right edge.
+constexpr int CaptionInset = 2 * (6 + 2);
+
+bool CaptionFits(const QGroupBox* frame)
+{
+    return QFontMetrics(frame->font()).horizontalAdvance(frame->title()) <= frame->width() - CaptionInset;
+}
+
+bool IsEnterKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 QString OffsetText(double utcOffset)
 {
     // Tenths of an hour are six minutes each.
@@ -104,6 +124,11 @@ QString OffsetText(double utcOffset)
 }
 
 } // namespace
+
+QString ComputerZoneCaption(const ZoneYear& year)
+{
+    return QStringLiteral("Local Time: ") + QString::fromStdString(AbbreviationsText(year));
+}
 
 QPoint MainWindowPlacement(QSize screen, QSize window)
 {
@@ -344,26 +369,45 @@ void TfrmMain::Timer1Timer(QObject*)
 void TfrmMain::Tick()
 {
     // Once a second, but the full work only once per UTC minute: until the
-    // minute changes this costs one clock reading and one rule evaluation,
-    // and allocates nothing.
-    const data_obj& local = *LocationSlots[0];
-    const TDateTime u = UtcMinute(TruncateToMinute(Now()), local.utc_offset, local.dst_rule, OneHour);
+    // minute changes this costs one reading of the system's UTC clock and
+    // allocates nothing.
+    const TDateTime u = TruncateToMinute(NowUtc());
     if (u == LastShownUtc)
         return;
     LastShownUtc = u;
+    if (LocalIsComputerZone)
+        FollowComputerZone(u);
     for (int16_t i = 0; i < SlotCount; ++i)
         UpdateSlotDisplay(u, *LocationSlots[static_cast<std::size_t>(i)], i);
 
-    const QString title = QString::fromStdString(
-        TitleText(u, local.utc_offset, local.dst_rule, OneHour, mnuOpt24->isChecked()));
+    const QString title =
+        QString::fromStdString(TitleText(PanelWallClock(u, *LocationSlots[0], 0), mnuOpt24->isChecked()));
     TApplication* app = TApplication::Instance();
     if (app->Title() != title)
         app->SetTitle(title);
 }
 
+void TfrmMain::FollowComputerZone(TDateTime utc)
+{
+    RereadComputerZone();
+    const ZoneYear zone = ComputerZoneYear(utc);
+    LocationSlots[0]->utc_offset = zone.standardOffsetMinutes / 6.0;
+    auto* frame = FindComponent<QGroupBox>(this, QStringLiteral("frame0"));
+    const QString caption = ComputerZoneCaption(zone);
+    if (frame->title() != caption)
+        frame->setTitle(caption);
+}
+
+TDateTime TfrmMain::PanelWallClock(TDateTime U, const data_obj& Slot, int16_t Index)
+{
+    if (Index == 0 && LocalIsComputerZone)
+        return LocalTimeAt(U);
+    return SlotWallClock(U, Slot.utc_offset, Slot.dst_rule, OneHour);
+}
+
 void TfrmMain::UpdateSlotDisplay(TDateTime U, const data_obj& Slot, int16_t Index)
 {
-    const TDateTime x = SlotWallClock(U, Slot.utc_offset, Slot.dst_rule, OneHour);
+    const TDateTime x = PanelWallClock(U, Slot, Index);
     SetCaption(FindComponent<QLabel>(this, IndexedName("lblDate", Index)), FormatClockDate(x));
     SetCaption(FindComponent<QLabel>(this, IndexedName("lblTime", Index)), FormatClockTime(x));
 }
@@ -380,16 +424,28 @@ std::string TfrmMain::FormatClockTime(TDateTime T) const
 
 QString TfrmMain::PanelToolTip(int index) const
 {
-    const data_obj& local = *LocationSlots[0];
-    const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
-    const TDateTime u = UtcMinute(TruncateToMinute(Now()), local.utc_offset, local.dst_rule, OneHour);
-    const TDateTime standard = u + OffsetInDays(slot.utc_offset, OneHour);
-    QString rule = QString::fromStdString(DstRuleName(slot.dst_rule));
-    if (!rule.isEmpty())
-        rule[0] = rule[0].toUpper();
-    const QString now = IsDaylightTime(standard, slot.dst_rule) ? QStringLiteral("Daylight-saving time now")
-                                                                : QStringLiteral("Standard time now");
-    return OffsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
+    const TDateTime utc = NowUtc();
+    const QString daylightNow = QStringLiteral("Daylight-saving time now");
+    const QString standardNow = QStringLiteral("Standard time now");
+    QString facts;
+    if (index == 0 && LocalIsComputerZone) {
+        const ZoneMoment now = ComputerZoneAt(utc);
+        facts = QString::fromStdString(UtcOffsetText(ComputerZoneYear(utc).standardOffsetMinutes)) +
+                QLatin1Char('\n') + QStringLiteral("This computer's time zone: ") +
+                QString::fromStdString(ComputerZoneName()) + QLatin1Char('\n') +
+                (now.daylight ? daylightNow : standardNow);
+    } else {
+        const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
+        const TDateTime standard = TruncateToMinute(utc) + OffsetInDays(slot.utc_offset, OneHour);
+        QString rule = QString::fromStdString(DstRuleName(slot.dst_rule));
+        if (!rule.isEmpty())
+            rule[0] = rule[0].toUpper();
+        const QString now = IsDaylightTime(standard, slot.dst_rule) ? daylightNow : standardNow;
+        facts = OffsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
+    }
+    // A caption cut short in its panel shows whole here.
+    const QGroupBox* frame = FindComponent<QGroupBox>(this, IndexedName("frame", index));
+    return CaptionFits(frame) ? facts : frame->title() + QLatin1Char('\n') + facts;
 }
 
 // ---- Events -----------------------------------------------------------------
@@ -420,6 +476,15 @@ bool TfrmMain::event(QEvent* event)
         if (activated)
             RunAsOwnEvent(this, [this] { FormActivate(this); });
         break;
+    }
+    case QEvent::KeyPress: {
+        // Enter on a Setup button opens the dialog, as Space does; the
+        // button leaves the key to its parents.
+        auto* setup = qobject_cast<QPushButton*>(focusWidget());
+        if (!IsEnterKey(event) || !setup || !setup->objectName().startsWith(QLatin1String("cmdSetup")))
+            break;
+        setup->click();
+        return true;
     }
     case QEvent::ToolTip: {
         // A tooltip request that no control of a panel answers comes up

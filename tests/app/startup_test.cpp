@@ -35,9 +35,11 @@ TEST_F(StartUpTest, FirstStartShowsTheDefaultsAndWritesOnlyThem)
 {
     Start();
 
+    // Panel 0 is the computer's own zone (Chicago here): its abbreviations
+    // over the year; the slot keeps its standard offset and no rule.
     EXPECT_EQ(Caption(0), "Local Time: CST/CDT");
     EXPECT_EQ(LocationSlots[0]->utc_offset, -60.0);
-    EXPECT_EQ(LocationSlots[0]->dst_rule, 100);
+    EXPECT_EQ(LocationSlots[0]->dst_rule, 3);
     const char* const expected[] = {"Park Ridge - IL", "Parsippany - NJ", "Cleveland - OH",
                                     "Dallas - TX",     "Seattle - WA",    "London - United Kingdom"};
     for (int i = 1; i <= 6; ++i)
@@ -51,13 +53,14 @@ TEST_F(StartUpTest, FirstStartShowsTheDefaultsAndWritesOnlyThem)
                             "Loc4=USA|TX|Dallas", "Loc5=USA|WA|Seattle", "Loc6=WORLD|United Kingdom|London"})
         EXPECT_NE(settings.find(key), std::string::npos) << key << " in\n" << settings;
 
-    // The first tick came with the window: 15:30 CDT is 20:30 UTC.
-    EXPECT_EQ(DateText(0), "1-Jul-2026");
+    // The first tick came with the window: 20:30 UTC is 15:30 CDT.
+    EXPECT_EQ(LocalFace(), ComputerClockFace());
+    EXPECT_EQ(DateText(0), "1-Jul-2025");
     EXPECT_EQ(TimeText(0), "3:30 PM");
     EXPECT_EQ(TimeText(2), "4:30 PM");  // Parsippany, Eastern time
     EXPECT_EQ(TimeText(5), "1:30 PM");  // Seattle, Pacific time
     EXPECT_EQ(TimeText(6), "9:30 PM");  // London, summer time
-    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  3:30 PM");
+    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2025  3:30 PM");
 }
 
 TEST_F(StartUpTest, StoredLocalPlaceNamesPanelZero)
@@ -73,6 +76,33 @@ TEST_F(StartUpTest, NamesFromTheDataFilesAreShownFromWindows1252)
     WriteSettings("[Locations]\nLoc1=WORLD|Brazil|S\xE3o Paulo\n");
     Start();
     EXPECT_EQ(Caption(1), QString::fromUtf8("S\u00e3o Paulo - Brazil"));
+}
+
+// An editor may save the settings file back as UTF-8: the keys then still
+// name their places, and the file stays as the editor left it.
+TEST_F(StartUpTest, KeysSavedAsUtf8NameTheirPlacesAsInWindows1252)
+{
+    struct Encoding {
+        const char* name;
+        std::string saoPaulo;
+    };
+    for (const Encoding& e : {Encoding{"Windows-1252", "S\xE3o Paulo"}, Encoding{"UTF-8", "S\xC3\xA3o Paulo"}}) {
+        SCOPED_TRACE(e.name);
+        const std::string settings = "[Options]\nLocal=WORLD|brazil|" + e.saoPaulo +
+                                     "\n[Locations]\nLoc1=USA|IL|Park Ridge\nLoc4=WORLD|Brazil|" + e.saoPaulo +
+                                     "\nLoc5=WORLD|Brazil|" + e.saoPaulo + " de Nada\n";
+        WriteSettings(settings);
+        Start();
+        EXPECT_EQ(Caption(0), QString::fromUtf8("Local: S\u00e3o Paulo - Brazil"));
+        EXPECT_EQ(Caption(4), QString::fromUtf8("S\u00e3o Paulo - Brazil"));
+        EXPECT_EQ(LocationSlots[4]->utc_offset, -30.0);
+        EXPECT_EQ(LocationSlots[4]->city, "S\xE3o Paulo");
+        // A key that names no place in either form stays unnamed.
+        EXPECT_EQ(Caption(5), "");
+        EXPECT_EQ(LocationSlots[5]->region, "");
+        EXPECT_EQ(Settings(), settings);
+        ShutDown();
+    }
 }
 
 TEST_F(StartUpTest, UnknownKeysLeaveTheirPanelsUnnamed)
@@ -221,8 +251,9 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
     }
     // Whatever the failure, nothing but the settings file is in its folder.
     const auto folder = std::filesystem::path(facts_.settingsPath).parent_path();
-    if (std::filesystem::is_directory(folder))
+    if (std::filesystem::is_directory(folder)) {
         EXPECT_LE(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -34,6 +34,7 @@
 #include "ui/Config.h"
 #include "ui/find_component.h"
 #include "ui/pictures.h"
+#include "zonaro_product.h"
 
 namespace zonaro::test {
 namespace {
@@ -179,12 +180,17 @@ TEST_F(MainWindowTest, ClockTextsFitTheirLabels)
 TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
 {
     Start();
-    const QString local = frmMain->PanelToolTip(0);
+    // Panel 0 is the computer's zone: its standard offset, its name, and
+    // whether the computer keeps daylight time now.
+    EXPECT_EQ(frmMain->PanelToolTip(0),
+              "UTC-6:00\nThis computer's time zone: America/Chicago\nDaylight-saving time now");
     QString rule = QString::fromStdString(DstRuleName(100));
     rule[0] = rule[0].toUpper();
-    EXPECT_EQ(local, "UTC-6:00\n" + rule + "\nDaylight-saving time now");
+    EXPECT_EQ(frmMain->PanelToolTip(1), "UTC-6:00\n" + rule + "\nDaylight-saving time now");
 
-    SetLocalTime(2026, 1, 15, 9, 0);
+    SetUtcTime(2026, 1, 15, 15, 0);
+    EXPECT_EQ(frmMain->PanelToolTip(0),
+              "UTC-6:00\nThis computer's time zone: America/Chicago\nStandard time now");
     const QString london = frmMain->PanelToolTip(6);
     EXPECT_TRUE(london.startsWith("UTC+0:00\n")) << london.toStdString();
     EXPECT_TRUE(london.endsWith("\nStandard time now")) << london.toStdString();
@@ -199,6 +205,21 @@ TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
               }() + "\nStandard time now");
     LocationSlots[3]->utc_offset = -35.0;
     EXPECT_TRUE(frmMain->PanelToolTip(3).startsWith("UTC-3:30\n"));
+}
+
+TEST_F(MainWindowTest, ACaptionTooLongForItsPanelShowsWholeOnTheTooltipsFirstLine)
+{
+    Start();
+    auto* frame = FindComponent<QGroupBox>(frmMain, "frame3");
+    const QString facts = frmMain->PanelToolTip(3);
+    // A caption that fits is not repeated.
+    ASSERT_TRUE(facts.startsWith("UTC")) << facts.toStdString();
+    for (const char* caption : {"Ras Al Khaimah City - United Arab Emirates",
+                                "San Pedro de Macor\u00EDs - Dominican Republic"}) {
+        frame->setTitle(QString::fromUtf8(caption));
+        ASSERT_GT(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16) << caption;
+        EXPECT_EQ(frmMain->PanelToolTip(3), frame->title() + "\n" + facts) << caption;
+    }
 }
 
 TEST_F(MainWindowTest, ToolTipOverAnyPartOfAPanelShowsThatPanelsToolTip)
@@ -280,27 +301,27 @@ TEST_F(MainWindowTest, TickRedrawsOncePerMinute)
 
     // Within the same minute the tick ends early and touches no label.
     label->setText("stale");
-    SetLocalTime(2026, 7, 1, 15, 30, 59);
+    SetUtcTime(2025, 7, 1, 20, 30, 59);
     frmMain->Timer1Timer(Timer1());
     EXPECT_EQ(label->text(), "stale");
 
-    SetLocalTime(2026, 7, 1, 15, 31, 0);
+    SetUtcTime(2025, 7, 1, 20, 31, 0);
     frmMain->Timer1Timer(Timer1());
     EXPECT_EQ(label->text(), "3:31 PM");
     EXPECT_EQ(TimeText(6), "9:31 PM");
-    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  3:31 PM");
+    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2025  3:31 PM");
 }
 
 TEST_F(MainWindowTest, AClockThatCannotGoOnIsReportedOnceThenStandsStillAndTheWindowStillCloses)
 {
     Start();
-    SetLocalTime(9999, 12, 31, 23, 59);
+    SetUtcTime(9999, 12, 31, 23, 59);
     frmMain->Timer1Timer(Timer1());
     const QString lastShown = DateText(0);
     EXPECT_EQ(lastShown, "31-Dec-9999");
 
-    // The computer's clock reaches the year 10000, which no date here holds.
-    localTime_ += 1.0 / 1440;
+    // The computer's clock reaches the year 10000 (UTC), which no date here holds.
+    utcTime_ += 1.0 / 1440;
     TApplication& app = *TApplication::Instance();
     const int reportsBefore = app.ReportCount();
     Timer1()->setInterval(1);
@@ -327,12 +348,12 @@ TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
 {
     Start();
     Timer1()->stop();  // only the activation can redraw now
-    SetLocalTime(2026, 7, 1, 15, 45, 0);
+    SetUtcTime(2025, 7, 1, 20, 45, 0);
     ReturnFocusFromAnotherWindow();
     EXPECT_EQ(TimeText(0), "3:45 PM");
 
     // A return from another program activates no window of ours anew.
-    SetLocalTime(2026, 7, 1, 15, 46, 0);
+    SetUtcTime(2025, 7, 1, 20, 46, 0);
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(frmMain, &deactivate);
     QEvent activate(QEvent::WindowActivate);
@@ -352,7 +373,7 @@ TEST_F(MainWindowTest, ActivationAfterAnotherProgramAndThenTheSetupDialogTicks)
     frmConfig->show();
     frmConfig->activateWindow();
     Settle();
-    SetLocalTime(2026, 7, 1, 15, 47, 0);
+    SetUtcTime(2025, 7, 1, 20, 47, 0);
     frmConfig->hide();
     frmMain->activateWindow();
     Settle();
@@ -371,7 +392,7 @@ TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
     EXPECT_EQ(TimeText(0), "3:30 PM");  // the command draws nothing itself
     frmMain->Timer1Timer(Timer1());
     EXPECT_EQ(TimeText(0), "15:30");
-    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  15:30");
+    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2025  15:30");
 
     Option24()->trigger();
     Settle();
@@ -490,6 +511,40 @@ TEST_F(MainWindowTest, SecondSetupClickTurnsTheDialogAndBothWaitsEnd)
     EXPECT_TRUE(frmMain->isVisible());
 }
 
+TEST_F(MainWindowTest, EnterKeypadEnterAndSpaceOnAFocusedSetupButtonOpenTheDialog)
+{
+    Start();
+    struct Press {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    int panel = 0;
+    for (const Press& p : {Press{"Enter", Qt::Key_Return, Qt::NoModifier},
+                           Press{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                           Press{"Space", Qt::Key_Space, Qt::NoModifier}}) {
+        SCOPED_TRACE(p.name);
+        ++panel;
+        QPushButton* button = SetupButton(panel);
+        button->setFocus();
+        int shownFor = -1;
+        QTimer::singleShot(0, [&] {
+            shownFor = frmConfig->isVisible() ? frmConfig->Tag : -1;
+            frmConfig->hide();
+        });
+        QTest::keyClick(button, p.key, p.modifiers);
+        EXPECT_EQ(shownFor, panel);
+        EXPECT_FALSE(frmConfig->isVisible());
+        EXPECT_TRUE(Timer1()->isActive());
+    }
+    // Enter with Ctrl or Alt held is no press of the button.
+    SetupButton(1)->setFocus();
+    QTest::keyClick(SetupButton(1), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(SetupButton(1), Qt::Key_Return, Qt::AltModifier);
+    ProgramTest::Settle();
+    EXPECT_FALSE(frmConfig->isVisible());
+}
+
 TEST_F(MainWindowTest, ClosingTheWindowEndsASetupWait)
 {
     Start();
@@ -524,6 +579,8 @@ TEST_F(MainWindowTest, EachAboutCommandShowsAFreshCentredBox)
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
             EXPECT_EQ(shown->pos(), QPoint((screen.width() - 346) / 2, (screen.height() - 183) / 2));
             EXPECT_EQ(FindComponent<QLabel>(shown, "ProductName")->text(), "Zonaro, version 2.1a");
+            EXPECT_EQ(FindComponent<QLabel>(shown, "Copyright")->text(),
+                      QStringLiteral("E-mail: ") + QString::fromUtf8(product::Contact));
             EXPECT_EQ(FindComponent<QLabel>(shown, "Comments")->text(), "Freeware.  All suggestions welcome.");
             EXPECT_FALSE(FindComponent<QLabel>(shown, "ProgramIcon")->pixmap().isNull());
             QWidget* ok = FindComponent<QPushButton>(shown, "OKButton");
