@@ -1,4 +1,4 @@
-// zonaro-dat verify SOURCE.csv YEAR
+// zonaro-dat verify SOURCE.csv
 #include "tools/zonaro-dat/verify.h"
 
 #include <cstdio>
@@ -32,10 +32,15 @@ std::vector<PlaceModel> PlaceModels(const dat::SourceList& list) {
     return places;
 }
 
-void PrintVerification(const Verification& verification, int year, std::ostream& out) {
-    out << year << ": " << verification.agreeingHours << " of " << verification.hours
+void PrintVerification(const Verification& verification, const FitWindow& window,
+                       std::ostream& out) {
+    out << FormatMoment(window.start) << " to " << FormatMoment(window.HourAt(window.hours))
+        << " (" << window.hours << " hours): " << verification.agreeingHours << " of " << verification.hours
         << " place-hours agree (" << Percent(verification.Share()) << "), "
         << verification.places.size() << " places\n";
+    std::size_t wrong = 0;
+    for (const PlaceAgreement& p : verification.places) wrong += p.rightAtStart ? 0 : 1;
+    out << "Places wrong at the start: " << wrong << "\n";
     out << "Places that agree least:\n";
     for (const PlaceAgreement& p : verification.Worst(WorstShown)) {
         out << Percent(p.Share()) << '\t' << p.place.key << '\t' << p.place.zone << '\t'
@@ -46,14 +51,14 @@ void PrintVerification(const Verification& verification, int year, std::ostream&
 namespace dat {
 
 int RunVerify(const Arguments& arguments) {
-    const int year = YearArgument(arguments[1]);
     const SourceList list = ReadSourceCsv(arguments[0]);
     if (!list.faults.empty()) {
         std::fflush(stdout);
         for (const SourceFault& fault : list.faults) std::fprintf(stderr, "%s\n", fault.text.c_str());
         return ExitNegative;
     }
-    PrintVerification(VerifyPlaces(PlaceModels(list), year), year, std::cout);
+    ClockModel model(TwelveMonthsFrom(FitMoment()));
+    PrintVerification(VerifyPlaces(PlaceModels(list), model), model.Window(), std::cout);
     return ExitOk;
 }
 
