@@ -18,14 +18,14 @@ void FitZones(std::istream& zones, ClockModel& model, std::ostream& out) {
         ++line;
         if (!zone.empty() && zone.back() == '\r') zone.pop_back();
         if (zone.empty()) continue;
-        std::vector<int> offsets;
+        int badOffset = 0;
+        std::optional<ZoneFit> fit;
         try {
-            offsets = ZoneOffsets(zone, model.Window());
+            fit = FitZoneNamed(zone, model, &badOffset);
         } catch (const Exception& error) {
             throw Exception("standard input:" + std::to_string(line) + ": " + error.Message());
         }
-        int badOffset = 0;
-        if (const auto fit = FitZone(offsets, model, &badOffset)) {
+        if (fit) {
             out << zone << '\t' << fit->offset << '\t' << fit->rule << '\t' << fit->agreeingHours
                 << '\t' << fit->hours << '\n';
         } else {

@@ -27,9 +27,8 @@ FitSummary FitList(SourceList& list, ClockModel& model)
     for (SourcePlace& place : list.places) {
         auto fit = fits.find(place.zone);
         if (fit == fits.end()) {
-            const auto offsets = OnFile(TzDatabaseDir(), [&] { return ZoneOffsets(place.zone, model.Window()); });
             int unrepresentable = 0;
-            const std::optional<ZoneFit> found = FitZone(offsets, model, &unrepresentable);
+            const std::optional<ZoneFit> found = FitZoneNamed(place.zone, model, &unrepresentable);
             if (!found)
                 throw Exception("line " + std::to_string(place.line) + ": zone " + place.zone +
                                 " keeps offsets that no record can hold (" +
@@ -64,7 +63,9 @@ int RunRefresh(const Arguments& arguments)
                     FormatMoment(window.HourAt(window.hours)).c_str(),
                     summary->hours == 0 ? 100.0 : 100.0 * summary->agreeingHours / summary->hours);
         for (const std::string& zone : summary->wrongAtStart)
-            std::printf("%s: no offset and rule shows its time now\n", zone.c_str());
+            std::printf("%s: not right at this moment (a switch of its law is near, or no record "
+                        "holds its offset)\n",
+                        zone.c_str());
     }
     return code;
 }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -260,7 +261,7 @@ int AgreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_
 }
 
 std::optional<ZoneFit> FitZone(const std::vector<int>& zoneOffsets, ClockModel& model,
-                               int* unrepresentableOffset) {
+                               int* unrepresentableOffset, bool rightAtStartFirst) {
     std::vector<int> distinct;
     for (std::size_t h = 0; h < zoneOffsets.size(); ++h)
         if ((h == 0 || zoneOffsets[h] != zoneOffsets[h - 1]) &&
@@ -286,7 +287,8 @@ std::optional<ZoneFit> FitZone(const std::vector<int>& zoneOffsets, ClockModel& 
         }
     }
     const bool anyRightAtStart = !rightAtStart.empty();
-    if (anyRightAtStart) candidates = std::move(rightAtStart);
+    const bool keepRightAtStart = anyRightAtStart && rightAtStartFirst;
+    if (keepRightAtStart) candidates = std::move(rightAtStart);
 
     const int hours = model.Window().hours;
     std::optional<ZoneFit> best;
@@ -298,11 +300,24 @@ std::optional<ZoneFit> FitZone(const std::vector<int>& zoneOffsets, ClockModel& 
             if (model.ShownOffset(c, h) != zoneOffsets[static_cast<std::size_t>(h)]) ++misses;
         if (misses < bestMisses) {
             bestMisses = misses;
-            best = ZoneFit{c.offset, c.rule, hours - misses, hours, anyRightAtStart};
+            best = ZoneFit{c.offset, c.rule, hours - misses, hours,
+                           model.ShownOffset(c, 0) == zoneOffsets.front()};
             if (misses == 0) break;
         }
     }
     return best;
+}
+
+bool SwitchesNear(const std::string& zone, int64_t moment) {
+    const FitWindow night{moment - int64_t{3600} * SwitchingNightHours, 2 * SwitchingNightHours + 1};
+    const std::vector<int> offsets = ZoneOffsets(zone, night);
+    return std::adjacent_find(offsets.begin(), offsets.end(), std::not_equal_to<>()) != offsets.end();
+}
+
+std::optional<ZoneFit> FitZoneNamed(const std::string& zone, ClockModel& model,
+                                    int* unrepresentableOffset) {
+    return FitZone(ZoneOffsets(zone, model.Window()), model, unrepresentableOffset,
+                   !SwitchesNear(zone, model.Window().start));
 }
 
 std::vector<PlaceAgreement> Verification::Worst(std::size_t n) const {
@@ -346,7 +361,7 @@ std::vector<PlaceModel> FitPlaces(std::vector<PlaceModel> places, ClockModel& mo
     for (PlaceModel& place : places) {
         auto fit = fits.find(place.zone);
         if (fit == fits.end()) {
-            fit = fits.emplace(place.zone, FitZone(ZoneOffsets(place.zone, model.Window()), model)).first;
+            fit = fits.emplace(place.zone, FitZoneNamed(place.zone, model)).first;
             if (!fit->second && unfitted) unfitted->push_back(place.zone);
         }
         if (fit->second) {
