@@ -1,15 +1,12 @@
 #include "app/startup.h"
 
-#include <QGroupBox>
-
 #include <exception>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "locations/keys.h"
 #include "platform/datetime.h"
 #include "ui/Config.h"
 #include "ui/Main.h"
-#include "ui/find_component.h"
 #include "ui/pictures.h"
 
 namespace zonaro {
@@ -21,11 +18,6 @@ namespace {
 constexpr double DefaultLocalOffset = -60.0;
 constexpr int16_t DefaultLocalRule = 100;
 const char* const DefaultLocalCaption = "Local Time: CST/CDT";
-
-void SetPanelCaption(int index, const QString& caption)
-{
-    FindComponent<QGroupBox>(frmMain, QStringLiteral("frame%1").arg(index))->setTitle(caption);
-}
 
 QString PlaceCaption(const data_obj& slot)
 {
@@ -39,13 +31,13 @@ void ResolveLocalSlot()
     if (!key.empty()) {
         LookupLocation(key, local, *WorldFile, *UsaFile);
         if (!local.region.empty())
-            SetPanelCaption(0, QStringLiteral("Local: ") + PlaceCaption(local));
+            frmMain->setPanelCaption(0, QStringLiteral("Local: ") + PlaceCaption(local));
     } else {
         local.city.clear();
         local.region.clear();
         local.utc_offset = DefaultLocalOffset;
         local.dst_rule = DefaultLocalRule;
-        SetPanelCaption(0, QString::fromLatin1(DefaultLocalCaption));
+        frmMain->setPanelCaption(0, QString::fromLatin1(DefaultLocalCaption));
     }
 }
 
@@ -62,7 +54,7 @@ void ResolvePlaceSlots()
         data_obj& slot = *LocationSlots[static_cast<std::size_t>(i)];
         LookupLocation(key, slot, *WorldFile, *UsaFile);
         if (!slot.region.empty())
-            SetPanelCaption(i, PlaceCaption(slot));
+            frmMain->setPanelCaption(i, PlaceCaption(slot));
     }
 }
 
@@ -70,12 +62,15 @@ void ResolvePlaceSlots()
 
 void WriteDefaultLocations()
 {
-    IniFile->WriteString("Locations", "Loc1", "USA|IL|Park Ridge");
-    IniFile->WriteString("Locations", "Loc2", "USA|NJ|Parsippany");
-    IniFile->WriteString("Locations", "Loc3", "USA|OH|Cleveland");
-    IniFile->WriteString("Locations", "Loc4", "USA|TX|Dallas");
-    IniFile->WriteString("Locations", "Loc5", "USA|WA|Seattle");
-    IniFile->WriteString("Locations", "Loc6", "WORLD|United Kingdom|London");
+    // One write for all six: "Loc1" alone decides whether they are written,
+    // so a start that ended after some of them would keep the rest blank
+    // for good.
+    IniFile->WriteStrings("Locations", {{"Loc1", "USA|IL|Park Ridge"},
+                                        {"Loc2", "USA|NJ|Parsippany"},
+                                        {"Loc3", "USA|OH|Cleveland"},
+                                        {"Loc4", "USA|TX|Dallas"},
+                                        {"Loc5", "USA|WA|Seattle"},
+                                        {"Loc6", "WORLD|United Kingdom|London"}});
 }
 
 void StartUp(const MachineFacts& facts)
@@ -126,7 +121,9 @@ void ShutDown()
     for (auto& slot : LocationSlots)
         slot.reset();
 
-    // The application owns the forms; they go last-created first.
+    // Start-up made the forms and releases them, last-created first: a
+    // top-level window has no parent to do it, and every window must be gone
+    // before the application object is.
     delete frmConfig;
     frmConfig = nullptr;
     delete frmMain;

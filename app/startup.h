@@ -16,7 +16,8 @@ struct MachineFacts {
     int showCommand = SW_SHOWNORMAL;
 };
 
-// Writes the six default places into section "Locations".
+// Writes the six default places into section "Locations", all in one
+// write: afterwards the file holds all six or none.
 void WriteDefaultLocations();
 
 // Creates the program-wide state and shows the main window (everything up

@@ -36,7 +36,8 @@ constexpr std::array<DstRule, 24> Rules{{
     {15, true, {Last, Friday, Mar, 0}, {Last, Sunday, Aug, 0}},
     {16, true, {First, Friday, Apr, 0}, {First, Friday, Sep, 7}},
     {17, true, {First, Saturday, Apr, 0}, {Last, Sunday, Sep, 0}},
-    // Today's laws; the codes above keep the mid-1990s rules that old data files name.
+    // Today's laws. The codes above never change, so that a data file that
+    // names one keeps the meaning it was written with.
     {100, true, {First, Sunday, Mar, 7}, {First, Sunday, Nov, 0}},
     {101, true, {First, Sunday, Oct, 0}, {First, Sunday, Apr, 0}},
     {102, true, {Last, Sunday, Sep, 0}, {First, Sunday, Apr, 0}},

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -28,6 +29,20 @@ constexpr int TextMargin = 2;
 std::string TrimBoth(const std::string& s)
 {
     return Trim(s);
+}
+
+// Worked out in 64 bits, so that no width a widget can have overflows.
+int64_t StopUnits(int16_t percent, int32_t width, int32_t base)
+{
+    return int64_t{percent} * width / base / 25;
+}
+
+// Stops are kept and drawn as 16-bit values. One beyond them is refused
+// rather than wrapped or clamped, either of which would put its column in the
+// wrong place without a word.
+bool FitsStop(int64_t units)
+{
+    return units >= std::numeric_limits<int16_t>::min() && units <= std::numeric_limits<int16_t>::max();
 }
 
 // Draws an item's text in columns: each piece after a TAB at the control's
@@ -131,14 +146,20 @@ std::vector<int16_t> TabStopUnits(const TTabPercentages& percentages, int32_t wi
 {
     std::vector<int16_t> units;
     for (int i = 1; i <= MaxTabStops && percentages[i] >= 1; ++i) {
-        // Wide enough that no width a widget can have overflows; anything
-        // beyond 16 bits is refused below as the old list box would.
-        const int64_t stop = int64_t{percentages[i]} * width / base / 25;
-        if (stop < std::numeric_limits<int16_t>::min() || stop > std::numeric_limits<int16_t>::max())
+        const int64_t stop = StopUnits(percentages[i], width, base);
+        if (!FitsStop(stop))
             throw ERangeError();
         units.push_back(static_cast<int16_t>(stop));
     }
     return units;
+}
+
+bool TabStopsFit(const TTabPercentages& percentages, int32_t width, int32_t base)
+{
+    for (int i = 1; i <= MaxTabStops && percentages[i] >= 1; ++i)
+        if (!FitsStop(StopUnits(percentages[i], width, base)))
+            return false;
+    return true;
 }
 
 std::vector<int> TabStopPixels(const std::vector<int16_t>& units, int32_t base)
@@ -169,8 +190,12 @@ std::string TTabListBox::GetTabPercentages() const
 
 void TTabListBox::SetTabPercentages(const std::string& value)
 {
-    Percentages = ParseTabPercentages(value);
-    ApplyTabStops();
+    // Everything that can fail comes before anything is stored: the parse,
+    // then the stops at the current width.
+    const TTabPercentages parsed = ParseTabPercentages(value);
+    std::vector<int> stops = StopsFor(parsed);
+    Percentages = parsed;
+    ShowStops(std::move(stops));
 }
 
 QString TTabListBox::TabPercentagesText() const
@@ -216,14 +241,17 @@ int TTabListBox::NextTabPosition(int x) const
 void TTabListBox::Change()
 {
     LastIndex = ItemIndex();
+    const int index = LastIndex;
     if (OnChange)
         OnChange(this);
+    emit changed(index);
 }
 
 void TTabListBox::Click()
 {
     if (OnClick)
         OnClick(this);
+    emit clickedByUser();
     if (ItemIndex() != LastIndex)
         Change();
 }
@@ -239,9 +267,16 @@ void TTabListBox::AsUserInput(bool alwaysNotify, Input&& input)
 
 void TTabListBox::ApplyTabStops()
 {
-    // Everything that can fail comes first, so that a refused stop changes
-    // nothing.
-    std::vector<int> stops = TabStopPixels(TabStopUnits(Percentages, width(), DialogBaseUnit), DialogBaseUnit);
+    ShowStops(StopsFor(Percentages));
+}
+
+std::vector<int> TTabListBox::StopsFor(const TTabPercentages& percentages) const
+{
+    return TabStopPixels(TabStopUnits(percentages, width(), DialogBaseUnit), DialogBaseUnit);
+}
+
+void TTabListBox::ShowStops(std::vector<int> stops)
+{
     tabStops_ = std::move(stops);
     viewport()->update();
 }
@@ -249,14 +284,40 @@ void TTabListBox::ApplyTabStops()
 void TTabListBox::resizeEvent(QResizeEvent* event)
 {
     QListWidget::resizeEvent(event);
-    if (event->size().width() != event->oldSize().width())
+    if (event->size().width() == event->oldSize().width())
+        return;
+    // The resize comes from inside Qt's geometry and layout code, which is
+    // not written to be unwound: a width whose stops do not fit must not
+    // raise here.
+    if (TabStopsFit(Percentages, width(), DialogBaseUnit))
         ApplyTabStops();
+    else
+        ReportStopsBeyondRange();
+}
+
+void TTabListBox::ReportStopsBeyondRange()
+{
+    // One report for a run of such resizes. It runs as an event of its own,
+    // so its ERangeError goes from ApplyTabStops straight to the
+    // application's central report; by then the width may fit again, and the
+    // stops are simply sent.
+    if (rangeReportPending_)
+        return;
+    rangeReportPending_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            rangeReportPending_ = false;
+            ApplyTabStops();
+        },
+        Qt::QueuedConnection);
 }
 
 void TTabListBox::mousePressEvent(QMouseEvent* event)
 {
     // A press on the empty space below the items leaves the selection as
-    // it is, as the list box does.
+    // it is: the user missed the list's items, and a choice already made
+    // stays made.
     if (!indexAt(event->position().toPoint()).isValid()) {
         setFocus(Qt::MouseFocusReason);
         event->accept();
@@ -276,8 +337,11 @@ void TTabListBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const bool onItem = indexAt(event->position().toPoint()).isValid();
     QListWidget::mouseDoubleClickEvent(event);
-    if (onItem && event->button() == Qt::LeftButton && OnDblClick)
+    if (!onItem || event->button() != Qt::LeftButton)
+        return;
+    if (OnDblClick)
         OnDblClick(this);
+    emit doubleClickedByUser();
 }
 
 void TTabListBox::keyPressEvent(QKeyEvent* event)

@@ -45,16 +45,21 @@ TTabPercentages ParseTabPercentages(const std::string& value);
 // first value is always written.
 std::string FormatTabPercentages(const TTabPercentages& percentages);
 
-// The horizontal dialog base unit, in pixels: the average character width of
-// the system font on the 96-dpi display the forms were laid out for. Stops
-// are computed in quarters of it so that they land on the same pixels as
-// there.
+// The unit, in pixels, in which stop positions are worked out; a dialog unit
+// is a quarter of it, 2 pixels. Stops fall on whole dialog units, rounded
+// down: 20 percent of 281 pixels is 56.2 and gives the stop at pixel 56. A
+// fixed unit, rather than the average character width of the list's font,
+// keeps each stop at its percentage of the width whatever font the list
+// shows, in line with the column headings above the Setup dialog's lists.
 inline constexpr int32_t DialogBaseUnit = 8;
 
 // Stops in dialog units for a control of this outer width: stop i is
 // (Percentages[i] * width) div base div 25. Raises ERangeError when a stop
 // does not fit 16 bits signed.
 std::vector<int16_t> TabStopUnits(const TTabPercentages& percentages, int32_t width, int32_t base);
+// Whether every stop fits 16 bits signed, that is whether TabStopUnits
+// accepts this width.
+bool TabStopsFit(const TTabPercentages& percentages, int32_t width, int32_t base);
 // The same stops in pixels (a dialog unit is a quarter of base).
 std::vector<int> TabStopPixels(const std::vector<int16_t>& units, int32_t base);
 
@@ -70,11 +75,14 @@ public:
     ~TTabListBox() override;
 
     // Called after a user's selection change notification (mouse or
-    // keyboard); never for a selection the program makes.
+    // keyboard); never for a selection the program makes. clickedByUser
+    // follows it.
     TNotifyEvent OnClick;
     // Called on a double click on an item, after the click has selected it.
+    // doubleClickedByUser follows it.
     TNotifyEvent OnDblClick;
     // Called after the selected index has really changed (see Change).
+    // changed follows it.
     TNotifyEvent OnChange;
     // The selected index that Change last recorded; -1 until the first one.
     int LastIndex = -1;
@@ -82,7 +90,9 @@ public:
     TTabPercentages Percentages;
 
     std::string GetTabPercentages() const;
-    // Validates the whole text first; on any failure nothing changes.
+    // Validates the whole text and works out the stops for the current width
+    // first; on any failure (EOrderException, EConvertError, ERangeError)
+    // nothing changes.
     void SetTabPercentages(const std::string& value);
     QString TabPercentagesText() const;
     void SetTabPercentagesText(const QString& value);
@@ -105,6 +115,14 @@ public:
     // Records the new selected index and tells OnChange.
     virtual void Change();
 
+signals:
+    // Beside the handlers, for widgets that connect and tests that spy: each
+    // is emitted right after its handler returns, also when none is set.
+    void clickedByUser();
+    void doubleClickedByUser();
+    // index: the selected index that Change has just recorded (LastIndex).
+    void changed(int index);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -120,10 +138,19 @@ private:
     // notification if the selection moved during it (or always, if asked).
     template <class Input>
     void AsUserInput(bool alwaysNotify, Input&& input);
+    // Sends the stops for the current width. Raises ERangeError, changing
+    // nothing, when one does not fit.
     void ApplyTabStops();
+    // The stops that the given values come to at the current width.
+    std::vector<int> StopsFor(const TTabPercentages& percentages) const;
+    void ShowStops(std::vector<int> stops);
+    // A width whose stops do not fit keeps the old ones; the range error is
+    // reported once the resize is over.
+    void ReportStopsBeyondRange();
 
     std::vector<int> tabStops_;
     int itemHeight_ = 0;
+    bool rangeReportPending_ = false;
 };
 
 } // namespace zonaro

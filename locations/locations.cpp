@@ -1,6 +1,8 @@
 #include "locations/locations.h"
 
+#include <cerrno>
 #include <cstddef>
+#include <limits>
 #include <string_view>
 
 #include "platform/errors.h"
@@ -57,6 +59,15 @@ void OpenDataFile(const std::string& name, data_file& file)
 {
     // RecordFile only ever opens for reading.
     file.file.Open(name, LocationRecordSize);
+    // Record numbers are signed 32-bit: the records past the last number
+    // could never be reached, and a search over them would not end.
+    const int64_t records = file.file.SizeInRecords();
+    if (records > std::numeric_limits<int32_t>::max()) {
+        file.file.Close();
+        throw EInOutError(EFBIG, "opening", name,
+                          "it is too large: " + std::to_string(records) + " records, at most " +
+                              std::to_string(std::numeric_limits<int32_t>::max()) + " can be read");
+    }
 }
 
 void CloseDataFile(data_file& file)

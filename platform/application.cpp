@@ -4,7 +4,9 @@
 #include <QMessageBox>
 #include <QWindowStateChangeEvent>
 
+#include <climits>
 #include <cstdio>
+#include <unistd.h>
 
 #include "platform/text.h"
 
@@ -56,7 +58,7 @@ void TApplication::ShowException(const std::exception& error)
     std::fprintf(stderr, "%s\n", error.what());
     std::fflush(stderr);
     if (reportsInBox_)
-        QMessageBox::critical(activeWindow(), applicationDisplayName(), text);
+        QMessageBox::critical(activeWindow(), QStringLiteral("Zonaro"), text);
 }
 
 void TApplication::SetTitle(const QString& title)
@@ -85,6 +87,14 @@ void TApplication::Minimize()
 
 std::string TApplication::ExeName() const
 {
+    // The path as bytes: a folder name that is not valid in the locale's
+    // encoding would not survive a round trip through QString.
+    std::string path(PATH_MAX, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length > 0 && static_cast<std::size_t>(length) < path.size()) {
+        path.resize(static_cast<std::size_t>(length));
+        return path;
+    }
     return applicationFilePath().toLocal8Bit().toStdString();
 }
 
@@ -155,7 +165,8 @@ std::string ToAnsi(const QString& text)
 {
     if (auto bytes = Utf8ToCp1252(text.toStdString()))
         return *bytes;
-    // Characters outside Windows-1252 become "?", as a code page would.
+    // Characters outside Windows-1252 become "?", one for each, so the rest
+    // of the text keeps its bytes and its length.
     std::string out;
     for (char32_t cp : text.toUcs4()) {
         const auto one = Utf8ToCp1252(QString::fromUcs4(&cp, 1).toStdString());

@@ -1,6 +1,6 @@
 #pragma once
 // Application services on Qt: the application object, its title, the show
-// command of the start, pending messages and the report of an exception.
+// command of the start, pending events and the report of an exception.
 #include <QApplication>
 #include <QPointer>
 #include <QString>
@@ -46,7 +46,8 @@ public:
     int ShowCommand() const { return showCommand_; }
     void SetShowCommand(int command) { showCommand_ = command; }
 
-    // Handles every window message pending for the application.
+    // Handles every event pending for the application (input, painting,
+    // timers, queued handlers) and returns.
     static void ProcessMessages();
 
     // Reports an exception: a message box, and the same text on stderr.

@@ -1,7 +1,9 @@
 #include "platform/inifile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,12 +116,23 @@ Place Locate(const std::vector<Line>& lines, std::string_view section, std::stri
     return place;
 }
 
-// Whole file; false when it cannot be opened, with errno set.
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Whole file; false when it cannot be read, with errno set (ENOENT when it
+// is missing). Never waits: a FIFO or a device in its place is no file to
+// read (EINVAL), and neither is a folder (EISDIR).
 bool ReadWholeFile(const std::string& path, std::string& content)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        const int error = S_ISDIR(info.st_mode) ? EISDIR : (info.st_mode != 0 ? EINVAL : errno);
+        ::close(fd);
+        errno = error;
+        return false;
+    }
     content.clear();
     char buffer[8192];
     for (;;) {
@@ -181,6 +194,11 @@ private:
 std::string WithValue(const std::string& content, const std::string& section, const std::string& ident,
                       const std::string& value)
 {
+    // A byte-order mark some editors put first is no part of the first
+    // line, and it stays where it was.
+    if (content.starts_with(ByteOrderMark))
+        return std::string(ByteOrderMark) +
+               WithValue(content.substr(ByteOrderMark.size()), section, ident, value);
     const std::vector<Line> lines = SplitLines(content);
     const Place place = Locate(lines, section, ident);
     if (place.keyLine >= 0) {
@@ -223,6 +241,60 @@ std::string WithValue(const std::string& content, const std::string& section, co
     return result;
 }
 
+// A name or value as a report shows it: cut where it would flood the screen.
+std::string Echo(const std::string& text)
+{
+    constexpr std::size_t Shown = 40;
+    return text.size() <= Shown ? text : text.substr(0, Shown) + "...";
+}
+
+// The file a path finally names, following every link on the way, even
+// to a file that does not exist yet. False with errno set when a link
+// cannot be read or the chain does not end.
+bool FinalTarget(const std::string& path, std::string& target)
+{
+    constexpr int MaxLinks = 40;
+    target = path;
+    for (int hop = 0; hop < MaxLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(target.c_str(), &info) != 0)
+            return errno == ENOENT;
+        if (!S_ISLNK(info.st_mode))
+            return true;
+        std::string link(static_cast<std::size_t>(info.st_size) + 256, '\0');
+        const ssize_t length = ::readlink(target.c_str(), link.data(), link.size());
+        if (length < 0)
+            return false;
+        link.resize(static_cast<std::size_t>(length));
+        const std::filesystem::path here(target);
+        target = link.starts_with('/') || !here.has_parent_path()
+                     ? link
+                     : (here.parent_path() / link).string();
+    }
+    errno = ELOOP;
+    return false;
+}
+
+// Removes the files "<prefix><pid>.<n>" in folder: temporaries of writes
+// that never finished.
+void RemoveStrayTemporaries(const std::filesystem::path& folder, const std::string& prefix)
+{
+    const auto digits = [](std::string_view text) {
+        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix))
+            continue;
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const std::size_t dot = rest.find('.');
+        if (dot == std::string_view::npos || !digits(rest.substr(0, dot)) || !digits(rest.substr(dot + 1)))
+            continue;
+        ::unlink(entry.path().c_str());
+    }
+}
+
 } // namespace
 
 TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
@@ -233,7 +305,10 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
     std::string content;
     if (!ReadWholeFile(fileName_, content))
         return def;
-    const std::vector<Line> lines = SplitLines(content);
+    std::string_view body = content;
+    if (body.starts_with(ByteOrderMark))
+        body.remove_prefix(ByteOrderMark.size());
+    const std::vector<Line> lines = SplitLines(body);
     const Place place = Locate(lines, section, ident);
     if (place.keyLine < 0)
         return def;
@@ -246,77 +321,102 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 
 void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value)
 {
-    const auto fail = [&] { throw EIniFileException("Unable to write to " + fileName_); };
-    if (BreaksLines(section) || BreaksLines(ident) || BreaksLines(value) ||
-        section.find(']') != std::string::npos || ident.find('=') != std::string::npos ||
-        TrimBlanks(ident).starts_with('['))  // its line would read as a section header
-        fail();
+    WriteStrings(section, {{ident, value}});
+}
+
+void TIniFile::WriteStrings(const std::string& section, const std::vector<KeyValue>& values)
+{
+    const auto fail = [&](const std::string& reason) {
+        throw EIniFileException("Unable to write to " + fileName_ + ": " + reason);
+    };
+    const auto failWithErrno = [&] { fail(std::strerror(errno)); };
+    if (BreaksLines(section) || section.find(']') != std::string::npos)
+        fail("the section name \"" + Echo(section) + "\" cannot be stored");
+    for (const auto& [ident, value] : values) {
+        if (BreaksLines(ident) || ident.find('=') != std::string::npos ||
+            TrimBlanks(ident).starts_with('['))  // its line would read as a section header
+            fail("the key name \"" + Echo(ident) + "\" cannot be stored");
+        if (BreaksLines(value))
+            fail("the value of " + Echo(ident) + " holds a line end or a NUL byte");
+    }
 
     // A settings file that is a link (kept elsewhere by the user) is
-    // replaced where it really lies, so that the link stays.
-    std::error_code error;
-    std::filesystem::path path(fileName_);
-    if (std::filesystem::is_symlink(path, error)) {
-        path = std::filesystem::weakly_canonical(path, error);
-        if (error)
-            fail();
-    }
-    const std::string target = path.string();
+    // replaced where it finally points, so that the link stays.
+    std::string target;
+    if (!FinalTarget(fileName_, target))
+        failWithErrno();
+    const std::filesystem::path path(target);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        fail();
+        fail(error.message());
 
     // The lock is on the folder, not on the file: the file is replaced by
     // rename, and a lock on the old file would not keep a second writer from
     // reading a copy that is already stale.
     Descriptor lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (lock.get() < 0)
-        fail();
+        failWithErrno();
     while (::flock(lock.get(), LOCK_EX) != 0)
         if (errno != EINTR)
-            fail();
+            failWithErrno();
 
-    std::string content;
-    bool existed = ReadWholeFile(target, content);
-    if (!existed && errno != ENOENT)
-        fail();
+    // Under the lock no other writer is at work: a temporary file still
+    // there is what a write that was killed left behind.
+    std::string tempPrefix(1, '.');
+    tempPrefix += path.filename().string();
+    tempPrefix += '.';
+    RemoveStrayTemporaries(folder, tempPrefix);
+
     struct stat info {};
-    existed = existed && ::stat(target.c_str(), &info) == 0;
-    const std::string updated = WithValue(content, section, ident, value);
+    const bool existed = ::lstat(target.c_str(), &info) == 0;
+    if (!existed && errno != ENOENT)
+        failWithErrno();
+    if (existed && !S_ISREG(info.st_mode))
+        fail("it is not a regular file");
+    // Rename would replace a file the user may not write; the folder's
+    // permission alone decides that.
+    if (existed && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        failWithErrno();
+    std::string content;
+    if (existed && !ReadWholeFile(target, content))
+        throw EIniFileException("Unable to read " + fileName_ + ": " + std::strerror(errno));
+    std::string updated = content;
+    for (const auto& [ident, value] : values)
+        updated = WithValue(updated, section, ident, value);
 
-    // Under the lock no other copy of the program picks the same name; a
-    // leftover of a crashed write is simply passed over.
-    std::string tempBase = folder.string();
-    tempBase += "/.";
-    tempBase += path.filename().string();
-    tempBase += '.';
-    tempBase += std::to_string(::getpid());
-    tempBase += '.';
-    std::string tempName;
-    int tempFd = -1;
-    for (int attempt = 0; tempFd < 0 && attempt < 100; ++attempt) {
-        tempName = tempBase + std::to_string(attempt);
-        tempFd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (tempFd < 0 && errno != EEXIST)
-            break;
-    }
-    Descriptor temp(tempFd);
+    // Under the lock no other copy of the program picks the same name.
+    const std::string tempName = (folder / (tempPrefix + std::to_string(::getpid()) + ".0")).string();
+    Descriptor temp(::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (temp.get() < 0)
-        fail();
+        failWithErrno();
     const bool written = (!existed || ::fchmod(temp.get(), info.st_mode & 07777) == 0) &&
                          WriteAll(temp.get(), updated) &&
                          ::fsync(temp.get()) == 0 && temp.Close() &&
                          ::rename(tempName.c_str(), target.c_str()) == 0;
     if (!written) {
+        const int reason = errno;
         ::unlink(tempName.c_str());
-        fail();
+        errno = reason;
+        failWithErrno();
     }
     // The rename itself lasts only once the folder is on disk too.
     ::fsync(lock.get());
 }
 
-std::string SettingsFilePath(const EnvLookup& getenv)
+std::string PasswordDatabaseHome()
+{
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
+    passwd entry {};
+    passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    return found && found->pw_dir ? found->pw_dir : "";
+}
+
+std::string SettingsFilePath(const EnvLookup& getenv, const HomeLookup& passwordHome)
 {
     const auto variable = [&](const char* name) -> std::string {
         const char* value = getenv(name);
@@ -324,8 +424,14 @@ std::string SettingsFilePath(const EnvLookup& getenv)
     };
     std::string base = variable("XDG_CONFIG_HOME");
     // A relative location is not a valid one for this variable.
-    if (base.empty() || base.front() != '/')
-        base = variable("HOME") + "/.config";
+    if (base.empty() || base.front() != '/') {
+        std::string home = variable("HOME");
+        // A session without HOME (started by a service, or by env -i) still
+        // has its user's home in the password database.
+        if (home.empty())
+            home = passwordHome();
+        base = home + "/.config";
+    }
     return base + "/zonaro/ZONARO.INI";
 }
 

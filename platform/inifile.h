@@ -3,6 +3,8 @@
 // disk; no copy is kept between calls.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace zonaro {
 
@@ -20,22 +22,38 @@ public:
                            const std::string& def) const;
 
     // Creates folder, file, section and key as needed; replaces an existing
-    // value in place and keeps every other line. Atomic (temporary file in
-    // the same folder, flushed, renamed) under an advisory lock. Raises
-    // EIniFileException "Unable to write to <path>" on failure, and before
-    // writing anything for a section, key or value that would break the
-    // file's lines.
+    // value in place and keeps every other line (and a leading byte-order
+    // mark). Atomic (temporary file in the same folder, flushed, renamed)
+    // under an advisory lock on the folder; temporaries that killed writes
+    // left there go with it. A link is written where it finally points and
+    // stays a link. Raises EIniFileException "Unable to write to <path>: <why>"
+    // on failure, and before writing anything for a section, key or value
+    // that would break the file's lines, for anything but a regular file in
+    // the file's place, and for a file the user may not write; "Unable to
+    // read <path>: <why>" for a file that is there and cannot be read.
     void WriteString(const std::string& section, const std::string& ident,
                      const std::string& value);
+
+    // Several keys of one section in one write: the file afterwards holds
+    // all of them or, after any failure or interruption, none.
+    using KeyValue = std::pair<std::string, std::string>;
+    void WriteStrings(const std::string& section, const std::vector<KeyValue>& values);
 
 private:
     std::string fileName_;
 };
 
+// The home folder of the user running the program, from the password
+// database; empty when the user has no entry.
+std::string PasswordDatabaseHome();
+
 // Where the settings file lives: $XDG_CONFIG_HOME/zonaro/ZONARO.INI, or
-// $HOME/.config/zonaro/ZONARO.INI when that variable is unset or empty.
-// getenv is passed in so that tests can give the environment.
+// HOME/.config/zonaro/ZONARO.INI when that variable is unset, empty or
+// relative, with HOME from $HOME or, when that is unset or empty, from the
+// password database. getenv and the database are passed in so that tests
+// can give their own.
 using EnvLookup = std::function<const char*(const char*)>;
-std::string SettingsFilePath(const EnvLookup& getenv);
+using HomeLookup = std::function<std::string()>;
+std::string SettingsFilePath(const EnvLookup& getenv, const HomeLookup& passwordHome = PasswordDatabaseHome);
 
 } // namespace zonaro

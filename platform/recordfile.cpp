@@ -10,8 +10,22 @@
 namespace zonaro {
 namespace {
 
-constexpr int ReadBeyondEnd = 100;
-constexpr int FileNotOpen = 103;
+constexpr int ReadBeyondEnd = EInOutError::ReadBeyondEnd;
+constexpr int FileNotOpen = EInOutError::FileNotOpen;
+
+// What a file that is not a regular one is, for the report.
+const char* KindOf(mode_t mode)
+{
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode))
+        return "a character device";
+    if (S_ISBLK(mode))
+        return "a block device";
+    return "not a regular file";
+}
 
 } // namespace
 
@@ -25,19 +39,30 @@ void RecordFile::Open(const std::string& path, std::size_t recordSize)
 {
     if (fd_ >= 0)
         Close();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK the open of a FIFO waits for a writer that never
+    // comes; a device may wait too. Only regular files are taken.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        throw EInOutError(errno);
+        throw EInOutError(errno, "opening", path);
     // The system opens a folder read-only like a file; refused here, it
     // fails where a missing file fails instead of at its first read.
     struct stat info {};
-    const int refused = ::fstat(fd, &info) != 0 ? errno : (S_ISDIR(info.st_mode) ? EISDIR : 0);
-    if (refused != 0) {
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
         ::close(fd);
-        throw EInOutError(refused);
+        throw EInOutError(error, "opening", path);
     }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (S_ISDIR(info.st_mode))
+            throw EInOutError(EISDIR, "opening", path);
+        throw EInOutError(EINVAL, "opening", path,
+                          std::string("it is ") + KindOf(info.st_mode) + ", not a regular file");
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     fd_ = fd;
     recordSize_ = recordSize;
+    position_ = 0;
     path_ = path;
 }
 
@@ -48,7 +73,7 @@ void RecordFile::Close()
     const int fd = fd_;
     fd_ = -1;
     if (::close(fd) != 0)
-        throw EInOutError(errno);
+        throw EInOutError(errno, "closing", path_);
 }
 
 bool RecordFile::Seek(int64_t recordIndex) noexcept
@@ -56,7 +81,10 @@ bool RecordFile::Seek(int64_t recordIndex) noexcept
     if (fd_ < 0 || recordIndex < 0)
         return false;
     const auto offset = static_cast<off_t>(recordIndex) * static_cast<off_t>(recordSize_);
-    return ::lseek(fd_, offset, SEEK_SET) == offset;
+    if (::lseek(fd_, offset, SEEK_SET) != offset)
+        return false;
+    position_ = recordIndex;
+    return true;
 }
 
 void RecordFile::Read(void* buffer)
@@ -65,17 +93,22 @@ void RecordFile::Read(void* buffer)
         throw EInOutError(FileNotOpen);
     auto* out = static_cast<char*>(buffer);
     std::size_t done = 0;
+    const auto fail = [&](int code) {
+        const std::string what = "reading record " + std::to_string(position_ + 1) + " of";
+        throw EInOutError(code, what, path_);
+    };
     while (done < recordSize_) {
         const ssize_t got = ::read(fd_, out + done, recordSize_ - done);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            throw EInOutError(errno);
+            fail(errno);
         }
         if (got == 0)
-            throw EInOutError(ReadBeyondEnd);
+            fail(ReadBeyondEnd);
         done += static_cast<std::size_t>(got);
     }
+    ++position_;
 }
 
 int64_t RecordFile::SizeInRecords() const
@@ -84,7 +117,7 @@ int64_t RecordFile::SizeInRecords() const
         throw EInOutError(FileNotOpen);
     struct stat info {};
     if (::fstat(fd_, &info) != 0)
-        throw EInOutError(errno);
+        throw EInOutError(errno, "measuring", path_);
     if (recordSize_ == 0)
         return 0;
     return static_cast<int64_t>(info.st_size) / static_cast<int64_t>(recordSize_);

@@ -13,8 +13,9 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Opens read-only. Raises EInOutError with errno (2 when missing, 21
-    // for a folder).
+    // Opens read-only, without waiting. Raises EInOutError with errno (2
+    // when missing, 21 for a folder, 22 for anything else that is not a
+    // regular file: a FIFO, a device, a socket).
     void Open(const std::string& path, std::size_t recordSize);
     // Raises EInOutError on failure (103 when not open).
     void Close();
@@ -37,6 +38,7 @@ public:
 private:
     int fd_ = -1;
     std::size_t recordSize_ = 0;
+    int64_t position_ = 0;  // index of the record the next read reads, for reports
     std::string path_;
 };
 

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libhowardhinnant-date-dev tzdata
   xvfb xauth x11-utils imagemagick
+  libxcb1-dev  # the program-exit test talks to the X server itself
   fonts-dejavu-core
   at-spi2-core python3-pyatspi dbus-daemon openbox x11-apps xdotool
   desktop-file-utils appstream dpkg-dev

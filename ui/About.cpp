@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QScreen>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "ui/BitBtn.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"

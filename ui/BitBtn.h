@@ -1,7 +1,8 @@
 #pragma once
 // A push button with a picture at a fixed margin from its left edge and the
-// caption centred in the room to the right of the picture, as the forms'
-// bitmap buttons are laid out.
+// caption centred in the room to the right of the picture. The OK and Cancel
+// buttons use it so that the check mark and the cross keep one place on
+// every button, whatever the length of its caption.
 #include <QPushButton>
 
 namespace zonaro {

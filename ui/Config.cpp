@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -11,7 +10,7 @@
 #include <QTabWidget>
 #include <string>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "controls/Tablist.h"
 #include "locations/keys.h"
 #include "locations/locations.h"
@@ -176,11 +175,11 @@ void TfrmConfig::cmdOKClick(QObject*)
     LookupLocation(key, slot, *WorldFile, *UsaFile);
     const std::string place = slot.city + " - " + slot.region;
     if (idx > 0) {
-        FindComponent<QGroupBox>(frmMain, "frame" + QString::number(idx))->setTitle(FromAnsi(place));
+        frmMain->setPanelCaption(idx, FromAnsi(place));
         IniFile->WriteString("Locations", "Loc" + IntToStr(idx), key);
     }
     if (idx == 0) {
-        FindComponent<QGroupBox>(frmMain, "frame0")->setTitle(FromAnsi("Local: " + place));
+        frmMain->setPanelCaption(0, FromAnsi("Local: " + place));
         IniFile->WriteString("Options", "Local", key);
     }
     hide();

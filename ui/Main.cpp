@@ -1,6 +1,7 @@
 #include "ui/Main.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -16,11 +17,12 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdlib>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "clock/clock_texts.h"
 #include "clock/dst_rules.h"
 #include "clock/tick.h"
@@ -116,10 +118,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent)
     FormCreate(this);
 }
 
-TfrmMain::~TfrmMain()
-{
-    qApp->removeEventFilter(this);
-}
+TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::BuildForm()
 {
@@ -158,9 +157,23 @@ void TfrmMain::BuildForm()
     Timer1->start();
 
     layout->activate();
-    // Activation events of every window of the program, and the panels'
-    // tooltip requests, pass through the application's filter.
-    qApp->installEventFilter(this);
+    // This window sees its own activations, but not those of the program's
+    // other windows while it is inactive (a click from another program
+    // straight into the Setup dialog); the focus window's changes tell.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TfrmMain::noteFocusWindow);
+}
+
+void TfrmMain::noteFocusWindow(QWindow* window)
+{
+    if (!window)
+        return;  // another program took the focus
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() != window)
+            continue;
+        if (widget != this && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip)
+            lastActiveWindow_ = widget;
+        return;
+    }
 }
 
 void TfrmMain::BuildMenu()
@@ -208,8 +221,9 @@ void TfrmMain::BuildPanel(QWidget* client, int index)
     framePalette.setColor(QPalette::WindowText, buttonText);
     framePalette.setColor(QPalette::Text, buttonText);
     frame->setPalette(framePalette);
-    // The frame line runs through the middle of the caption, as group boxes
-    // of this design expect; the controls inside keep their places.
+    // The frame line runs through the middle of the caption, so the caption
+    // labels the panel without a line of its own; the controls inside keep
+    // the places set for them below.
     frame->setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
@@ -292,7 +306,8 @@ void TfrmMain::cmdSetupClick(QObject* Sender)
     // The rest of the program stays usable meanwhile; a click on another
     // Setup button nests a second wait, and both end when the dialog hides.
     HiddenWait(frmConfig).Run();
-    Timer1->start();
+    if (!ClockStopped)
+        Timer1->start();
 }
 
 void TfrmMain::mnuOpt24Click(QObject*)
@@ -311,6 +326,21 @@ void TfrmMain::mnuHelpAboutClick(QObject*)
 }
 
 void TfrmMain::Timer1Timer(QObject*)
+{
+    if (ClockStopped)
+        return;
+    try {
+        Tick();
+    } catch (...) {
+        // Reported once by the event handler's report; what failed now would
+        // fail again at every tick.
+        ClockStopped = true;
+        Timer1->stop();
+        throw;
+    }
+}
+
+void TfrmMain::Tick()
 {
     // Once a second, but the full work only once per UTC minute: until the
     // minute changes this costs one clock reading and one rule evaluation,
@@ -335,6 +365,11 @@ void TfrmMain::UpdateSlotDisplay(TDateTime U, const data_obj& Slot, int16_t Inde
     const TDateTime x = SlotWallClock(U, Slot.utc_offset, Slot.dst_rule, OneHour);
     SetCaption(FindComponent<QLabel>(this, IndexedName("lblDate", Index)), FormatClockDate(x));
     SetCaption(FindComponent<QLabel>(this, IndexedName("lblTime", Index)), FormatClockTime(x));
+}
+
+void TfrmMain::setPanelCaption(int index, const QString& caption)
+{
+    FindComponent<QGroupBox>(this, IndexedName("frame", index))->setTitle(caption);
 }
 
 std::string TfrmMain::FormatClockTime(TDateTime T) const
@@ -372,35 +407,36 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
-bool TfrmMain::eventFilter(QObject* watched, QEvent* event)
+bool TfrmMain::event(QEvent* event)
 {
     switch (event->type()) {
     case QEvent::WindowActivate: {
-        auto* window = qobject_cast<QWidget*>(watched);
-        if (!window || !window->isWindow() || window->windowType() == Qt::Popup ||
-            window->windowType() == Qt::ToolTip)
-            break;
         // Returning from another program brings no activation of ours:
         // only a change of the program's active window counts.
-        const bool activated = window == this && lastActiveWindow_ != this;
-        lastActiveWindow_ = window;
+        const bool activated = lastActiveWindow_ != this;
+        lastActiveWindow_ = this;
         // The tick runs once the activation is complete.
         if (activated)
             RunAsOwnEvent(this, [this] { FormActivate(this); });
         break;
     }
     case QEvent::ToolTip: {
-        auto* frame = qobject_cast<QGroupBox*>(watched);
-        if (!frame || frame->window() != this || !frame->objectName().startsWith(QLatin1String("frame")))
-            break;
+        // A tooltip request that no control of a panel answers comes up
+        // the parents to the window.
         const auto* help = static_cast<QHelpEvent*>(event);
-        QToolTip::showText(help->globalPos(), PanelToolTip(frame->property("Tag").toInt()), frame);
-        return true;
+        for (QWidget* under = childAt(help->pos()); under; under = under->parentWidget()) {
+            auto* frame = qobject_cast<QGroupBox*>(under);
+            if (!frame || !frame->objectName().startsWith(QLatin1String("frame")))
+                continue;
+            QToolTip::showText(help->globalPos(), PanelToolTip(frame->property("Tag").toInt()), frame);
+            return true;
+        }
+        break;
     }
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return QWidget::event(event);
 }
 
 } // namespace zonaro

@@ -15,6 +15,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QTimer;
+class QWindow;
 
 namespace zonaro {
 
@@ -53,14 +54,19 @@ public:
     // rule in words and whether daylight-saving time is in force there now.
     QString PanelToolTip(int index) const;
 
+    // The caption over panel index.
+    void setPanelCaption(int index, const QString& caption);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void BuildForm();
     void BuildPanel(QWidget* client, int index);
     void BuildMenu();
+    void Tick();
+    void noteFocusWindow(QWindow* window);
 
     // Components that are not panel controls; those are found by name.
     QMenuBar* MainMenu1 = nullptr;
@@ -70,10 +76,14 @@ private:
     QAction* mnuOpt24 = nullptr;
 
     bool FirstActivation = true;
+    // Set once a tick has failed (a date the clock cannot show, such as the
+    // year 10000): the clock then stands still instead of raising the same
+    // report every second, and the program can still be closed.
+    bool ClockStopped = false;
     // The program's window that was active last, so that a return of the
     // focus from another program is told apart from one from our own
     // windows.
-    QPointer<QObject> lastActiveWindow_;
+    QPointer<QWidget> lastActiveWindow_;
 };
 
 } // namespace zonaro

@@ -7,9 +7,9 @@ namespace zonaro {
 void RegisterFontSubstitutes()
 {
     static const bool registered = [] {
-        // Helvetica-like faces first: their widths match the old bitmap
-        // fonts best; DejaVu Sans, which every Debian system has, is wider
-        // but still fits the labels.
+        // Helvetica-like faces first: they are narrow enough that every
+        // caption fits the room its control gives it; DejaVu Sans, which
+        // every Debian system has, is wider but still fits the labels.
         const QStringList sansFaces = {"Liberation Sans", "Arimo",         "Arial",
                                        "Nimbus Sans",     "Nimbus Sans L", "Helvetica",
                                        "FreeSans",        "DejaVu Sans"};

@@ -1,6 +1,7 @@
 #pragma once
-// The forms name the fonts of the platform they were designed on ("System",
-// "MS Sans Serif"). Systems without them get readable substitutes of
+// The forms name their fonts by two families, "System" for captions and tabs
+// and "MS Sans Serif" for everything else, and size their controls to the
+// widths of those faces. Systems without them get readable substitutes of
 // similar width, registered once before the first form is built.
 #include <QFont>
 #include <QString>

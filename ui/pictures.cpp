@@ -66,8 +66,8 @@ QIcon GlyphIcon(const QColor& ink, GlyphDrawing draw)
 
 constexpr double Grid = 32.0;
 
-// The 16 colours of the classic VGA palette, of which the 32-pixel picture
-// uses a handful.
+// 16 basic colours: black, the dark and the bright primaries and their
+// mixtures, two greys and white. The 32-pixel picture uses a handful.
 const std::array<QRgb, 16> VgaPalette = {
     qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
     qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),

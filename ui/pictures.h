@@ -15,8 +15,8 @@ QIcon ProgramIcon();
 // The program icon at one size in pixels. At 32 it is the 16-colour image
 // (ProgramIconImage32); other sizes are drawn smooth from the same design.
 QPixmap ProgramIconPixmap(int size);
-// The 32 x 32 picture in the 16 colours of the classic VGA palette
-// (an indexed image with a 16-entry colour table).
+// The 32 x 32 picture drawn pixel for pixel, without smoothing, in 16 basic
+// colours (an indexed image with a 16-entry colour table).
 QImage ProgramIconImage32();
 
 // 18 x 18 glyphs: the green check mark (OK) and the red cross (Cancel), with

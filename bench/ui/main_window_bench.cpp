@@ -13,7 +13,7 @@
 #include <string>
 
 #include "allocation_counter.h"
-#include "app/globals.h"
+#include "state/globals.h"
 #include "app/startup.h"
 #include "locations/locations.h"
 #include "platform/application.h"

@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "controls/Tablist.h"
 #include "locations/locations.h"
 #include "ui/Config.h"

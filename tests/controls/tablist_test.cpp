@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -181,21 +182,69 @@ TEST(TabListBox, OnlyAWidthChangeSendsNewStops)
     EXPECT_EQ(list->TabStops(), std::vector<int>{156});
 }
 
-TEST(TabListBox, AStopBeyondSixteenBitsOnAWidthChangeIsReportedAndChangesNothing)
+TEST(TabListBox, AnAssignmentWhoseStopsDoNotFitTheWidthIsRefusedAndChangesNothing)
 {
+    TTabListBox list;
+    list.resize(40000, 100);
+    list.SetTabPercentages("20");
+    ASSERT_EQ(list.TabStops(), std::vector<int>{8000});
+    const TTabPercentages before = list.Percentages;
+    // 100 percent still fits 16 bits at this width; 200 does not.
+    EXPECT_THROW(list.SetTabPercentages("100 200"), ERangeError);
+    EXPECT_EQ(list.GetTabPercentages(), "20");
+    EXPECT_EQ(list.Percentages, before);
+    EXPECT_EQ(list.TabStops(), std::vector<int>{8000});
+}
+
+class TabListBoxTooWide : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        list->setGeometry(0, 0, 281, 100);
+        list->SetTabPercentages("100 200");
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        ASSERT_EQ(list->TabStops(), (std::vector<int>{280, 562}));
+        reports = app->ReportCount();
+    }
+
+    // Runs what the list has queued for itself, as the event loop would.
+    void RunQueuedEvents() { QCoreApplication::sendPostedEvents(list, QEvent::MetaCall); }
+
     TApplication* app = TApplication::Instance();
     QWidget form;
-    auto* list = new TTabListBox(&form);
-    list->setGeometry(0, 0, 281, 100);
-    list->SetTabPercentages("100 200");
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    const auto stops = list->TabStops();
-    const int reports = app->ReportCount();
+    TTabListBox* list = new TTabListBox(&form);
+    int reports = 0;
+};
+
+TEST_F(TabListBoxTooWide, AWidthWhoseStopsDoNotFitKeepsTheOldStopsAndIsReportedAfterTheResize)
+{
+    // The resizes finish without raising through Qt's geometry code.
     list->setGeometry(0, 0, 40000, 100);
+    list->setGeometry(0, 0, 50000, 100);
+    EXPECT_EQ(list->width(), 50000);
+    EXPECT_EQ(app->ReportCount(), reports);
+    EXPECT_EQ(list->TabStops(), (std::vector<int>{280, 562}));
+
+    // Then one central report for the run of them; nothing else changed.
+    RunQueuedEvents();
     EXPECT_EQ(app->ReportCount(), reports + 1);
     EXPECT_EQ(app->LastReport(), "Range check error");
-    EXPECT_EQ(list->TabStops(), stops);
+    EXPECT_EQ(list->TabStops(), (std::vector<int>{280, 562}));
+    EXPECT_EQ(list->GetTabPercentages(), "100, 200");
+
+    // A width that fits again brings stops for it.
+    list->setGeometry(0, 0, 300, 100);
+    EXPECT_EQ(list->TabStops(), (std::vector<int>{300, 600}));
+}
+
+TEST_F(TabListBoxTooWide, AWidthThatFitsAgainBeforeTheReportIsNoError)
+{
+    list->setGeometry(0, 0, 40000, 100);
+    list->setGeometry(0, 0, 300, 100);
+    RunQueuedEvents();
+    EXPECT_EQ(app->ReportCount(), reports);
+    EXPECT_EQ(list->TabStops(), (std::vector<int>{300, 600}));
 }
 
 TEST(TabListBox, TextAfterATabStartsAtTheNextStop)
@@ -278,6 +327,48 @@ TEST_F(TabListBoxInput, DoubleClickSelectsThenReportsAndEmptySpaceDoesNothing)
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, below);
     EXPECT_TRUE(Take().empty());
     EXPECT_EQ(list.ItemIndex(), 2);
+}
+
+TEST_F(TabListBoxInput, EachSignalFollowsItsHandler)
+{
+    QObject::connect(&list, &TTabListBox::clickedByUser, [this] { events.push_back("clickedByUser"); });
+    QObject::connect(&list, &TTabListBox::changed,
+                     [this](int index) { events.push_back("changed " + std::to_string(index)); });
+    QObject::connect(&list, &TTabListBox::doubleClickedByUser,
+                     [this] { events.push_back("doubleClickedByUser"); });
+
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, ItemCentre(2));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click", "clickedByUser", "change 2", "changed 2", "double 2",
+                                                "doubleClickedByUser"}));
+    ClickItem(2);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"click", "clickedByUser"}));
+    list.SetItemIndex(0);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(TabListBoxInput, SignalsComeWithoutHandlersToo)
+{
+    list.OnClick = nullptr;
+    list.OnChange = nullptr;
+    list.OnDblClick = nullptr;
+    QSignalSpy clicks(&list, &TTabListBox::clickedByUser);
+    QSignalSpy changes(&list, &TTabListBox::changed);
+    QSignalSpy doubleClicks(&list, &TTabListBox::doubleClickedByUser);
+
+    ClickItem(1);
+    QTest::keyClick(&list, Qt::Key_Down);
+    ClickItem(2);
+    // A selection by the program is no user's click.
+    list.SetItemIndex(0);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, ItemCentre(3));
+
+    EXPECT_EQ(clicks.count(), 4);
+    ASSERT_EQ(changes.count(), 3);
+    EXPECT_EQ(changes.at(0).at(0).toInt(), 1);
+    EXPECT_EQ(changes.at(1).at(0).toInt(), 2);
+    EXPECT_EQ(changes.at(2).at(0).toInt(), 3);
+    EXPECT_EQ(doubleClicks.count(), 1);
+    EXPECT_TRUE(Take().empty());
 }
 
 TEST_F(TabListBoxInput, TypingJumpsToTheFirstLineStartingWithTheText)

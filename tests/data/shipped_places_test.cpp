@@ -19,7 +19,7 @@
 #include "locations/locations.h"
 #include "platform/text.h"
 #include "tools/zonaro-dat/verify.h"
-#include "tools/zonaro-dat/zone_model.h"
+#include "zones/zone_model.h"
 
 namespace zonaro {
 namespace {

@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         try {
             ini.WriteString(section, ident, value);
         } catch (const zonaro::EIniFileException& error) {
-            ZONARO_FUZZ_CHECK(error.Message() == "Unable to write to " + path, error.Message());
+            ZONARO_FUZZ_CHECK(error.Message().starts_with("Unable to write to " + path + ": "), error.Message());
             ZONARO_FUZZ_CHECK(zonaro::fuzz::ReadFile(path) == before, section + "/" + ident);
             ZONARO_FUZZ_CHECK(!(Plain(section, false) && Plain(ident, false) && Plain(value, true)),
                               section + "/" + ident + "=" + value);

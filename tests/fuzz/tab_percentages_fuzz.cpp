@@ -6,6 +6,9 @@
 // property nor the stops; an accepted one stores values in 0..200 that
 // increase strictly, with zeros behind them, reads back as a text that
 // parses to the same values, and agrees with the parse that needs no window.
+// On a list so wide that large values give stops beyond 16 bits, a text the
+// parse accepts is refused with ERangeError exactly when its stops do not
+// fit, and is then refused without changing anything either.
 #include <QApplication>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +23,9 @@ namespace {
 // Kept for the whole run: destroying Qt objects at exit races its own globals.
 QApplication* app = nullptr;
 zonaro::TTabListBox* list = nullptr;
+// 100 percent of it still fits 16 bits, 200 percent does not.
+constexpr int WideWidth = 40000;
+zonaro::TTabListBox* wideList = nullptr;
 
 void CheckInvariants(const zonaro::TTabPercentages& p, const std::string& text)
 {
@@ -47,8 +53,48 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     list = new zonaro::TTabListBox;
     list->resize(281, 340);
     list->show();
+    // Never shown, so no resize event is pending to report it later.
+    wideList = new zonaro::TTabListBox;
+    wideList->resize(WideWidth, 100);
     return 0;
 }
+
+namespace {
+
+void CheckWideList(const std::string& text)
+{
+    const zonaro::TTabPercentages storedBefore = wideList->Percentages;
+    const std::vector<int> stopsBefore = wideList->TabStops();
+    bool accepted = false;
+    bool outOfRange = false;
+    try {
+        wideList->SetTabPercentages(text);
+        accepted = true;
+    } catch (const zonaro::ERangeError&) {
+        outOfRange = true;
+    } catch (const zonaro::EOrderException&) {
+    } catch (const zonaro::EConvertError&) {
+    }
+    bool parses = true;
+    zonaro::TTabPercentages parsed;
+    try {
+        parsed = zonaro::ParseTabPercentages(text);
+    } catch (const zonaro::Exception&) {
+        parses = false;
+    }
+    if (accepted) {
+        ZONARO_FUZZ_CHECK(parses && wideList->Percentages == parsed, text);
+        return;
+    }
+    ZONARO_FUZZ_CHECK(wideList->Percentages == storedBefore, text);
+    ZONARO_FUZZ_CHECK(wideList->TabStops() == stopsBefore, text);
+    if (outOfRange)
+        ZONARO_FUZZ_CHECK(parses && !zonaro::TabStopsFit(parsed, WideWidth, zonaro::DialogBaseUnit), text);
+    else
+        ZONARO_FUZZ_CHECK(!parses, text);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
@@ -84,6 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         ZONARO_FUZZ_CHECK(readBack == zonaro::FormatTabPercentages(stored), readBack);
         ZONARO_FUZZ_CHECK(zonaro::ParseTabPercentages(readBack) == stored, readBack);
     }
+    CheckWideList(text);
 
     // The stops for any width: each is (percent * width) div base div 25, and
     // one that does not fit 16 bits raises the range error instead.
@@ -99,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             fits = fits && stop <= INT16_MAX;
             expected.push_back(static_cast<int16_t>(stop));
         }
+        ZONARO_FUZZ_CHECK(zonaro::TabStopsFit(p, width, zonaro::DialogBaseUnit) == fits, text);
         try {
             const std::vector<int16_t> units = zonaro::TabStopUnits(p, width, zonaro::DialogBaseUnit);
             ZONARO_FUZZ_CHECK(fits && units == expected, text);

@@ -2,6 +2,8 @@
 // whole records only, and every read positioned on its own.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 
@@ -137,6 +139,38 @@ TEST_F(RecordsTest, EmptyFileHasNoRecords)
 TEST_F(RecordsTest, MissingFileRaisesCodeTwo)
 {
     EXPECT_EQ(IoErrorCodeOf([&] { OpenDataFile(dir.file("NONE.DAT"), file); }), 2);
+}
+
+// Sparse files: their size costs no disk space.
+TEST_F(RecordsTest, AFileOfMoreRecordsThanASigned32BitNumberCountsIsRefusedAtOpen)
+{
+    constexpr int64_t Largest = 2147483647;
+    struct Case {
+        int64_t records;
+        bool opens;
+    };
+    for (const Case c : {Case{Largest, true}, Case{Largest + 1, false}, Case{Largest * 3, false}}) {
+        SCOPED_TRACE(c.records);
+        test::WriteFileBytes(path, RecordBytes("Park Ridge", "IL", -60, 100));
+        std::filesystem::resize_file(path, static_cast<std::uintmax_t>(c.records) * LocationRecordSize + 43);
+        data_file big;
+        try {
+            OpenDataFile(path, big);
+            EXPECT_TRUE(c.opens);
+            EXPECT_EQ(RecordCount(big), Largest);
+            data_obj last;
+            ReadLocationRecord(big, static_cast<int32_t>(Largest), last);
+            EXPECT_EQ(last.region, "");
+            CloseDataFile(big);
+        } catch (const EInOutError& error) {
+            EXPECT_FALSE(c.opens) << error.Message();
+            EXPECT_EQ(error.ErrorCode, EFBIG);
+            EXPECT_EQ(error.Message(), "I/O error 27 opening " + path + ": it is too large: " +
+                                           std::to_string(c.records) +
+                                           " records, at most 2147483647 can be read");
+            EXPECT_FALSE(big.file.IsOpen());
+        }
+    }
 }
 
 TEST_F(RecordsTest, PositioningFailureReadsAsAnEmptyPlace)

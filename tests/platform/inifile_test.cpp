@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <thread>
 
 #include "platform/errors.h"
 #include "platform/inifile.h"
@@ -119,6 +125,12 @@ const Write writes[] = {
     {"NewSectionAfterBlankLine", "[Options]\n24Hour=N\n\n", "Locations", "Loc1", "x",
      "[Options]\n24Hour=N\n\n[Locations]\nLoc1=x\n"},
     {"EmptyValue", "[Options]\nLocal=USA|IL|Park Ridge\n", "Options", "Local", "", "[Options]\nLocal=\n"},
+    // Editors may put a byte-order mark first: it is no part of the section
+    // name, and it stays.
+    {"ByteOrderMarkIsReadPastAndKept", "\xEF\xBB\xBF[Locations]\r\nLoc1=x\r\n", "Locations", "Loc2", "y",
+     "\xEF\xBB\xBF[Locations]\r\nLoc1=x\r\nLoc2=y\r\n"},
+    {"ByteOrderMarkBeforeAKeyOfTheFirstSection", "\xEF\xBB\xBF[Options]\n24Hour=Y\n", "Options", "24Hour", "N",
+     "\xEF\xBB\xBF[Options]\n24Hour=N\n"},
     {"Windows1252BytesAsTheyAre", "[Locations]\nLoc1=x\n", "Locations", "Loc1", "WORLD|Schweiz|Z\xFCrich",
      "[Locations]\nLoc1=WORLD|Schweiz|Z\xFCrich\n"},
 };
@@ -169,7 +181,7 @@ TEST(IniFile, TextsThatWouldBreakTheLinesAreRefusedBeforeAnythingIsWritten)
                 TIniFile(path).WriteString(section, ident, value);
                 ADD_FAILURE() << "accepted [" << section << "] " << ident << "=" << value;
             } catch (const EIniFileException& error) {
-                EXPECT_EQ(error.Message(), "Unable to write to " + path);
+                EXPECT_TRUE(error.Message().starts_with("Unable to write to " + path + ": ")) << error.Message();
             }
         }
     EXPECT_EQ(ReadFileBytes(existing), "[Locations]\nLoc1=USA|IL|Park Ridge\n");
@@ -187,7 +199,7 @@ TEST(IniFile, WriteToAnUnwritablePlaceRaisesTheSettingsError)
             ini.WriteString("Locations", "Loc1", "USA|IL|Park Ridge");
             ADD_FAILURE() << "wrote " << path;
         } catch (const EIniFileException& error) {
-            EXPECT_EQ(error.Message(), "Unable to write to " + path);
+            EXPECT_EQ(error.Message(), "Unable to write to " + path + ": Not a directory");
         }
         EXPECT_EQ(ini.ReadString("Locations", "Loc1", "none"), "none");
     }
@@ -224,6 +236,199 @@ TEST(IniFile, TwoRunningCopiesNeverDropEachOthersKeys)
     EXPECT_EQ(found, Writers * KeysEach);
 }
 
+TEST(IniFile, SeveralKeysGoInOneWriteAllOrNone)
+{
+    TempDir dir;
+    const std::string path = dir.file("ZONARO.INI");
+    WriteFileBytes(path, "[Options]\n24Hour=Y\n");
+    TIniFile ini(path);
+    ini.WriteStrings("Locations", {{"Loc1", "a"}, {"Loc2", "b"}, {"Loc3", "c"}});
+    EXPECT_EQ(ReadFileBytes(path), "[Options]\n24Hour=Y\n\n[Locations]\nLoc1=a\nLoc2=b\nLoc3=c\n");
+
+    // One refused key: the others are not written either.
+    EXPECT_THROW(ini.WriteStrings("Locations", {{"Loc1", "new"}, {"Loc2", "bad\nvalue"}}), EIniFileException);
+    EXPECT_EQ(ini.ReadString("Locations", "Loc1", ""), "a");
+}
+
+// What a write finds in the settings file's place, and what must come of it.
+struct Place {
+    const char* name;
+    std::function<void(const TempDir&)> make;  // makes ZONARO.INI in the folder
+    const char* writtenFile;                   // where the write lands; "" when it must be refused
+    const char* refusal;                       // the reason the refusal gives
+};
+
+void PrintTo(const Place& p, std::ostream* out)
+{
+    *out << p.name;
+}
+
+class IniWriteTarget : public testing::TestWithParam<Place> {};
+
+TEST_P(IniWriteTarget, IsTheLinksFinalTargetAndOnlyEverARegularFile)
+{
+    const Place& place = GetParam();
+    TempDir dir;
+    const std::string path = dir.file("ZONARO.INI");
+    place.make(dir);
+    const auto before = std::filesystem::symlink_status(path).type();
+    TIniFile ini(path);
+    if (*place.writtenFile) {
+        ini.WriteString("Options", "24Hour", "Y");
+        EXPECT_NE(ReadFileBytes(dir.file(place.writtenFile)).find("24Hour=Y"), std::string::npos);
+        EXPECT_EQ(ini.ReadString("Options", "24Hour", "?"), "Y");
+    } else {
+        try {
+            ini.WriteString("Options", "24Hour", "Y");
+            ADD_FAILURE() << "written";
+        } catch (const EIniFileException& error) {
+            EXPECT_EQ(error.Message(), "Unable to write to " + path + ": " + place.refusal);
+        }
+    }
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
+}
+
+const Place places[] = {
+    {"LinkToAFile",
+     [](const TempDir& d) {
+         WriteFileBytes(d.file("kept.ini"), "[Options]\n24Hour=N\n");
+         std::filesystem::create_symlink("kept.ini", d.file("ZONARO.INI"));
+     },
+     "kept.ini", ""},
+    {"DanglingLinkIntoAFolderStillToMake",
+     [](const TempDir& d) { std::filesystem::create_symlink("elsewhere/sub/real.ini", d.file("ZONARO.INI")); },
+     "elsewhere/sub/real.ini", ""},
+    {"ChainOfLinks",
+     [](const TempDir& d) {
+         std::filesystem::create_directories(d.path() / "a");
+         WriteFileBytes(d.file("a/real.ini"), "");
+         std::filesystem::create_symlink("real.ini", d.file("a/second"));
+         std::filesystem::create_symlink(d.file("a/second"), d.file("ZONARO.INI"));
+     },
+     "a/real.ini", ""},
+    {"Fifo", [](const TempDir& d) { ASSERT_EQ(::mkfifo(d.file("ZONARO.INI").c_str(), 0600), 0); }, "",
+     "it is not a regular file"},
+    {"LinkToAFifo",
+     [](const TempDir& d) {
+         ASSERT_EQ(::mkfifo(d.file("pipe").c_str(), 0600), 0);
+         std::filesystem::create_symlink("pipe", d.file("ZONARO.INI"));
+     },
+     "", "it is not a regular file"},
+    {"LinkToADevice", [](const TempDir& d) { std::filesystem::create_symlink("/dev/null", d.file("ZONARO.INI")); },
+     "", "it is not a regular file"},
+    {"Folder", [](const TempDir& d) { std::filesystem::create_directories(d.path() / "ZONARO.INI"); }, "",
+     "it is not a regular file"},
+    {"LinkThatLoops",
+     [](const TempDir& d) { std::filesystem::create_symlink("ZONARO.INI", d.file("ZONARO.INI")); }, "",
+     "Too many levels of symbolic links"},
+};
+INSTANTIATE_TEST_SUITE_P(IniFile, IniWriteTarget, testing::ValuesIn(places),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniFile, AFifoInThePlaceOfTheFileIsReadAsNoFileWithoutWaiting)
+{
+    TempDir dir;
+    const std::string path = dir.file("ZONARO.INI");
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    // Should the read wait for a writer, this one comes after a while with
+    // a value, and the test fails instead of hanging.
+    std::atomic<bool> done = false;
+    std::thread writer([&] {
+        for (int i = 0; i < 100 && !done; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                static_cast<void>(::write(fd, "[Options]\n24Hour=Y\n", 19));
+                ::close(fd);
+            }
+        }
+    });
+    EXPECT_EQ(TIniFile(path).ReadString("Options", "24Hour", "N"), "N");
+    done = true;
+    writer.join();
+}
+
+// Runs check as an ordinary user: root may write any file, whatever its
+// mode says. The folder becomes that user's, so that only the file's own
+// mode stands in the way.
+void AsOrdinaryUser(const TempDir& dir, const std::function<void()>& check)
+{
+    if (::geteuid() != 0) {
+        check();
+        return;
+    }
+    constexpr uid_t Nobody = 65534;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
+        ASSERT_EQ(::lchown(entry.path().c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(::chown(dir.path().c_str(), Nobody, Nobody), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+            _exit(3);
+        check();
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+}
+
+TEST(IniFile, AFileTheUserMayNotWriteIsNotWritten)
+{
+    TempDir dir;
+    const std::string path = dir.file("ZONARO.INI");
+    WriteFileBytes(path, "[Options]\n24Hour=Y\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    AsOrdinaryUser(dir, [&] {
+        try {
+            TIniFile(path).WriteString("Options", "24Hour", "N");
+            ADD_FAILURE() << "written";
+        } catch (const EIniFileException& error) {
+            EXPECT_EQ(error.Message(), "Unable to write to " + path + ": Permission denied");
+        }
+        EXPECT_EQ(ReadFileBytes(path), "[Options]\n24Hour=Y\n");
+    });
+}
+
+TEST(IniFile, AFileTheUserMayNotReadIsReportedAsUnreadable)
+{
+    TempDir dir;
+    const std::string path = dir.file("ZONARO.INI");
+    WriteFileBytes(path, "[Options]\n24Hour=Y\n");
+    std::filesystem::permissions(path, std::filesystem::perms::owner_write);
+    AsOrdinaryUser(dir, [&] {
+        TIniFile ini(path);
+        EXPECT_EQ(ini.ReadString("Options", "24Hour", "N"), "N");
+        try {
+            ini.WriteString("Locations", "Loc1", "x");
+            ADD_FAILURE() << "written";
+        } catch (const EIniFileException& error) {
+            EXPECT_EQ(error.Message(), "Unable to read " + path + ": Permission denied");
+        }
+    });
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    EXPECT_EQ(ReadFileBytes(path), "[Options]\n24Hour=Y\n");
+}
+
+TEST(IniFile, AWriteRemovesTheTemporariesOfWritesThatWereKilled)
+{
+    TempDir dir;
+    const std::string path = dir.file("ZONARO.INI");
+    const char* strays[] = {".ZONARO.INI.12345.0", ".ZONARO.INI.7.42"};
+    const char* others[] = {".ZONARO.INI.bak", ".ZONARO.INI.1.x", ".OTHER.INI.12345.0", "ZONARO.INI.1.0"};
+    for (const char* name : strays)
+        WriteFileBytes(dir.file(name), "[Locations]\nLoc1=half");
+    for (const char* name : others)
+        WriteFileBytes(dir.file(name), "kept");
+    TIniFile(path).WriteString("Options", "24Hour", "Y");
+    for (const char* name : strays)
+        EXPECT_FALSE(std::filesystem::exists(dir.file(name))) << name;
+    for (const char* name : others)
+        EXPECT_EQ(ReadFileBytes(dir.file(name)), "kept") << name;
+}
+
 TEST(SettingsFilePath, FollowsXdgConfigHome)
 {
     using Env = std::map<std::string, std::string>;
@@ -232,13 +437,17 @@ TEST(SettingsFilePath, FollowsXdgConfigHome)
         {{{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/u"}}, "/home/u/.config/zonaro/ZONARO.INI"},
         {{{"HOME", "/home/u"}}, "/home/u/.config/zonaro/ZONARO.INI"},
         {{{"XDG_CONFIG_HOME", "relative"}, {"HOME", "/home/u"}}, "/home/u/.config/zonaro/ZONARO.INI"},
+        // Without HOME the password database knows the home folder.
+        {{}, "/home/from-passwd/.config/zonaro/ZONARO.INI"},
+        {{{"HOME", ""}}, "/home/from-passwd/.config/zonaro/ZONARO.INI"},
+        {{{"XDG_CONFIG_HOME", "/x/conf"}}, "/x/conf/zonaro/ZONARO.INI"},
     };
     for (const auto& [env, expected] : cases) {
         const auto lookup = [&env = env](const char* name) -> const char* {
             const auto it = env.find(name);
             return it == env.end() ? nullptr : it->second.c_str();
         };
-        EXPECT_EQ(SettingsFilePath(lookup), expected);
+        EXPECT_EQ(SettingsFilePath(lookup, [] { return std::string("/home/from-passwd"); }), expected);
     }
 }
 

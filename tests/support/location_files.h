@@ -54,4 +54,20 @@ inline void WriteLocationFile(const std::string& path, const std::vector<Fixture
     WriteFileBytes(path, FileBytes(records));
 }
 
+// The places of the six defaults and a few more, in USA.DAT and WORLD.DAT
+// in folder (which ends with "/").
+inline void WriteFixtureDataFiles(const std::string& folder)
+{
+    WriteLocationFile(folder + "USA.DAT", {{"HI", "Honolulu", -100, 3},
+                                           {"IL", "Park Ridge", -60, 100},
+                                           {"NJ", "Parsippany", -50, 100},
+                                           {"OH", "Cleveland", -50, 100},
+                                           {"TX", "Dallas", -60, 100},
+                                           {"WA", "Seattle", -80, 100}});
+    // "S\xE3o Paulo" is Windows-1252, as the data files store names.
+    WriteLocationFile(folder + "WORLD.DAT", {{"Brazil", "S\xE3o Paulo", -30, 3},
+                                             {"India", "Mumbai", 55, 3},
+                                             {"United Kingdom", "London", 0, 104}});
+}
+
 } // namespace zonaro::test

@@ -154,7 +154,8 @@ TEST_F(BuildTest, RefusesFaultyRowsNamingTheLineAndWritesNothing)
 
 TEST_F(BuildTest, RefusalReportsEveryFaultAndLeavesOldFilesUntouched)
 {
-    ASSERT_EQ(Build(Header + "USA,TX,Dallas,-60,100,America/Chicago\n").exitCode, 0);
+    ASSERT_EQ(Build(Header + "USA,TX,Dallas,-60,100,America/Chicago\n"
+                             "WORLD,France,Paris,10,2,Europe/Paris\n").exitCode, 0);
     const std::string usa = test::ReadFileBytes((out / "USA.DAT").string());
     const auto result = Build(Header + "USA,TX,Houston,-60,100,America/Chicago\n"
                                        "USA,TX,Austin,-600,100,America/Chicago\n"
@@ -181,18 +182,62 @@ TEST_F(BuildTest, RefusesAMissingOrWrongHeaderAndAMissingSource)
         EXPECT_NE(result.err.find(source + ":1: "), std::string::npos) << result.err;
     }
     // A header with a byte-order mark and CRLF line ends is fine.
-    EXPECT_EQ(Build("\xEF\xBB\xBF" "source,region,city,offset,rule,zone\r\n").exitCode, 0);
+    EXPECT_EQ(Build("\xEF\xBB\xBF" "source,region,city,offset,rule,zone\r\n"
+                    "USA,TX,Dallas,-60,100,America/Chicago\r\n"
+                    "WORLD,France,Paris,10,2,Europe/Paris\r\n").exitCode, 0);
 
     const auto missing = RunZonaroDat({"build", dir.file("none.csv"), out.string()});
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find(dir.file("none.csv")), std::string::npos) << missing.err;
 }
 
+TEST_F(BuildTest, RefusesAListThatWouldLeaveADataFileEmpty)
+{
+    struct Case {
+        std::string rows;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"USA,TX,Dallas,-60,100,America/Chicago\n", "no place has the source WORLD, so WORLD.DAT would be empty"},
+        {"WORLD,France,Paris,10,2,Europe/Paris\n", "no place has the source USA, so USA.DAT would be empty"},
+        {"", "no place has the source USA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rows);
+        const auto result = Build(Header + c.rows);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_NE(result.err.find(source + ": " + c.says), std::string::npos) << result.err;
+        EXPECT_EQ(OutputNames(), std::vector<std::string>{});
+    }
+}
+
+TEST_F(BuildTest, ReportsLinesThatEndInACarriageReturnAlone)
+{
+    const auto result = Build("source,region,city,offset,rule,zone\rUSA,TX,Dallas,-60,100,America/Chicago\r");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_NE(result.err.find(source + ":1: the lines end in a carriage return (CR) alone"), std::string::npos)
+        << result.err;
+}
+
+TEST_F(BuildTest, CutsALongFieldItEchoes)
+{
+    const std::string huge(1 << 20, 'x');
+    const auto result = Build(Header + "USA,TX," + huge + ",-60,100,America/Chicago\n"
+                                                          "USA,TX,Dallas," + huge + ",100,x\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_LT(result.err.size(), 1000u) << result.err.substr(0, 1000);
+    EXPECT_NE(result.err.find("city \"" + std::string(60, 'x') + "... (1048576 bytes)\" is 1048576 bytes long"),
+              std::string::npos)
+        << result.err.substr(0, 1000);
+    EXPECT_NE(result.err.find("offset \"" + std::string(60, 'x') + "... (1048576 bytes)\""), std::string::npos);
+}
+
 TEST_F(BuildTest, UnwritableOutputFailsWithoutLeftovers)
 {
     // A plain file where the folder should be.
     test::WriteFileBytes(out.string(), "not a folder");
-    test::WriteFileBytes(source, Header + "USA,TX,Dallas,-60,100,America/Chicago\n");
+    test::WriteFileBytes(source, Header + "USA,TX,Dallas,-60,100,America/Chicago\n"
+                                          "WORLD,France,Paris,10,2,Europe/Paris\n");
     const auto result = RunZonaroDat({"build", source, out.string()});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find(out.string()), std::string::npos) << result.err;

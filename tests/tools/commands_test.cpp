@@ -2,6 +2,10 @@
 // the operating system's codes of I/O errors.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include "run_tool.h"
 #include "support/location_files.h"
 #include "support/temp_dir.h"
@@ -77,19 +81,20 @@ TEST_F(CommandsTest, LookupReportsIoErrorsWithTheSystemCode)
     test::TempDir other;
     const auto missing = RunZonaroDat({"lookup", other.path().string(), "USA|TX|Dallas"});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_TRUE(Holds(missing.err, other.file("WORLD.DAT") + ": I/O error 2")) << missing.err;
+    EXPECT_TRUE(Holds(missing.err, "I/O error 2 opening " + other.file("WORLD.DAT") + ": No such file or directory")) << missing.err;
 
     // WORLD.DAT is there, USA.DAT is not: the second open fails.
     test::WriteFileBytes(other.file("WORLD.DAT"), "");
     const auto noUsa = RunZonaroDat({"lookup", other.path().string(), "WORLD|A|B"});
     EXPECT_EQ(noUsa.exitCode, 2);
-    EXPECT_TRUE(Holds(noUsa.err, other.file("USA.DAT") + ": I/O error 2")) << noUsa.err;
+    EXPECT_TRUE(Holds(noUsa.err, "I/O error 2 opening " + other.file("USA.DAT") + ": No such file or directory")) << noUsa.err;
 
     // An empty file cannot be searched: its record 1 is beyond the end.
     test::WriteFileBytes(other.file("USA.DAT"), RecordBytes("Dallas", "TX", -60, 100));
     const auto empty = RunZonaroDat({"lookup", other.path().string(), "WORLD|A|B"});
     EXPECT_EQ(empty.exitCode, 2);
-    EXPECT_TRUE(Holds(empty.err, other.file("WORLD.DAT") + ": I/O error 100")) << empty.err;
+    EXPECT_TRUE(Holds(empty.err, "I/O error 100 reading record 1 of " + other.file("WORLD.DAT") +
+                                   ": read beyond the end of the file")) << empty.err;
     EXPECT_EQ(empty.out, "");
     EXPECT_EQ(RunZonaroDat({"lookup", other.path().string(), "USA|TX|Dallas"}).exitCode, 0);
 }
@@ -126,7 +131,75 @@ TEST_F(CommandsTest, CheckOfAMissingFileIsAnIoError)
     std::filesystem::remove(dir.file("USA.DAT"));
     const auto result = RunZonaroDat({"check", Dir()});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_TRUE(Holds(result.err, dir.file("USA.DAT") + ": I/O error 2")) << result.err;
+    EXPECT_TRUE(Holds(result.err, "I/O error 2 opening " + dir.file("USA.DAT") + ": No such file or directory")) << result.err;
+}
+
+TEST_F(CommandsTest, CheckReportsEverythingBuildWouldRefuse)
+{
+    test::WriteFileBytes(dir.file("USA.DAT"),
+                         RecordBytes("Adak", "AK", 30000, 100) +          // 1
+                             RecordBytes("Barrow", "AK", -32768, 100) +   // 2
+                             RecordBytes("Juneau", "AK", -90, 999) +      // 3
+                             RecordBytes("Nome", "AK", -90, -5) +         // 4
+                             RecordBytes(" Sitka", "AK", -90, 100) +      // 5
+                             RecordBytes("Yakutat", "AK", -90, 100) + // 6
+                             RecordBytes("Dallas", "TX", -60, 100) +  // 7
+                             std::string(44, '\0'));                      // 8
+    test::WriteFileBytes(dir.file("WORLD.DAT"), "");
+    const auto result = RunZonaroDat({"check", Dir()});
+    EXPECT_EQ(result.exitCode, 1);
+    const std::string usa = dir.file("USA.DAT") + ": ";
+    for (const std::string& expected :
+         {usa + "record 1: offset 30000 is not from -140 to 140 tenths of an hour",
+          usa + "record 2: offset -32768 is not from -140 to 140",
+          usa + "record 3: rule 999 is not a defined daylight-saving rule code",
+          usa + "record 4: rule -5 is not a defined",
+          usa + "record 5: city \" Sitka\" starts with a blank",
+          usa + "record 6: city \"Yak\\x01utat\" holds a control character",
+          usa + "record 7: region \"T\\x7FX\" holds a control character",
+          usa + "record 8 is all NUL bytes",
+          dir.file("WORLD.DAT") + ": holds no records; the clock cannot start with an empty data file"})
+        EXPECT_TRUE(Holds(result.out, expected)) << expected << "\nin\n" << result.out;
+}
+
+// What is not a regular file, in the place of a data file: refused at once.
+TEST_F(CommandsTest, AFifoInThePlaceOfADataFileIsRefusedWithoutWaiting)
+{
+    std::filesystem::remove(dir.file("USA.DAT"));
+    ASSERT_EQ(::mkfifo(dir.file("USA.DAT").c_str(), 0600), 0);
+    const std::string refusal = "I/O error 22 opening " + dir.file("USA.DAT") + ": it is a FIFO, not a regular file";
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"check", Dir()}, {"list", dir.file("USA.DAT")}, {"lookup", Dir(), "USA|TX|Dallas"}}) {
+        const auto result = RunZonaroDat(command);
+        EXPECT_EQ(result.exitCode, 2) << command[0];
+        EXPECT_TRUE(Holds(result.err, refusal)) << command[0] << ": " << result.err;
+    }
+}
+
+TEST_F(CommandsTest, AFileOfMoreThanTwoToTheThirtyOneRecordsIsRefusedAsTooLarge)
+{
+    // Sparse: it takes no disk space.
+    std::filesystem::resize_file(dir.file("USA.DAT"), 44ull * 2147483648ull);
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"list", dir.file("USA.DAT")}, {"lookup", Dir(), "USA|TX|Dallas"}}) {
+        const auto result = RunZonaroDat(command);
+        EXPECT_EQ(result.exitCode, 2) << command[0];
+        EXPECT_TRUE(Holds(result.err, "I/O error 27 opening " + dir.file("USA.DAT") + ": it is too large"))
+            << command[0] << ": " << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(CommandsTest, OutputThatCannotBeWrittenIsAFailure)
+{
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"list", dir.file("USA.DAT")}, {"lookup", Dir(), "USA|TX|Dallas"},
+          {"lookup", Dir(), "USA|TX|Nowhere"}, {"--help"}}) {
+        const auto result = RunZonaroDat(command, "/dev/full");
+        EXPECT_EQ(result.exitCode, 2) << command[0];
+        EXPECT_TRUE(Holds(result.err, "zonaro-dat: cannot write the output: No space left on device"))
+            << command[0] << ": " << result.err;
+    }
 }
 
 TEST(UsageTest, HelpAndBadCommandLines)

@@ -20,10 +20,10 @@ std::string ZonaroDatPath()
     return std::string(buildDir) + "/zonaro-dat";
 }
 
-ToolResult RunZonaroDat(const std::vector<std::string>& arguments)
+ToolResult RunZonaroDat(const std::vector<std::string>& arguments, const std::string& stdoutPath)
 {
     TempDir capture;
-    const std::string outPath = capture.file("stdout");
+    const std::string outPath = stdoutPath.empty() ? capture.file("stdout") : stdoutPath;
     const std::string errPath = capture.file("stderr");
     const std::string program = ZonaroDatPath();
 
@@ -49,7 +49,8 @@ ToolResult RunZonaroDat(const std::vector<std::string>& arguments)
 
     ToolResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    result.out = ReadFileBytes(outPath);
+    if (stdoutPath.empty())
+        result.out = ReadFileBytes(outPath);
     result.err = ReadFileBytes(errPath);
     return result;
 }

@@ -13,6 +13,8 @@ struct ToolResult {
 
 // The binary in ZONARO_BUILD_DIR.
 std::string ZonaroDatPath();
-ToolResult RunZonaroDat(const std::vector<std::string>& arguments);
+// stdoutPath: where its standard output goes instead of being collected
+// (out is then empty).
+ToolResult RunZonaroDat(const std::vector<std::string>& arguments, const std::string& stdoutPath = "");
 
 } // namespace zonaro::test

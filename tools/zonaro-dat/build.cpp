@@ -1,6 +1,7 @@
 // zonaro-dat build SOURCE.csv OUTDIR
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "atomic_output.h"
 #include "build.h"
@@ -86,6 +87,17 @@ int BuildDataFiles(SourceList list, const std::string& sourcePath, const std::st
     std::vector<SourceFault> faults = std::move(list.faults);
     for (DataFilePlan& plan : plans)
         SortAndFindEqualPairs(plan, sourcePath, faults);
+    // The clock cannot start with an empty data file: its lookups there read
+    // beyond the end. A list whose header was refused was not read at all.
+    const bool headerRead = std::none_of(faults.begin(), faults.end(),
+                                         [](const SourceFault& fault) { return fault.line == 1; });
+    if (headerRead)
+        for (const DataFilePlan& plan : plans)
+            if (plan.places.empty())
+                faults.push_back({std::numeric_limits<int>::max(), sourcePath + ": no place has the source " + plan.source +
+                                         ", so " + plan.fileName +
+                                         " would be empty, and the clock cannot start with an "
+                                         "empty data file"});
 
     if (!faults.empty()) {
         std::stable_sort(faults.begin(), faults.end(),

@@ -5,9 +5,11 @@
 #include <numeric>
 #include <vector>
 
+#include "clock/dst_rules.h"
 #include "command.h"
 #include "locations/keys.h"
 #include "locations/locations.h"
+#include "source_csv.h"
 
 namespace zonaro::dat {
 namespace {
@@ -39,7 +41,10 @@ public:
         CheckOrder(records);
         CheckEqualPairs(records);
         CheckNames(records);
+        CheckNumbers(records);
         CheckTrailingBytes();
+        if (records.empty())
+            Report("holds no records; the clock cannot start with an empty data file");
         return faults_;
     }
 
@@ -86,19 +91,54 @@ private:
         }
     }
 
+    // The same rules as for the names that build takes.
     void CheckNames(const std::vector<data_obj>& records)
     {
         for (std::size_t i = 0; i < records.size(); ++i) {
-            for (const auto& [what, name] : {std::pair{"region", &records[i].region},
-                                             std::pair{"city", &records[i].city}}) {
-                if (name->find('\t') != std::string::npos)
-                    Report("record " + std::to_string(i + 1) + ": " + what + " \"" +
-                           ShownName(*name) + "\" holds a TAB");
-                if (name->find('|') != std::string::npos)
-                    Report("record " + std::to_string(i + 1) + ": " + what + " \"" +
-                           ShownName(*name) + "\" holds a \"|\"");
+            const data_obj& record = records[i];
+            const std::string number = "record " + std::to_string(i + 1);
+            if (std::all_of(record.raw_record.begin(), record.raw_record.end(),
+                            [](uint8_t byte) { return byte == 0; })) {
+                Report(number + " is all NUL bytes");
+                continue;
+            }
+            for (const auto& [what, name] :
+                 {std::pair{"region", &record.region}, std::pair{"city", &record.city}})
+                if (const auto fault = NameFault(*name))
+                    Report(number + ": " + what + " \"" + Shown(*name) + "\" " + *fault);
+        }
+    }
+
+    void CheckNumbers(const std::vector<data_obj>& records)
+    {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            const data_obj& record = records[i];
+            const std::string number = "record " + std::to_string(i + 1);
+            if (record.utc_offset < MinSourceOffset || record.utc_offset > MaxSourceOffset)
+                Report(number + ": offset " + std::to_string(static_cast<int>(record.utc_offset)) +
+                       " is not from " + std::to_string(MinSourceOffset) + " to " +
+                       std::to_string(MaxSourceOffset) + " tenths of an hour");
+            if (!IsDefinedRuleCode(record.dst_rule))
+                Report(number + ": rule " + std::to_string(record.dst_rule) +
+                       " is not a defined daylight-saving rule code");
+        }
+    }
+
+    // A stored name for the terminal, with its control bytes written out.
+    static std::string Shown(const std::string& name)
+    {
+        std::string visible;
+        for (const char c : ShownName(name)) {
+            const auto byte = static_cast<unsigned char>(c);
+            if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+                visible += escaped;
+            } else {
+                visible += c;
             }
         }
+        return visible;
     }
 
     void CheckTrailingBytes()

@@ -31,20 +31,24 @@ public:
     using Exception::Exception;
 };
 
-// Any failure that names the file it happened on ("DIR/USA.DAT: I/O error 2").
+// Any failure that names the file it happened on ("DIR/places.csv: No such
+// file or directory").
 class FileError : public Exception {
 public:
     FileError(const std::string& path, const std::string& message)
         : Exception(path + ": " + message) {}
 };
 
-// Runs work and puts the file's name in front of an I/O error from it.
+// Runs work and puts the file's name in front of an I/O error from it that
+// does not name its file itself.
 template <typename Work>
 auto OnFile(const std::string& path, Work work) -> decltype(work())
 {
     try {
         return work();
     } catch (const EInOutError& error) {
+        if (!error.Path.empty())
+            throw;
         throw FileError(path, error.Message());
     }
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "command.h"
+#include "zones/zone_model.h"
 
 namespace zonaro {
 

@@ -3,7 +3,7 @@
 // standard input, for the twelve months from the moment of fitting.
 #include <iosfwd>
 
-#include "tools/zonaro-dat/zone_model.h"
+#include "zones/zone_model.h"
 
 namespace zonaro {
 

@@ -1,11 +1,13 @@
 // zonaro-dat: the command-line tool for Zonaro's location data files.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "command.h"
-#include "zone_model.h"
+#include "zones/zone_model.h"
 
 namespace zonaro::dat {
 namespace {
@@ -108,7 +110,13 @@ int Run(int argc, char** argv)
 int main(int argc, char** argv)
 {
     const int code = zonaro::dat::Run(argc, argv);
-    if (std::fflush(stdout) != 0 && code == zonaro::dat::ExitOk)
+    // Output that did not reach its file (a full disk, /dev/full, a closed
+    // pipe) is a failure to answer, whatever the command found.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int error = errno;
+        std::fprintf(stderr, "zonaro-dat: cannot write the output: %s\n",
+                     error != 0 ? std::strerror(error) : "write error");
         return zonaro::dat::ExitFailure;
+    }
     return code;
 }

@@ -7,7 +7,7 @@
 
 #include "build.h"
 #include "command.h"
-#include "zone_model.h"
+#include "zones/zone_model.h"
 
 namespace zonaro::dat {
 namespace {

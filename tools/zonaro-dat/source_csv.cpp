@@ -13,8 +13,8 @@
 namespace zonaro::dat {
 namespace {
 
-constexpr int MinOffset = -140;
-constexpr int MaxOffset = 140;
+constexpr int MinOffset = MinSourceOffset;
+constexpr int MaxOffset = MaxSourceOffset;
 
 // C0 controls, DEL, and the five bytes that Windows-1252 leaves undefined
 // (they convert to the C1 controls of the same value).
@@ -22,6 +22,19 @@ bool IsControl(unsigned char byte)
 {
     return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
            byte == 0x90 || byte == 0x9D;
+}
+
+// A field as a report echoes it: a field of megabytes would flood the
+// terminal, so it is cut, and never inside a UTF-8 sequence.
+std::string Echo(std::string_view field)
+{
+    constexpr std::size_t Shown = 60;
+    if (field.size() <= Shown)
+        return std::string(field);
+    std::size_t cut = Shown;
+    while (cut > 0 && (static_cast<unsigned char>(field[cut]) & 0xC0) == 0x80)
+        --cut;
+    return std::string(field.substr(0, cut)) + "... (" + std::to_string(field.size()) + " bytes)";
 }
 
 // An optional sign and decimal digits: "-60", "+55", "0".
@@ -61,7 +74,7 @@ public:
         place.line = line;
         place.source = (*fields)[0];
         if (place.source != "USA" && place.source != "WORLD")
-            Fault("source \"" + place.source + "\" is neither USA nor WORLD");
+            Fault("source \"" + Echo(place.source) + "\" is neither USA nor WORLD");
         place.region = Name("region", (*fields)[1]);
         place.city = Name("city", (*fields)[2]);
         place.offset = Offset((*fields)[3]);
@@ -82,12 +95,12 @@ private:
     {
         const auto bytes = Utf8ToCp1252(utf8);
         if (!bytes) {
-            Fault(std::string(what) + " \"" + utf8 +
+            Fault(std::string(what) + " \"" + Echo(utf8) +
                   "\" is not valid UTF-8 or holds a character that Windows-1252 lacks");
             return {};
         }
         if (const auto fault = NameFault(*bytes)) {
-            Fault(std::string(what) + " \"" + utf8 + "\" " + *fault);
+            Fault(std::string(what) + " \"" + Echo(utf8) + "\" " + *fault);
             return {};
         }
         return *bytes;
@@ -97,7 +110,7 @@ private:
     {
         const auto value = ParseInteger(text);
         if (!value || *value < MinOffset || *value > MaxOffset) {
-            Fault("offset \"" + text + "\" is not a whole number of tenths of an hour from " +
+            Fault("offset \"" + Echo(text) + "\" is not a whole number of tenths of an hour from " +
                   std::to_string(MinOffset) + " to " + std::to_string(MaxOffset));
             return 0;
         }
@@ -109,7 +122,7 @@ private:
         const auto value = ParseInteger(text);
         if (!value || *value < INT16_MIN || *value > INT16_MAX ||
             !IsDefinedRuleCode(static_cast<int16_t>(*value))) {
-            Fault("rule \"" + text + "\" is not a defined daylight-saving rule code");
+            Fault("rule \"" + Echo(text) + "\" is not a defined daylight-saving rule code");
             return 0;
         }
         return static_cast<int16_t>(*value);
@@ -203,6 +216,12 @@ SourceList ReadSourceCsv(const std::string& path)
             text.erase(0, 3);
         if (!headerSeen) {
             headerSeen = true;
+            if (text.starts_with(SourceHeader) && text.size() > SourceHeader.size() &&
+                text[SourceHeader.size()] == '\r') {
+                list.faults.push_back({1, path + ":1: the lines end in a carriage return (CR) "
+                                              "alone; they must end in LF or CR LF"});
+                return list;
+            }
             if (text != SourceHeader) {
                 // Without the agreed columns every row would be misread.
                 list.faults.push_back({1, path + ":1: the first line must be the header " +
@@ -216,7 +235,7 @@ SourceList ReadSourceCsv(const std::string& path)
         rows.Read(line, text);
     }
     if (in.bad())
-        throw FileError(path, "read failed");
+        throw FileError(path, std::string("read failed: ") + std::strerror(errno));
     if (!headerSeen)
         list.faults.push_back({1, path + ":1: the file is empty; it needs the header " +
                                       std::string(SourceHeader)});

@@ -11,6 +11,10 @@ namespace zonaro::dat {
 
 inline constexpr std::string_view SourceHeader = "source,region,city,offset,rule,zone";
 
+// The offsets a place may have, in tenths of an hour.
+inline constexpr int MinSourceOffset = -140;
+inline constexpr int MaxSourceOffset = 140;
+
 struct SourcePlace {
     int line = 0;            // in the CSV file, from 1
     std::string source;      // "USA" or "WORLD"

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+
 #include "command.h"
 #include "platform/text.h"
 
@@ -57,6 +58,18 @@ int RunVerify(const Arguments& arguments) {
         for (const SourceFault& fault : list.faults) std::fprintf(stderr, "%s\n", fault.text.c_str());
         return ExitNegative;
     }
+    // A zone the database does not know is named with its line, before any
+    // work is done.
+    int unknownZones = 0;
+    for (const SourcePlace& place : list.places) {
+        if (!ZoneIsKnown(place.zone)) {
+            ++unknownZones;
+            std::fprintf(stderr, "%s:%d: unknown time zone '%s'\n", arguments[0].c_str(), place.line,
+                         place.zone.c_str());
+        }
+    }
+    if (unknownZones > 0)
+        return ExitFailure;
     ClockModel model(TwelveMonthsFrom(FitMoment()));
     PrintVerification(VerifyPlaces(PlaceModels(list), model), model.Window(), std::cout);
     return ExitOk;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "tools/zonaro-dat/source_csv.h"
-#include "tools/zonaro-dat/zone_model.h"
+#include "zones/zone_model.h"
 
 namespace zonaro {
 

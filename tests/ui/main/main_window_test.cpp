@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,16 +17,17 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <filesystem>
 #include <ostream>
 #include <string>
 #include <tuple>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "clock/dst_rules.h"
 #include "platform/application.h"
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "ui/About.h"
 #include "ui/Config.h"
 #include "ui/find_component.h"
@@ -197,6 +199,21 @@ TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
     EXPECT_TRUE(frmMain->PanelToolTip(3).startsWith("UTC-3:30\n"));
 }
 
+TEST_F(MainWindowTest, ToolTipOverAnyPartOfAPanelShowsThatPanelsToolTip)
+{
+    Start();
+    for (const char* name : {"frame2", "lblDate2", "lblTime4", "cmdSetup5"}) {
+        SCOPED_TRACE(name);
+        auto* part = FindComponent<QWidget>(frmMain, name);
+        const QPoint inside(part->width() / 2, 3);
+        QHelpEvent request(QEvent::ToolTip, inside, part->mapToGlobal(inside));
+        QApplication::sendEvent(part, &request);
+        const int panel = part->property("Tag").toInt();
+        EXPECT_EQ(QToolTip::text(), frmMain->PanelToolTip(panel));
+        QToolTip::hideText();
+    }
+}
+
 TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndDrawnAtEverySize)
 {
     const QImage classic = ProgramIconImage32();
@@ -251,6 +268,38 @@ TEST_F(MainWindowTest, TickRedrawsOncePerMinute)
     EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  3:31 PM");
 }
 
+TEST_F(MainWindowTest, AClockThatCannotGoOnIsReportedOnceThenStandsStillAndTheWindowStillCloses)
+{
+    Start();
+    SetLocalTime(9999, 12, 31, 23, 59);
+    frmMain->Timer1Timer(Timer1());
+    const QString lastShown = DateText(0);
+    EXPECT_EQ(lastShown, "31-Dec-9999");
+
+    // The computer's clock reaches the year 10000, which no date here holds.
+    localTime_ += 1.0 / 1440;
+    TApplication& app = *TApplication::Instance();
+    const int reportsBefore = app.ReportCount();
+    Timer1()->setInterval(1);
+    Timer1()->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.ReportCount() > reportsBefore; }, 10000));
+    EXPECT_EQ(app.LastReport(), "Invalid date 10000-1-1");
+    EXPECT_FALSE(Timer1()->isActive());
+
+    // Neither a tick nor an activation nor a Setup wait starts it again.
+    EXPECT_NO_THROW(frmMain->Timer1Timer(Timer1()));
+    ReturnFocusFromAnotherWindow();
+    QTimer::singleShot(0, [] { frmConfig->hide(); });
+    SetupButton(1)->click();
+    Settle();
+    EXPECT_FALSE(Timer1()->isActive());
+    EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
+    EXPECT_EQ(DateText(0), lastShown);
+
+    EXPECT_TRUE(frmMain->close());
+    EXPECT_FALSE(frmMain->isVisible());
+}
+
 TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
 {
     Start();
@@ -267,6 +316,24 @@ TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
     QCoreApplication::sendEvent(frmMain, &activate);
     Settle();
     EXPECT_EQ(TimeText(0), "3:45 PM");
+}
+
+TEST_F(MainWindowTest, ActivationAfterAnotherProgramAndThenTheSetupDialogTicks)
+{
+    Start();
+    Timer1()->stop();  // only the activation can redraw now
+    // Another program takes the focus from the main window, and the user
+    // comes back straight into the Setup dialog, then to the main window.
+    QApplication::setActiveWindow(nullptr);
+    Settle();
+    frmConfig->show();
+    frmConfig->activateWindow();
+    Settle();
+    SetLocalTime(2026, 7, 1, 15, 47, 0);
+    frmConfig->hide();
+    frmMain->activateWindow();
+    Settle();
+    EXPECT_EQ(TimeText(0), "3:47 PM");
 }
 
 TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)

@@ -18,15 +18,15 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "controls/Tablist.h"
 #include "locations/locations.h"
 #include "platform/application.h"
 #include "platform/errors.h"
 #include "ui/Config.h"
 #include "ui/find_component.h"
-#include "ui/main/fixture_data.h"
-#include "ui/main/program_fixture.h"
+#include "support/location_files.h"
+#include "support/program_fixture.h"
 
 namespace zonaro::test {
 namespace {
@@ -40,7 +40,7 @@ protected:
     {
         // The six default places and a few more; "Z\xFCrich" is stored in
         // Windows-1252, as the data files store names.
-        WriteDataFile(facts_.exeDir + "USA.DAT", {{"IL", "Chicago", -60, 0},
+        WriteLocationFile(facts_.exeDir + "USA.DAT", {{"IL", "Chicago", -60, 0},
                                                   {"IL", "Park Ridge", -60, 0},
                                                   {"NJ", "Parsippany", -50, 0},
                                                   {"OH", "Cleveland", -50, 0},
@@ -49,7 +49,7 @@ protected:
                                                   {"WA", "Seattle", -80, 0},
                                                   // A "|" in a name makes a key that names no record.
                                                   {"WA", "Walla|Walla", -80, 0}});
-        WriteDataFile(facts_.exeDir + "WORLD.DAT", {{"Brazil", "S\xE3o Paulo", -30, 3},
+        WriteLocationFile(facts_.exeDir + "WORLD.DAT", {{"Brazil", "S\xE3o Paulo", -30, 3},
                                                     {"Switzerland", "Z\xFCrich", 10, 4},
                                                     {"United Kingdom", "London", 0, 4}});
         Start();

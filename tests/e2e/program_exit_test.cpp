@@ -20,7 +20,7 @@
 #include <thread>
 #include <vector>
 
-#include "fixture_data.h"
+#include "support/location_files.h"
 #include "support/temp_dir.h"
 
 namespace zonaro::test {
@@ -254,6 +254,26 @@ TEST_F(ProgramExitTest, ClosingTheMainWindowEndsWithCodeZero)
     EXPECT_NE(ReadFileBytes(SettingsFile()).find("Loc6=WORLD|United Kingdom|London"), std::string::npos);
 }
 
+TEST_F(ProgramExitTest, AProgramFolderWhoseNameIsNotUtf8HoldsItsDataFiles)
+{
+    // Bytes that are no UTF-8: the folder's name must come out exactly.
+    const fs::path folder = dir_.path() / "bin-\xFF\xFE";
+    fs::create_directories(folder);
+    fs::rename(exe_, folder / "zonaro");
+    exe_ = folder / "zonaro";
+    WriteFixtureDataFiles(folder.string() + "/");
+    WindowSystem windows(display_.Name());
+    ASSERT_TRUE(windows.Connected());
+    ProgramRun run(exe_, dir_.path(), display_.Name());
+
+    const auto window = windows.WaitForWindow(20s);
+    ASSERT_TRUE(window) << run.Output();
+    windows.Close(window->first);
+    EXPECT_EQ(run.Wait(20s), 0) << run.Output();
+    EXPECT_EQ(run.Output(), "");
+    EXPECT_NE(ReadFileBytes(SettingsFile()).find("Loc6=WORLD|United Kingdom|London"), std::string::npos);
+}
+
 TEST_F(ProgramExitTest, MissingDataFileIsReportedAndEndsWithCodeOne)
 {
     WindowSystem windows(display_.Name());
@@ -263,10 +283,12 @@ TEST_F(ProgramExitTest, MissingDataFileIsReportedAndEndsWithCodeOne)
     // The report's message box is the only window that ever shows.
     const auto report = windows.WaitForWindow(20s);
     ASSERT_TRUE(report) << run.Output();
+    EXPECT_EQ(report->second, "Zonaro");
     EXPECT_EQ(run.Wait(0ms), std::nullopt) << "the report waits for the user";
     windows.Close(report->first);
     EXPECT_EQ(run.Wait(20s), 1) << run.Output();
-    EXPECT_NE(run.Output().find("I/O error 2"), std::string::npos) << run.Output();
+    EXPECT_EQ(run.Output(), "I/O error 2 opening " + exe_.parent_path().string() +
+                                "/WORLD.DAT: No such file or directory\n");
     EXPECT_FALSE(fs::exists(SettingsFile()));
 }
 

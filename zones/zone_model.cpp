@@ -1,4 +1,4 @@
-#include "tools/zonaro-dat/zone_model.h"
+#include "zones/zone_model.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,16 +176,23 @@ std::optional<ZoneFile> ParseZoneFile(const std::string& bytes) {
     return zone;
 }
 
+std::optional<ZoneFile> ReadZoneFile(const std::string& zone, const std::string& file) {
+    if (!IsPlainZoneName(zone)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) return std::nullopt;
+    return ParseZoneFile(bytes);
+}
+
 }  // namespace
+
+bool ZoneIsKnown(const std::string& zone) {
+    return ReadZoneFile(zone, TzDatabaseDir() + "/" + zone).has_value();
+}
 
 std::vector<int> ZoneOffsets(const std::string& zone, const FitWindow& window) {
     const std::string file = TzDatabaseDir() + "/" + zone;
-    std::optional<ZoneFile> parsed;
-    if (IsPlainZoneName(zone)) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.good() || in.eof()) parsed = ParseZoneFile(bytes);
-    }
+    const std::optional<ZoneFile> parsed = ReadZoneFile(zone, file);
     if (!parsed) throw Exception("unknown time zone '" + zone + "' (no zone file " + file + ")");
 
     std::vector<int> offsets(static_cast<std::size_t>(window.hours));

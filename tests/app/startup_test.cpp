@@ -5,14 +5,16 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <ostream>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "app/startup.h"
-#include "fixture_data.h"
+#include "support/location_files.h"
 #include "platform/application.h"
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "support/temp_dir.h"
 
 namespace zonaro::test {
@@ -143,12 +145,22 @@ protected:
 };
 
 // How the test spoils the program's files before the start.
-enum class Spoil { MissingWorldFile, MissingUsaFile, UsaFileIsAFolder, EmptyUsaFile, SettingsFolderIsAFile };
+enum class Spoil {
+    MissingWorldFile,
+    MissingUsaFile,
+    UsaFileIsAFolder,
+    EmptyUsaFile,
+    SettingsFolderIsAFile,
+    WorldFileIsAFifo,
+    UsaFileIsAFifo,
+    SettingsFileIsAFifo,
+};
 
 struct FailedStart {
     const char* name;
     Spoil spoil;
     const char* report;
+    const char* where;  // the file and the reason
     bool settingsUntouched;  // fails before anything is written
 };
 
@@ -181,6 +193,17 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
         WriteFileBytes(dir_.file("blocked"), "not a folder");
         facts_.settingsPath = dir_.file("blocked/ZONARO.INI");
         break;
+    case Spoil::WorldFileIsAFifo:
+    case Spoil::UsaFileIsAFifo: {
+        const std::string file = dir_.file(failure.spoil == Spoil::WorldFileIsAFifo ? "WORLD.DAT" : "USA.DAT");
+        std::filesystem::remove(file);
+        ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        break;
+    }
+    case Spoil::SettingsFileIsAFifo:
+        std::filesystem::create_directories(std::filesystem::path(facts_.settingsPath).parent_path());
+        ASSERT_EQ(::mkfifo(facts_.settingsPath.c_str(), 0600), 0);
+        break;
     }
     TApplication& app = *TApplication::Instance();
     const int reportsBefore = app.ReportCount();
@@ -189,21 +212,38 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
     EXPECT_EQ(RunZonaro(app, facts_), 1);
     EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
     EXPECT_TRUE(app.LastReport().contains(failure.report)) << app.LastReport().toStdString();
+    EXPECT_TRUE(app.LastReport().contains(failure.where)) << app.LastReport().toStdString();
     EXPECT_EQ(shows.windowsShown, 0);
     EXPECT_EQ(frmMain, nullptr);
     EXPECT_EQ(UsaFile, nullptr);
     if (failure.settingsUntouched) {
         EXPECT_FALSE(std::filesystem::exists(facts_.settingsPath));
     }
+    // Whatever the failure, nothing but the settings file is in its folder.
+    const auto folder = std::filesystem::path(facts_.settingsPath).parent_path();
+    if (std::filesystem::is_directory(folder))
+        EXPECT_LE(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedStartTest,
-    ::testing::Values(FailedStart{"NoWorldFile", Spoil::MissingWorldFile, "I/O error 2", true},
-                      FailedStart{"NoUsaFile", Spoil::MissingUsaFile, "I/O error 2", true},
-                      FailedStart{"UsaFileIsAFolder", Spoil::UsaFileIsAFolder, "I/O error 21", true},
-                      FailedStart{"LookupReadsBeyondTheEnd", Spoil::EmptyUsaFile, "I/O error 100", false},
-                      FailedStart{"SettingsUnwritable", Spoil::SettingsFolderIsAFile, "Unable to write to", false}),
+    ::testing::Values(
+        FailedStart{"NoWorldFile", Spoil::MissingWorldFile, "I/O error 2 opening ",
+                    "WORLD.DAT: No such file or directory", true},
+        FailedStart{"NoUsaFile", Spoil::MissingUsaFile, "I/O error 2 opening ", "USA.DAT: No such file or directory",
+                    true},
+        FailedStart{"UsaFileIsAFolder", Spoil::UsaFileIsAFolder, "I/O error 21 opening ", "USA.DAT: Is a directory",
+                    true},
+        FailedStart{"LookupReadsBeyondTheEnd", Spoil::EmptyUsaFile, "I/O error 100 reading record 1 of ",
+                    "USA.DAT: read beyond the end of the file", false},
+        FailedStart{"SettingsUnwritable", Spoil::SettingsFolderIsAFile, "Unable to write to ",
+                    "blocked/ZONARO.INI: Not a directory", false},
+        FailedStart{"WorldFileIsAFifo", Spoil::WorldFileIsAFifo, "I/O error 22 opening ",
+                    "WORLD.DAT: it is a FIFO, not a regular file", true},
+        FailedStart{"UsaFileIsAFifo", Spoil::UsaFileIsAFifo, "I/O error 22 opening ",
+                    "USA.DAT: it is a FIFO, not a regular file", true},
+        FailedStart{"SettingsFileIsAFifo", Spoil::SettingsFileIsAFifo, "Unable to write to ",
+                    "ZONARO.INI: it is not a regular file", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -33,6 +33,9 @@ std::string TzDatabaseDir();
 // zonaro::Exception for a zone the database does not hold.
 std::vector<int> ZoneOffsets(const std::string& zone, const FitWindow& window);
 
+// Whether TzDatabaseDir() holds a readable zone file of that name.
+bool ZoneIsKnown(const std::string& zone);
+
 // What the clock shows for a record's offset and rule at each hour of a
 // window, worked out by the clock engine itself: the UTC minute as the tick
 // takes it from the system clock, the rule's boundary days from that

@@ -1,11 +1,11 @@
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
 #include <filesystem>
 
-#include "fixture_data.h"
+#include "support/location_files.h"
 #include "ui/find_component.h"
 
 namespace zonaro::test {

@@ -14,7 +14,7 @@
 #include "support/temp_dir.h"
 #include "tools/zonaro-dat/fit.h"
 #include "tools/zonaro-dat/verify.h"
-#include "tools/zonaro-dat/zone_model.h"
+#include "zones/zone_model.h"
 
 namespace zonaro {
 namespace {

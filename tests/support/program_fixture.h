@@ -8,7 +8,7 @@
 #include <QString>
 #include <string>
 
-#include "app/globals.h"
+#include "state/globals.h"
 #include "app/startup.h"
 #include "platform/datetime.h"
 #include "support/temp_dir.h"

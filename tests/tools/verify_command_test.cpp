@@ -54,10 +54,11 @@ TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment) {
 TEST(VerifyCommand, NamesAnUnknownZone) {
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
-    test::WriteFileBytes(csv, "source,region,city,offset,rule,zone\nWORLD,Mars,Olympus,0,3,Mars/Olympus\n");
+    test::WriteFileBytes(csv, "source,region,city,offset,rule,zone\nWORLD,France,Paris,10,2,Europe/Paris\n"
+                              "WORLD,Mars,Olympus,0,3,Mars/Olympus\n");
     const auto result = test::RunZonaroDat({"verify", csv});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find("Mars/Olympus"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(csv + ":3: unknown time zone 'Mars/Olympus'"), std::string::npos) << result.err;
 }
 
 }  // namespace
