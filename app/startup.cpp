@@ -29,7 +29,7 @@ void ResolveLocalSlot()
     data_obj& local = *LocationSlots[0];
     const std::string key = IniFile->ReadString("Options", "Local", "");
     if (!key.empty()) {
-        LookupLocation(key, local, *WorldFile, *UsaFile);
+        LookupStoredLocation(key, local, *WorldFile, *UsaFile);
         if (!local.region.empty())
             frmMain->setPanelCaption(0, QStringLiteral("Local: ") + PlaceCaption(local));
     } else {
@@ -52,7 +52,7 @@ void ResolvePlaceSlots()
         if (key.empty())
             continue;
         data_obj& slot = *LocationSlots[static_cast<std::size_t>(i)];
-        LookupLocation(key, slot, *WorldFile, *UsaFile);
+        LookupStoredLocation(key, slot, *WorldFile, *UsaFile);
         if (!slot.region.empty())
             frmMain->setPanelCaption(i, PlaceCaption(slot));
     }

@@ -17,6 +17,14 @@ std::string KeyPart(const std::string& key, int16_t n)
     return TrimRight(UpperCase(GetKeyField(key, n)));
 }
 
+bool HasNonAscii(const std::string& text)
+{
+    for (unsigned char c : text)
+        if (c >= 0x80)
+            return true;
+    return false;
+}
+
 void SetNotFound(data_obj& slot)
 {
     slot.city.clear();
@@ -95,6 +103,16 @@ void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile
         else
             high = mid - 1;
     }
+}
+
+void LookupStoredLocation(const std::string& key, data_obj& slot, data_file& worldFile,
+                          data_file& usaFile)
+{
+    LookupLocation(key, slot, worldFile, usaFile);
+    if (!slot.region.empty() || !HasNonAscii(key))
+        return;
+    if (const auto cp1252 = Utf8ToCp1252(key))
+        LookupLocation(*cp1252, slot, worldFile, usaFile);
 }
 
 } // namespace zonaro

@@ -26,4 +26,11 @@ bool KeyChoosesWorldFile(const std::string& key);
 void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile,
                     data_file& usaFile);
 
+// A key read from the settings file. An editor may have saved the file as
+// UTF-8: a key that names no place as it stands, is valid UTF-8 and holds a
+// character beyond ASCII is looked up again in its Windows-1252 form, the
+// form the data files name places in.
+void LookupStoredLocation(const std::string& key, data_obj& slot, data_file& worldFile,
+                          data_file& usaFile);
+
 } // namespace zonaro

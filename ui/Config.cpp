@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -14,6 +17,7 @@
 #include "controls/Tablist.h"
 #include "locations/keys.h"
 #include "locations/locations.h"
+#include "locations/place_search.h"
 #include "platform/application.h"
 #include "platform/convert.h"
 #include "ui/Main.h"
@@ -26,6 +30,30 @@
 namespace zonaro {
 
 namespace {
+
+constexpr int ClientWidth = 325;
+// The notebook's height, and the find row above it.
+constexpr int NotebookHeight = 453;
+constexpr int FindRowHeight = 28;
+
+constexpr int UsaPage = 0;
+
+std::u16string_view Utf16(const QString& text)
+{
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+QString PlacesText(int count)
+{
+    if (count == 0)
+        return QStringLiteral("No places");
+    return count == 1 ? QStringLiteral("1 place") : QStringLiteral("%1 places").arg(count);
+}
+
+bool WithoutModifiers(const QKeyEvent* key)
+{
+    return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 // The hourglass for the length of a fill, however the fill ends.
 class WaitCursor {
@@ -86,10 +114,13 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     Label4 = form_->Label4;
     lstUSA = form_->lstUSA;
     lstWorld = form_->lstWorld;
+    lblFind = form_->lblFind;
+    txtFind = form_->txtFind;
+    lblFindCount = form_->lblFindCount;
 
     // A dialog frame: fixed size, no system menu, no minimize or maximize
     // box.
-    setFixedSize(325, 453);
+    setFixedSize(ClientWidth, FindRowHeight + NotebookHeight);
 
     // Pixel heights, which a form description cannot carry.
     const QFont pageFont = FormFont("MS Sans Serif", 11, true);
@@ -99,7 +130,7 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     tabs.setColor(QPalette::ButtonText, Qt::black);
     tabs.setColor(QPalette::WindowText, Qt::black);
     VSIndexTab1->tabBar()->setPalette(tabs);
-    for (QLabel* label : {Label1, Label2, Label3, Label4}) {
+    for (QLabel* label : {Label1, Label2, Label3, Label4, lblFind, lblFindCount}) {
         label->setFont(pageFont);
         UseButtonTextColour(label);
     }
@@ -107,6 +138,7 @@ TfrmConfig::TfrmConfig(QWidget* parent)
         list->setFont(pageFont);
     for (QPushButton* button : {cmdOK, cmdCancel})
         button->setFont(pageFont);
+    txtFind->setFont(pageFont);
     cmdOK->setIcon(CheckMarkGlyph());
     cmdCancel->setIcon(CrossGlyph());
     // The first control in tab order has the focus when the dialog first
@@ -124,8 +156,15 @@ TfrmConfig::TfrmConfig(QWidget* parent)
         RunAsOwnEvent(this, [this, index] {
             bool allowChange = true;
             VSIndexTab1Change(VSIndexTab1, static_cast<int16_t>(index), allowChange);
+            ShowFindCount();
         });
     });
+    // A search may fill a list, and a fill may fail.
+    connect(txtFind, &QLineEdit::textChanged, this, [this] { RunAsOwnEvent(this, [this] { txtFindChange(txtFind); }); });
+    // Down and Up in the field, and the page keys wherever the focus is in
+    // the dialog: the keys reach the dialog's filter before the control.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
     for (TTabListBox* list : {lstUSA, lstWorld})
         list->OnDblClick = [this](QObject* sender) { RunAsOwnEvent(this, [this, sender] { cmdOKClick(sender); }); };
 }
@@ -154,6 +193,133 @@ void TfrmConfig::FillLocationList(TTabListBox& List, data_file& Source)
         ReadLocationRecord(Source, i, place);
         lines.Add(FromAnsi(place.region + '\t' + place.city));
     }
+}
+
+void TfrmConfig::txtFindChange(QObject*)
+{
+    const std::string query = PlaceQuery(Utf16(txtFind->text()));
+    if (!query.empty())
+        FillListsForSearch();
+    for (auto [list, found] : {std::pair{lstUSA, &foundUSA_}, std::pair{lstWorld, &foundWorld_}})
+        ShowMatches(*list, *found, query);
+
+    const bool onUsa = VSIndexTab1->currentIndex() == UsaPage;
+    const FoundLines& here = onUsa ? foundUSA_ : foundWorld_;
+    const FoundLines& there = onUsa ? foundWorld_ : foundUSA_;
+    if (here.shown == 0 && there.shown > 0)
+        VSIndexTab1->setCurrentIndex(onUsa ? 1 : UsaPage);
+    ShowFindCount();
+}
+
+void TfrmConfig::FillListsForSearch()
+{
+    // A search runs over both lists, so the one not filled yet fills now.
+    if (lstUSA->count() == 0)
+        FillLocationList(*lstUSA, *UsaFile);
+    if (lstWorld->count() == 0)
+        FillLocationList(*lstWorld, *WorldFile);
+}
+
+void TfrmConfig::ShowMatches(TTabListBox& list, FoundLines& found, const std::string& query)
+{
+    const int count = list.count();
+    if (query == found.query && static_cast<int>(found.hidden.size()) == count)
+        return;
+    // Lines filled since the last search get their search texts now, once.
+    found.searchTexts.reserve(static_cast<std::size_t>(count));
+    for (int row = static_cast<int>(found.searchTexts.size()); row < count; ++row)
+        found.searchTexts.push_back(PlaceSearchText(Utf16(list.item(row)->text())));
+    found.hidden.resize(static_cast<std::size_t>(count), false);
+
+    found.query = query;
+    found.shown = 0;
+    found.first = -1;
+    for (int row = 0; row < count; ++row) {
+        const bool hide = !PlaceMatches(found.searchTexts[static_cast<std::size_t>(row)], query);
+        if (hide != found.hidden[static_cast<std::size_t>(row)]) {
+            list.setRowHidden(row, hide);
+            found.hidden[static_cast<std::size_t>(row)] = hide;
+        }
+        if (!hide) {
+            ++found.shown;
+            if (found.first < 0)
+                found.first = row;
+        }
+    }
+
+    // With every line back, the chosen one stays chosen and in view;
+    // otherwise the first match is chosen, and a line that no longer shows
+    // cannot stay chosen.
+    if (query.empty()) {
+        if (QListWidgetItem* current = list.currentItem())
+            list.scrollToItem(current);
+    } else if (found.first >= 0) {
+        list.SetItemIndex(found.first);
+        list.scrollToItem(list.item(found.first));
+    } else {
+        list.SetItemIndex(-1);
+    }
+}
+
+void TfrmConfig::ShowFindCount()
+{
+    const bool onUsa = VSIndexTab1->currentIndex() == UsaPage;
+    const TTabListBox* list = onUsa ? lstUSA : lstWorld;
+    const FoundLines& found = onUsa ? foundUSA_ : foundWorld_;
+    const QString text = PlacesText(found.query.empty() ? list->count() : found.shown);
+    if (lblFindCount->text() != text)
+        lblFindCount->setText(text);
+    // What a screen reader says of the field besides its name.
+    if (txtFind->accessibleDescription() != text)
+        txtFind->setAccessibleDescription(text);
+}
+
+int TfrmConfig::PageStep(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return 0;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    switch (key->key()) {
+    case Qt::Key_Tab:
+        if (modifiers == Qt::ControlModifier)
+            return 1;
+        return modifiers == (Qt::ControlModifier | Qt::ShiftModifier) ? -1 : 0;
+    case Qt::Key_Backtab:
+        return modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier) ? -1 : 0;
+    case Qt::Key_PageDown:
+        return modifiers == Qt::ControlModifier ? 1 : 0;
+    case Qt::Key_PageUp:
+        return modifiers == Qt::ControlModifier ? -1 : 0;
+    default:
+        return 0;
+    }
+}
+
+bool TfrmConfig::eventFilter(QObject* watched, QEvent* event)
+{
+    // The user putting the focus into the field foretells a search: the
+    // lists fill then rather than with the first letter typed. Not when the
+    // focus only comes back with the window (after the report of a failed
+    // fill, say).
+    if (watched == txtFind && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
+        RunAsOwnEvent(this, [this] { FillListsForSearch(); });
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    if (const int step = PageStep(event)) {
+        const int pages = VSIndexTab1->count();
+        VSIndexTab1->setCurrentIndex((VSIndexTab1->currentIndex() + step + pages) % pages);
+        return true;
+    }
+    // Down and Up move through the lines shown without leaving the field,
+    // as they would in the list itself.
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == txtFind && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && WithoutModifiers(key)) {
+        QCoreApplication::sendEvent(VSIndexTab1->currentIndex() == UsaPage ? lstUSA : lstWorld, key);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TfrmConfig::cmdOKClick(QObject*)
@@ -221,6 +387,7 @@ bool TfrmConfig::event(QEvent* event)
             RunAsOwnEvent(this, [this] {
                 activationPending_ = false;
                 FormActivate(this);
+                ShowFindCount();
             });
         }
         activeForm_ = true;

@@ -6,8 +6,11 @@
 #include <QDialog>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -40,6 +43,11 @@ public:
     QLabel* Label4 = nullptr;
     TTabListBox* lstUSA = nullptr;
     TTabListBox* lstWorld = nullptr;
+    // The find row above the notebook: its label, the field, and the number
+    // of places the current page shows.
+    QLabel* lblFind = nullptr;
+    QLineEdit* txtFind = nullptr;
+    QLabel* lblFindCount = nullptr;
 
     // Handlers, named after component and event.
     void FormActivate(QObject* Sender);
@@ -48,6 +56,10 @@ public:
     void cmdCancelClick(QObject* Sender);
     // One line per record of Source, "region<TAB>city", added to List.
     void FillLocationList(TTabListBox& List, data_file& Source);
+    // Each list shows only the lines that match the field's text; the
+    // first match is selected, and a page without a match turns to the
+    // other if that one has some.
+    void txtFindChange(QObject* Sender);
 
     // Centred on the screen the first time; afterwards wherever it was left.
     void setVisible(bool visible) override;
@@ -56,8 +68,27 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What a list shows of the typed text: the search text of every line,
+    // worked out once per line, and which lines are hidden.
+    struct FoundLines {
+        std::vector<std::string> searchTexts;
+        std::vector<bool> hidden;
+        std::string query;
+        int shown = 0;
+        int first = -1;
+    };
+    void FillListsForSearch();
+    void ShowMatches(TTabListBox& list, FoundLines& found, const std::string& query);
+    void ShowFindCount();
+    // Ctrl+Tab, Ctrl+PgDn: +1; Ctrl+Shift+Tab, Ctrl+PgUp: -1; else 0.
+    static int PageStep(const QEvent* event);
+
+    FoundLines foundUSA_;
+    FoundLines foundWorld_;
+
     std::unique_ptr<Ui::TfrmConfig> form_;
     // The dialog is the application's active form: activated, and since
     // then neither hidden nor left for another window of the program.

@@ -7,7 +7,9 @@
 #include <QEventLoop>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -91,6 +93,24 @@ private:
     QPointer<QWidget> window_;
     QEventLoop loop_;
 };
+
+// Where a panel draws its caption: from 6 pixels in, with 2 pixels of
+// padding on each side, and as much room again kept at the right edge.
+constexpr int CaptionInset = 2 * (6 + 2);
+
+bool CaptionFits(const QGroupBox* frame)
+{
+    return QFontMetrics(frame->font()).horizontalAdvance(frame->title()) <= frame->width() - CaptionInset;
+}
+
+bool IsEnterKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 QString OffsetText(double utcOffset)
 {
@@ -388,7 +408,10 @@ QString TfrmMain::PanelToolTip(int index) const
         rule[0] = rule[0].toUpper();
     const QString now = IsDaylightTime(standard, slot.dst_rule) ? QStringLiteral("Daylight-saving time now")
                                                                 : QStringLiteral("Standard time now");
-    return OffsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
+    const QString facts = OffsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
+    // A caption cut short in its panel shows whole here.
+    const QGroupBox* frame = FindComponent<QGroupBox>(this, IndexedName("frame", index));
+    return CaptionFits(frame) ? facts : frame->title() + QLatin1Char('\n') + facts;
 }
 
 // ---- Events -----------------------------------------------------------------
@@ -419,6 +442,15 @@ bool TfrmMain::event(QEvent* event)
         if (activated)
             RunAsOwnEvent(this, [this] { FormActivate(this); });
         break;
+    }
+    case QEvent::KeyPress: {
+        // Enter on a Setup button opens the dialog, as Space does; the
+        // button leaves the key to its parents.
+        auto* setup = qobject_cast<QPushButton*>(focusWidget());
+        if (!IsEnterKey(event) || !setup || !setup->objectName().startsWith(QLatin1String("cmdSetup")))
+            break;
+        setup->click();
+        return true;
     }
     case QEvent::ToolTip: {
         // A tooltip request that no control of a panel answers comes up

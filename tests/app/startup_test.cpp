@@ -75,6 +75,33 @@ TEST_F(StartUpTest, NamesFromTheDataFilesAreShownFromWindows1252)
     EXPECT_EQ(Caption(1), QString::fromUtf8("S\u00e3o Paulo - Brazil"));
 }
 
+// An editor may save the settings file back as UTF-8: the keys then still
+// name their places, and the file stays as the editor left it.
+TEST_F(StartUpTest, KeysSavedAsUtf8NameTheirPlacesAsInWindows1252)
+{
+    struct Encoding {
+        const char* name;
+        std::string saoPaulo;
+    };
+    for (const Encoding& e : {Encoding{"Windows-1252", "S\xE3o Paulo"}, Encoding{"UTF-8", "S\xC3\xA3o Paulo"}}) {
+        SCOPED_TRACE(e.name);
+        const std::string settings = "[Options]\nLocal=WORLD|brazil|" + e.saoPaulo +
+                                     "\n[Locations]\nLoc1=USA|IL|Park Ridge\nLoc4=WORLD|Brazil|" + e.saoPaulo +
+                                     "\nLoc5=WORLD|Brazil|" + e.saoPaulo + " de Nada\n";
+        WriteSettings(settings);
+        Start();
+        EXPECT_EQ(Caption(0), QString::fromUtf8("Local: S\u00e3o Paulo - Brazil"));
+        EXPECT_EQ(Caption(4), QString::fromUtf8("S\u00e3o Paulo - Brazil"));
+        EXPECT_EQ(LocationSlots[4]->utc_offset, -30.0);
+        EXPECT_EQ(LocationSlots[4]->city, "S\xE3o Paulo");
+        // A key that names no place in either form stays unnamed.
+        EXPECT_EQ(Caption(5), "");
+        EXPECT_EQ(LocationSlots[5]->region, "");
+        EXPECT_EQ(Settings(), settings);
+        ShutDown();
+    }
+}
+
 TEST_F(StartUpTest, UnknownKeysLeaveTheirPanelsUnnamed)
 {
     WriteSettings(

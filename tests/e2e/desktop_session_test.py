@@ -325,6 +325,35 @@ def to_minutes(text):
     return int(match.group(1)) * 60 + int(match.group(2))
 
 
+FIND_TYPED = "zurich"
+FIND_CAPTION = "Z\u00fcrich - Switzerland"
+FIND_KEY = "Loc5=WORLD|Switzerland|Z\u00fcrich"
+
+
+def find_place_by_name(desk, app, main, panels):
+    """Setup for panel 5: Alt+F, a city name typed without its accent, and
+    Enter. The dialog turns to the page that has the place; the panel's
+    caption and the stored key change."""
+    import pyatspi
+    desk.click(children(panels[5])[2])
+    setup = wait_for("the Setup dialog", lambda: (lambda w: w if w and find(w, "push button", "OK") else None)(
+        window(app, "Setup")))
+    field = next((a for a in walk(setup) if a.getRoleName() in ("text", "entry") and a.name.startswith("Find")), None)
+    check(field is not None, "no find field in the Setup dialog")
+    desk.key("alt+f")
+    wait_for("the focus in the find field", lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess.run(["xdotool", "type", "--delay", "30", FIND_TYPED], check=True)
+    # The screen reader's word for how many places show.
+    wait_for("one place found", lambda: field.description == "1 place", timeout=10)
+    check(unnamed_controls(setup) == [], "Setup: controls without a name: %r" % unnamed_controls(setup))
+    desk.screenshot("Setup", "setup-find.png")
+    desk.key("Return")
+    wait_for("the Setup dialog to close", lambda: window(app, "Setup") is None)
+    wait_for("the new caption %r" % FIND_CAPTION, lambda: read_panels(main)[1][5][0] == FIND_CAPTION, timeout=10)
+    check(FIND_KEY in desk.ini_text().splitlines(), "%s not stored: %s" % (FIND_KEY, desk.ini_text()))
+    return FIND_CAPTION
+
+
 def inside(build_dir):
     import pyatspi
 
@@ -442,6 +471,8 @@ def inside(build_dir):
         check(unnamed_controls(main) == [], "controls without a name: %r" % unnamed_controls(main))
 
         trace("new place read")
+        found = find_place_by_name(desk, app, main, panels)
+        trace("place found by name")
         # Closing the window, as the window manager's close does, ends the
         # program normally.
         subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(desk.program.pid),
@@ -455,8 +486,8 @@ def inside(build_dir):
         noise = open(desk.program_log, errors="replace").read()
         check(noise == "", "the program wrote to the console:\n" + noise)
         print("desktop session: 7 panels read, 24-hour times after %.1f s, About shown, "
-              "panel 6 set to %r, closed with exit code 0; screenshots in %s"
-              % (elapsed, caption, desk.screenshots))
+              "panel 6 set to %r, panel 5 to %r by name, closed with exit code 0; screenshots in %s"
+              % (elapsed, caption, found, desk.screenshots))
         return 0
     except Failure as failure:
         print("desktop session: " + str(failure), file=sys.stderr)

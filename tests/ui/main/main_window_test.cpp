@@ -199,6 +199,21 @@ TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
     EXPECT_TRUE(frmMain->PanelToolTip(3).startsWith("UTC-3:30\n"));
 }
 
+TEST_F(MainWindowTest, ACaptionTooLongForItsPanelShowsWholeOnTheTooltipsFirstLine)
+{
+    Start();
+    auto* frame = FindComponent<QGroupBox>(frmMain, "frame3");
+    const QString facts = frmMain->PanelToolTip(3);
+    // A caption that fits is not repeated.
+    ASSERT_TRUE(facts.startsWith("UTC")) << facts.toStdString();
+    for (const char* caption : {"Ras Al Khaimah City - United Arab Emirates",
+                                "San Pedro de Macor\u00EDs - Dominican Republic"}) {
+        frame->setTitle(QString::fromUtf8(caption));
+        ASSERT_GT(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16) << caption;
+        EXPECT_EQ(frmMain->PanelToolTip(3), frame->title() + "\n" + facts) << caption;
+    }
+}
+
 TEST_F(MainWindowTest, ToolTipOverAnyPartOfAPanelShowsThatPanelsToolTip)
 {
     Start();
@@ -465,6 +480,40 @@ TEST_F(MainWindowTest, SecondSetupClickTurnsTheDialogAndBothWaitsEnd)
     EXPECT_FALSE(frmConfig->isVisible());
     EXPECT_TRUE(Timer1()->isActive());
     EXPECT_TRUE(frmMain->isVisible());
+}
+
+TEST_F(MainWindowTest, EnterKeypadEnterAndSpaceOnAFocusedSetupButtonOpenTheDialog)
+{
+    Start();
+    struct Press {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    int panel = 0;
+    for (const Press& p : {Press{"Enter", Qt::Key_Return, Qt::NoModifier},
+                           Press{"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+                           Press{"Space", Qt::Key_Space, Qt::NoModifier}}) {
+        SCOPED_TRACE(p.name);
+        ++panel;
+        QPushButton* button = SetupButton(panel);
+        button->setFocus();
+        int shownFor = -1;
+        QTimer::singleShot(0, [&] {
+            shownFor = frmConfig->isVisible() ? frmConfig->Tag : -1;
+            frmConfig->hide();
+        });
+        QTest::keyClick(button, p.key, p.modifiers);
+        EXPECT_EQ(shownFor, panel);
+        EXPECT_FALSE(frmConfig->isVisible());
+        EXPECT_TRUE(Timer1()->isActive());
+    }
+    // Enter with Ctrl or Alt held is no press of the button.
+    SetupButton(1)->setFocus();
+    QTest::keyClick(SetupButton(1), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(SetupButton(1), Qt::Key_Return, Qt::AltModifier);
+    ProgramTest::Settle();
+    EXPECT_FALSE(frmConfig->isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowEndsASetupWait)

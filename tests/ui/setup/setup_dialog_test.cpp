@@ -7,7 +7,9 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
@@ -33,6 +35,8 @@ namespace {
 
 constexpr int UsaPage = 0;
 constexpr int WorldPage = 1;
+// The find row above the notebook makes the dialog this much higher.
+constexpr int FindRow = 28;
 
 class SetupDialogTest : public ProgramTest {
 protected:
@@ -101,7 +105,7 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
     ASSERT_NE(frmConfig, nullptr);
     EXPECT_FALSE(frmConfig->isVisible());
     EXPECT_EQ(frmConfig->windowTitle(), "Setup");
-    EXPECT_EQ(frmConfig->size(), QSize(325, 453));
+    EXPECT_EQ(frmConfig->size(), QSize(325, FindRow + 453));
     EXPECT_EQ(frmConfig->minimumSize(), frmConfig->maximumSize());
     const Qt::WindowFlags flags = frmConfig->windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
@@ -110,7 +114,7 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
                           Qt::WindowCloseButtonHint));
 
     QTabWidget* tabs = FindComponent<QTabWidget>(frmConfig, "VSIndexTab1");
-    EXPECT_EQ(tabs->geometry(), QRect(0, 0, 325, 453));
+    EXPECT_EQ(tabs->geometry(), QRect(0, FindRow, 325, 453));
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), "U.S. Locs");
     EXPECT_EQ(tabs->tabText(1), "Non-U.S. Locs");
@@ -155,8 +159,8 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
 
     auto* ok = FindComponent<QPushButton>(frmConfig, "cmdOK");
     auto* cancel = FindComponent<QPushButton>(frmConfig, "cmdCancel");
-    EXPECT_EQ(ok->geometry(), QRect(48, 408, 81, 33));
-    EXPECT_EQ(cancel->geometry(), QRect(160, 408, 81, 33));
+    EXPECT_EQ(ok->geometry(), QRect(48, FindRow + 408, 81, 33));
+    EXPECT_EQ(cancel->geometry(), QRect(160, FindRow + 408, 81, 33));
     EXPECT_EQ(ok->text(), "&OK");
     EXPECT_EQ(cancel->text(), "C&ancel");
     EXPECT_TRUE(ok->isDefault());
@@ -180,13 +184,17 @@ TEST_F(SetupDialogTest, FocusStartsOnOkAndTabRunsOkCancelNotebook)
     EXPECT_EQ(QApplication::focusWidget(), frmConfig->VSIndexTab1->tabBar());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), frmConfig->lstUSA);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), frmConfig->txtFind);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), frmConfig->cmdOK);
 }
 
 TEST_F(SetupDialogTest, OpensCentredTheFirstTimeAndWhereItWasLeftAfterwards)
 {
     Open(1);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(frmConfig->pos(), QPoint((screen.width() - 325) / 2, (screen.height() - 453) / 2));
+    EXPECT_EQ(frmConfig->pos(), QPoint((screen.width() - 325) / 2, (screen.height() - FindRow - 453) / 2));
     frmConfig->cmdCancel->click();
     frmConfig->move(30, 40);
     Open(2);
@@ -475,6 +483,249 @@ TEST_F(SetupDialogTest, AFailedSettingsWriteIsReportedAfterSlotAndCaptionChanged
     EXPECT_TRUE(app->LastReport().startsWith("Unable to write to")) << app->LastReport().toStdString();
     EXPECT_EQ(Caption(1), "Houston - TX");
     EXPECT_EQ(LocationSlots[1]->city, "Houston");
+    EXPECT_TRUE(frmConfig->isVisible());
+}
+
+// ---- Finding a place ------------------------------------------------------------
+
+class FindPlaceTest : public SetupDialogTest {
+protected:
+    static void Type(const char* text)
+    {
+        frmConfig->txtFind->setFocus();
+        QTest::keyClicks(frmConfig->txtFind, QString::fromUtf8(text));
+        Settle();
+    }
+
+    static void ClearField()
+    {
+        frmConfig->txtFind->setFocus();
+        frmConfig->txtFind->selectAll();
+        QTest::keyClick(frmConfig->txtFind, Qt::Key_Backspace);
+        Settle();
+    }
+
+    // The lines a list shows, in order.
+    static QStringList Shown(const TTabListBox* list)
+    {
+        QStringList shown;
+        for (int i = 0; i < list->count(); ++i)
+            if (!list->isRowHidden(i))
+                shown << list->item(i)->text();
+        return shown;
+    }
+
+    static QString Selected(const TTabListBox* list)
+    {
+        const int row = list->ItemIndex();
+        return row < 0 ? QString() : list->item(row)->text();
+    }
+
+    static QString Accessible(QWidget* widget, QAccessible::Text what)
+    {
+        return QAccessible::queryAccessibleInterface(widget)->text(what);
+    }
+};
+
+TEST_F(FindPlaceTest, TheFindRowLiesAboveTheNotebookWithAMnemonicOfItsOwn)
+{
+    Open(1);
+    const QLabel* label = FindComponent<QLabel>(frmConfig, "lblFind");
+    auto* field = FindComponent<QLineEdit>(frmConfig, "txtFind");
+    const QLabel* count = FindComponent<QLabel>(frmConfig, "lblFindCount");
+    EXPECT_EQ(label->text(), "&Find:");
+    EXPECT_EQ(label->buddy(), field);
+    for (const QWidget* w : {static_cast<const QWidget*>(label), static_cast<const QWidget*>(field),
+                             static_cast<const QWidget*>(count)}) {
+        EXPECT_EQ(w->parentWidget(), frmConfig) << w->objectName().toStdString();
+        EXPECT_LE(w->geometry().bottom(), FindRow) << w->objectName().toStdString();
+        EXPECT_GE(w->geometry().left(), 16) << w->objectName().toStdString();
+    }
+    EXPECT_LT(label->geometry().right(), field->geometry().left());
+    EXPECT_LT(field->geometry().right(), count->geometry().left());
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance("Find:"), label->width());
+    EXPECT_LE(QFontMetrics(count->font()).horizontalAdvance("50000 places"), count->width());
+
+    // Alt+F reaches the field from anywhere; the other mnemonics stay the buttons'.
+    QStringList mnemonics;
+    for (const QString& text : {label->text(), frmConfig->cmdOK->text(), frmConfig->cmdCancel->text(),
+                                frmConfig->VSIndexTab1->tabText(0), frmConfig->VSIndexTab1->tabText(1)})
+        if (const qsizetype amp = text.indexOf('&'); amp >= 0)
+            mnemonics << text.mid(amp + 1, 1).toLower();
+    EXPECT_EQ(mnemonics, (QStringList{"f", "o", "a"}));
+    frmConfig->lstUSA->setFocus();
+    QTest::keyClick(frmConfig->lstUSA, Qt::Key_F, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+
+    // A screen reader hears the field's name and how many places show.
+    EXPECT_FALSE(Accessible(field, QAccessible::Name).isEmpty());
+    EXPECT_EQ(count->text(), "8 places");
+    EXPECT_EQ(Accessible(field, QAccessible::Description), "8 places");
+}
+
+TEST_F(FindPlaceTest, TypingShowsTheMatchesSelectsTheFirstAndDownAndUpMoveThroughThem)
+{
+    Open(1);
+    frmConfig->lstUSA->SetItemIndex(6);  // Seattle
+    Type("pa");
+    EXPECT_EQ(Shown(frmConfig->lstUSA), (QStringList{"IL\tPark Ridge", "NJ\tParsippany"}));
+    EXPECT_EQ(Shown(frmConfig->lstWorld), (QStringList{QString::fromUtf8("Brazil\tS\u00E3o Paulo")}));
+    EXPECT_EQ(Selected(frmConfig->lstUSA), "IL\tPark Ridge");
+    EXPECT_EQ(frmConfig->lblFindCount->text(), "2 places");
+    EXPECT_EQ(Accessible(frmConfig->txtFind, QAccessible::Description), "2 places");
+
+    // Down and Up go through the lines shown; the typing goes on in the field.
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_Down);
+    EXPECT_EQ(Selected(frmConfig->lstUSA), "NJ\tParsippany");
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_Down);
+    EXPECT_EQ(Selected(frmConfig->lstUSA), "NJ\tParsippany");
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_Up);
+    EXPECT_EQ(Selected(frmConfig->lstUSA), "IL\tPark Ridge");
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), frmConfig->txtFind);
+    Type("rk");
+    EXPECT_EQ(Shown(frmConfig->lstUSA), (QStringList{"IL\tPark Ridge"}));
+    EXPECT_EQ(Selected(frmConfig->lstUSA), "IL\tPark Ridge");
+    EXPECT_EQ(frmConfig->lblFindCount->text(), "1 place");
+
+    // Clearing the field shows every line again, the chosen one still chosen.
+    ClearField();
+    EXPECT_EQ(Shown(frmConfig->lstUSA), Items(frmConfig->lstUSA));
+    EXPECT_EQ(Shown(frmConfig->lstWorld), Items(frmConfig->lstWorld));
+    EXPECT_EQ(Selected(frmConfig->lstUSA), "IL\tPark Ridge");
+    EXPECT_EQ(frmConfig->lblFindCount->text(), "8 places");
+}
+
+TEST_F(FindPlaceTest, APageWithoutAMatchTurnsToTheOtherAndEnterStoresTheFirstMatch)
+{
+    Open(2);
+    EXPECT_EQ(frmConfig->lstWorld->count(), 0);
+    // The field taking the focus fills the world list, for the search to
+    // come; once, as a page change would.
+    const uint64_t reads = LocationRecordReads();
+    frmConfig->txtFind->setFocus();
+    Settle();
+    EXPECT_EQ(frmConfig->lstWorld->count(), 3);
+    Type("ZURICH");
+    EXPECT_EQ(LocationRecordReads() - reads, 3u);
+    EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), WorldPage);
+    EXPECT_EQ(Shown(frmConfig->lstUSA), QStringList{});
+    EXPECT_EQ(frmConfig->lblFindCount->text(), "1 place");
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(Stored("Locations", "Loc2"), "WORLD|Switzerland|Z\xFC" "rich");
+    EXPECT_EQ(Caption(2), QString::fromUtf8("Z\u00FCrich - Switzerland"));
+
+    // The field and what it found last to the next showing; a match on the
+    // U.S. page alone turns back to it.
+    Open(3);
+    EXPECT_EQ(frmConfig->txtFind->text(), "ZURICH");
+    EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), WorldPage);
+    ClearField();
+    EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), WorldPage);
+    Type("houston");
+    EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), UsaPage);
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_Enter, Qt::KeypadModifier);
+    Settle();
+    EXPECT_EQ(Stored("Locations", "Loc3"), "USA|TX|Houston");
+    EXPECT_EQ(Caption(3), "Houston - TX");
+}
+
+TEST_F(FindPlaceTest, NoMatchAnywhereLeavesThePageAndNothingForEnterToTake)
+{
+    Open(4);
+    const std::string before = Settings();
+    Type("atlantis");
+    EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), UsaPage);
+    EXPECT_EQ(Shown(frmConfig->lstUSA), QStringList{});
+    EXPECT_EQ(frmConfig->lstUSA->ItemIndex(), -1);
+    EXPECT_EQ(frmConfig->lblFindCount->text(), "No places");
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_Return);
+    Settle();
+    EXPECT_TRUE(frmConfig->isVisible());
+    EXPECT_EQ(Settings(), before);
+    // Esc in the field is Cancel.
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_Escape);
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(Settings(), before);
+}
+
+TEST_F(FindPlaceTest, CtrlTabAndCtrlPageKeysSwitchPagesWhereverTheFocusIs)
+{
+    Open(1);
+    struct Keys {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Keys forward[] = {{"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+                            {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier},
+                            {"Ctrl+PgDn on the keypad", Qt::Key_PageDown, Qt::ControlModifier | Qt::KeypadModifier}};
+    const Keys backward[] = {{"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
+                             {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier}};
+    const auto focusOn = [](const char* name) -> QWidget* {
+        const QString which = QString::fromLatin1(name);
+        if (which == "list")
+            return List(frmConfig->VSIndexTab1->currentIndex());
+        if (which == "tabs")
+            return frmConfig->VSIndexTab1->tabBar();
+        return FindComponent<QWidget>(frmConfig, which);
+    };
+    for (const char* focus : {"txtFind", "cmdOK", "cmdCancel", "tabs", "list"}) {
+        for (const Keys& k : forward) {
+            for (const int expected : {WorldPage, UsaPage}) {  // and round again
+                QWidget* widget = focusOn(focus);
+                widget->setFocus();
+                QTest::keyClick(widget, k.key, k.modifiers);
+                Settle();
+                EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), expected) << k.name << " in " << focus;
+            }
+        }
+        for (const Keys& k : backward) {
+            for (const int expected : {WorldPage, UsaPage}) {
+                QWidget* widget = focusOn(focus);
+                widget->setFocus();
+                QTest::keyClick(widget, k.key, k.modifiers);
+                Settle();
+                EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), expected) << k.name << " in " << focus;
+            }
+        }
+    }
+    // Page keys without Ctrl stay the widgets' own.
+    frmConfig->txtFind->setFocus();
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_PageDown);
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_PageDown, Qt::ShiftModifier | Qt::ControlModifier);
+    Settle();
+    EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), UsaPage);
+    EXPECT_TRUE(frmConfig->isVisible());
+}
+
+// As for the fill at an activation: the focus coming back to the field when
+// the report closes brings no second try and no second report.
+TEST_F(FindPlaceTest, AFillThatFailsWhenTheFieldTakesTheFocusIsReportedOnce)
+{
+    Open(1);
+    TApplication* app = TApplication::Instance();
+    const int reports = app->ReportCount();
+    CloseDataFile(*WorldFile);
+    app->SetReportsInMessageBox(true);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    closer.start(300);
+    // Focus given to a window not active yet arrives only with its
+    // activation, which is no user's choice of the field.
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmConfig->isActiveWindow(); }, 10000));
+    frmConfig->txtFind->setFocus(Qt::ShortcutFocusReason);
+    QTest::qWait(1500);
+    app->SetReportsInMessageBox(false);
+    closer.stop();
+    EXPECT_EQ(app->ReportCount(), reports + 1);
+    EXPECT_EQ(app->LastReport().toStdString(), EInOutError(103).Message());
+    EXPECT_EQ(frmConfig->lstWorld->count(), 0);
     EXPECT_TRUE(frmConfig->isVisible());
 }
 

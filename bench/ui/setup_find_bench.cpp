@@ -1,0 +1,198 @@
+// Finding a place in the Setup dialog: one key press, from the field's new
+// text to the list laid out and painted again, with both lists filled. The
+// first letter hides most lines, the next letters narrow what shows, and
+// clearing the field brings every line back; the very first search also
+// works out every line's search text. Measured with the shipped
+// USA.DAT and WORLD.DAT when the build has made them, and with 5,000 and
+// 50,000 lines in each list, made of the shipped names.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "state/globals.h"
+#include "controls/Tablist.h"
+#include "locations/locations.h"
+#include "ui/Config.h"
+
+namespace zonaro {
+namespace {
+
+std::filesystem::path BuildDir()
+{
+    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "..";
+}
+
+std::vector<data_obj> ReadPlaces(const std::filesystem::path& path)
+{
+    data_file file;
+    OpenDataFile(path.string(), file);
+    std::vector<data_obj> places(static_cast<std::size_t>(RecordCount(file)));
+    for (int32_t i = 1; i <= RecordCount(file); ++i)
+        ReadLocationRecord(file, i, places[static_cast<std::size_t>(i - 1)]);
+    CloseDataFile(file);
+    return places;
+}
+
+// count lines made of the shipped names, a number added to the city from
+// the second round on (cut to the 20 characters a record holds).
+std::string WritePlaces(const std::filesystem::path& folder, const std::vector<data_obj>& names, int count)
+{
+    const std::string path = (folder / ("PLACES" + std::to_string(count) + ".DAT")).string();
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < count; ++i) {
+        const data_obj& place = names[static_cast<std::size_t>(i) % names.size()];
+        const auto round = static_cast<std::size_t>(i) / names.size();
+        std::string city = round == 0 ? place.city : place.city + " " + std::to_string(round + 1);
+        const auto record = EncodeLocationRecord(city.substr(0, 20), place.region, place.utc_offset, place.dst_rule);
+        out.write(reinterpret_cast<const char*>(record.data()), record.size());
+    }
+    return path;
+}
+
+class ShownDialog {
+public:
+    ShownDialog(const std::string& usa, const std::string& world, bool searchedOnce = true)
+    {
+        UsaFile = std::make_unique<data_file>();
+        WorldFile = std::make_unique<data_file>();
+        OpenDataFile(usa, *UsaFile);
+        OpenDataFile(world, *WorldFile);
+        form_ = std::make_unique<TfrmConfig>();
+        form_->show();
+        Settle();
+        // Both lists filled and searched once, as after the first letter.
+        if (searchedOnce) {
+            Type("x");
+            Type("");
+        }
+    }
+    ~ShownDialog()
+    {
+        form_.reset();
+        CloseDataFile(*UsaFile);
+        CloseDataFile(*WorldFile);
+        UsaFile.reset();
+        WorldFile.reset();
+    }
+
+    // One key press: the field's new text, the search, and the list on the
+    // screen laid out and painted.
+    void Type(const char* text)
+    {
+        form_->txtFind->setText(QString::fromLatin1(text));
+        Settle();
+        TTabListBox* list = form_->VSIndexTab1->currentIndex() == 0 ? form_->lstUSA : form_->lstWorld;
+        list->viewport()->repaint();
+    }
+
+    // The field taking the focus fills the list not yet filled.
+    void FocusField()
+    {
+        form_->activateWindow();
+        form_->txtFind->setFocus();
+        Settle();
+    }
+
+    int Lines() const { return form_->lstUSA->count() + form_->lstWorld->count(); }
+
+private:
+    static void Settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+
+    std::unique_ptr<TfrmConfig> form_;
+};
+
+// Each pass: before it (not timed) the field holds `from`; the pass types
+// the text `to`.
+void KeyPress(benchmark::State& state, const std::string& usa, const std::string& world, const char* from,
+              const char* to)
+{
+    ShownDialog dialog(usa, world);
+    for (auto _ : state) {
+        state.PauseTiming();
+        dialog.Type(from);
+        state.ResumeTiming();
+        dialog.Type(to);
+    }
+    state.counters["lines"] = dialog.Lines();
+}
+
+// The first letter typed after the dialog first showed and the field took
+// the focus (which filled the world list): every line gets its search text.
+void FirstSearch(benchmark::State& state, const std::string& usa, const std::string& world)
+{
+    int lines = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<ShownDialog>(usa, world, false);
+        dialog->FocusField();
+        state.ResumeTiming();
+        dialog->Type("s");
+        state.PauseTiming();
+        lines = dialog->Lines();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = lines;
+}
+
+void Register(const std::string& name, const std::string& usa, const std::string& world)
+{
+    benchmark::RegisterBenchmark(("FindKeyPress/" + name + "/FirstSearch").c_str(), FirstSearch, usa, world)
+        ->Unit(benchmark::kMillisecond);
+    struct Step {
+        const char* what;
+        const char* from;
+        const char* to;
+    };
+    for (const Step& s : {Step{"FirstLetter", "", "s"}, Step{"SecondLetter", "s", "sa"},
+                          Step{"ThirdLetter", "sa", "san"}, Step{"Clearing", "san", ""}})
+        benchmark::RegisterBenchmark(("FindKeyPress/" + name + "/" + s.what).c_str(), KeyPress, usa, world, s.from,
+                                     s.to)
+            ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+} // namespace zonaro
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    const std::filesystem::path build = zonaro::BuildDir();
+    const std::filesystem::path usa = build / "USA.DAT";
+    const std::filesystem::path world = build / "WORLD.DAT";
+    if (!std::filesystem::exists(usa) || !std::filesystem::exists(world)) {
+        std::fprintf(stderr, "bench_setup_find: USA.DAT and WORLD.DAT are not built in %s\n", build.c_str());
+        return 1;
+    }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zonaro-bench-find";
+    std::filesystem::create_directories(folder);
+    std::vector<zonaro::data_obj> names = zonaro::ReadPlaces(usa);
+    const std::vector<zonaro::data_obj> worldNames = zonaro::ReadPlaces(world);
+    names.insert(names.end(), worldNames.begin(), worldNames.end());
+
+    zonaro::Register("shipped", usa.string(), world.string());
+    for (int count : {5000, 50000}) {
+        const std::string places = zonaro::WritePlaces(folder, names, count);
+        zonaro::Register(std::to_string(count), places, places);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::filesystem::remove_all(folder);
+    return 0;
+}
