@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/application.h"
 #include "ui/pictures.h"
 
 int main(int argc, char** argv)
@@ -16,7 +17,9 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    zonaro::BeginWindowSystemStart(argv[0]);
     QGuiApplication app(argc, argv);
+    zonaro::EndWindowSystemStart();
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     const QString name = QString::fromLocal8Bit(argv[2]);
     for (int i = 3; i < argc; ++i) {

@@ -4,8 +4,13 @@
 #include <QMessageBox>
 #include <QWindowStateChangeEvent>
 
+#include <QList>
+#include <QStringList>
+
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <tuple>
 #include <unistd.h>
 
 #include "platform/text.h"
@@ -29,7 +34,84 @@ QString ReportText(const char* message)
     return FromAnsi(bytes);
 }
 
+// Qt's messages until the window system is up, and whether one of them said
+// that the display could not be opened.
+struct WindowSystemStart {
+    bool holding = false;
+    bool displayRefused = false;
+    const char* programName = "zonaro";
+    QtMessageHandler next = nullptr;
+    QList<std::tuple<QtMsgType, QString, QString, QString, int>> held;
+};
+
+WindowSystemStart& Start()
+{
+    static WindowSystemStart start;
+    return start;
+}
+
+bool IsRuntimeDirNotice(const QString& message)
+{
+    return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
+}
+
+[[noreturn]] void EndForWindowSystem()
+{
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* display = std::getenv("DISPLAY");
+    if (Start().displayRefused)
+        std::fprintf(stderr, "%s: cannot open the display %s\n", Start().programName, display ? display : "");
+    else
+        std::fprintf(stderr, "%s: cannot connect to the window system (Qt platform \"%s\")\n",
+                     Start().programName, platform && *platform ? platform : "xcb");
+    std::fflush(stderr);
+    // Qt is half started: nothing of it may run on the way out.
+    _exit(1);
+}
+
+void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (IsRuntimeDirNotice(message))
+        return;
+    WindowSystemStart& start = Start();
+    if (start.holding) {
+        if (message.contains(QLatin1String("could not connect to display")))
+            start.displayRefused = true;
+        if (type == QtFatalMsg)
+            EndForWindowSystem();
+        start.held.append({type, message, QString::fromUtf8(context.category ? context.category : ""),
+                           QString::fromUtf8(context.file ? context.file : ""), context.line});
+        return;
+    }
+    start.next(type, context, message);
+}
+
 } // namespace
+
+void BeginWindowSystemStart(const char* programName)
+{
+    WindowSystemStart& start = Start();
+    start.programName = programName;
+    start.holding = true;
+    start.displayRefused = false;
+    start.held.clear();
+    QtMessageHandler previous = qInstallMessageHandler(FilterMessage);
+    if (previous != FilterMessage)
+        start.next = previous;
+}
+
+void EndWindowSystemStart()
+{
+    WindowSystemStart& start = Start();
+    start.holding = false;
+    const auto held = std::move(start.held);
+    start.held.clear();
+    for (const auto& [type, message, category, file, line] : held) {
+        const QByteArray categoryBytes = category.toUtf8(), fileBytes = file.toUtf8();
+        const QMessageLogContext context(fileBytes.constData(), line, nullptr, categoryBytes.constData());
+        start.next(type, context, message);
+    }
+}
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

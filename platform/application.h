@@ -74,6 +74,15 @@ private:
     bool applyingTitle_ = false;
 };
 
+// Keeps Qt's start-up failures and its fallback notices off the console.
+// Until EndWindowSystemStart(), Qt's messages are held back; if the window
+// system cannot be reached, one line says so ("zonaro: cannot open the
+// display :1") and the program ends with exit code 1 instead of Qt's abort.
+// The notice that XDG_RUNTIME_DIR is unset (root shells, containers, CI) is
+// dropped for good: Qt's fallback folder serves this program well enough.
+void BeginWindowSystemStart(const char* programName);
+void EndWindowSystemStart();
+
 // Directory of an executable path, up to and including its last "/".
 std::string ExeDirOf(const std::string& exePath);
 

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in their own build folder and runs
-# each for a bounded time on its seed corpus.
-#   tools/fuzz.sh [BUILD_DIR] [SECONDS] [JOBS]
-# FUZZ_ONLY="settings records" runs only those targets.
-# Inputs that add coverage are merged into tests/fuzz/corpus/<target>/ (commit
-# them when they are worth keeping); a crash leaves its input in
-# BUILD_DIR/artifacts/ and ends the script with an error.
+# each for a bounded time on its seed corpus; or merges what runs found into
+# the seed corpus.
+#   tools/fuzz.sh run [BUILD_DIR] [SECONDS] [JOBS]
+#   tools/fuzz.sh merge [BUILD_DIR]
+# FUZZ_ONLY="settings records" runs or merges only those targets.
+# A run reads the seeds in tests/fuzz/corpus/<target>/ and writes new inputs
+# only into BUILD_DIR/corpus/<target>/, so the source tree stays clean; a
+# crash leaves its input in BUILD_DIR/artifacts/ and ends the script with an
+# error. A merge adds to the seeds the found inputs that add coverage
+# (commit them when they are worth keeping).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build_dir=${1:-build-fuzz}
-seconds=${2:-60}
-jobs=${3:-$(nproc)}
+mode=${1:-run}
+build_dir=${2:-build-fuzz}
+seconds=${3:-60}
+jobs=${4:-$(nproc)}
+[[ $mode == run || $mode == merge ]] || { echo "usage: $0 run|merge [BUILD_DIR] [SECONDS] [JOBS]" >&2; exit 2; }
 
 clang=$(command -v clang++-14 || command -v clang++ || true)
 [[ -n $clang ]] || { echo "fuzz: clang++ is missing (run tools/install-deps.sh)" >&2; exit 1; }
@@ -34,6 +40,13 @@ for target in "$build_dir"/fuzz/fuzz_*; do
   seeds=tests/fuzz/corpus/${name#fuzz_}
   work=$build_dir/corpus/${name#fuzz_}
   mkdir -p "$seeds" "$work"
+  if [[ $mode == merge ]]; then
+    before=$(find "$seeds" -type f | wc -l)
+    "$target" -merge=1 "$seeds" "$work" >>"$build_dir/$name.log" 2>&1 ||
+      { tail -n 20 "$build_dir/$name.log" >&2; echo "fuzz: merging $name failed" >&2; status=1; continue; }
+    echo "fuzz: $name: $(( $(find "$seeds" -type f | wc -l) - before )) inputs added to $seeds"
+    continue
+  fi
   echo "fuzz: $name for ${seconds}s"
   if ! "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$build_dir/artifacts/$name-" "$work" "$seeds" >"$build_dir/$name.log" 2>&1; then
@@ -43,6 +56,5 @@ for target in "$build_dir"/fuzz/fuzz_*; do
     continue
   fi
   grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$build_dir/$name.log" | tr '\n' ' '; echo
-  "$target" -merge=1 "$seeds" "$work" >>"$build_dir/$name.log" 2>&1
 done
 exit $status

@@ -1,25 +1,51 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the build, the tests and the demo need,
-# and only those that are missing. Quiet when nothing is missing.
+# Installs the Debian packages that the named needs call for, and only those
+# that are missing. Quiet when nothing is missing.
+#   tools/install-deps.sh NEED...      (NEED: build test demo bench sanitize fuzz package)
+# Each make command names what it needs; `make run` and `make build` need
+# only "build".
 set -euo pipefail
 
-packages=(
+# One list per need. A package a need shares with "build" is not repeated.
+need_build=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libxkbcommon-dev  # Qt's CMake files look for it and report its absence at every configure
   libhowardhinnant-date-dev tzdata
+  fonts-dejavu-core
+)
+need_test=(
+  libgtest-dev libgmock-dev
   xvfb xauth x11-utils imagemagick
   libxcb1-dev  # the program-exit test talks to the X server itself
-  fonts-dejavu-core
   at-spi2-core python3-pyatspi dbus-daemon openbox x11-apps xdotool
-  desktop-file-utils appstream dpkg-dev
-  file     # make package: CPack finds the program's library dependencies with it
-  clang-14 libclang-rt-14-dev
-  llvm-14  # llvm-symbolizer: fuzzer and sanitizer reports name functions and lines
+  desktop-file-utils appstream  # the installed tree's desktop entry and AppStream data are validated
 )
+need_demo=(xvfb xauth x11-utils imagemagick)
+need_bench=(libbenchmark-dev)
+# GCC's sanitizer runtimes come with g++ and name functions and lines in
+# their reports themselves (no llvm-symbolizer needed).
+need_sanitize=()
+need_fuzz=(
+  clang-14 libclang-rt-14-dev
+  llvm-14  # llvm-symbolizer: clang's fuzzer and sanitizer reports name functions and lines with it
+)
+need_package=(
+  dpkg-dev
+  file  # CPack finds the program's library dependencies with it
+)
+
+[[ $# -gt 0 ]] || set -- build
+packages=()
+for need in "$@"; do
+  list="need_${need}[@]"
+  declare -p "need_$need" >/dev/null 2>&1 || { echo "install-deps: no such need: $need" >&2; exit 2; }
+  packages+=("${!list}")
+done
 
 missing=()
 for p in "${packages[@]}"; do
+  [[ " ${missing[*]} " == *" $p "* ]] && continue
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done

@@ -9,6 +9,7 @@
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui_About.h"
+#include "zonaro_product.h"
 
 namespace zonaro {
 
@@ -18,6 +19,9 @@ TAboutBox::TAboutBox(QWidget* parent)
 {
     ui_->setupUi(this);
     setFixedSize(346, 183);
+    ui_->ProductName->setText(
+        QStringLiteral("%1, version %2").arg(QString::fromUtf8(product::Name), QString::fromUtf8(product::Version)));
+    ui_->Copyright->setText(QStringLiteral("E-mail: %1").arg(QString::fromUtf8(product::Contact)));
 
     const QFont font = FormFont("MS Sans Serif", 11, true);
     for (QLabel* label : {ui_->ProductName, ui_->Version, ui_->Copyright, ui_->Comments}) {

@@ -248,8 +248,9 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
     }
     // Whatever the failure, nothing but the settings file is in its folder.
     const auto folder = std::filesystem::path(facts_.settingsPath).parent_path();
-    if (std::filesystem::is_directory(folder))
+    if (std::filesystem::is_directory(folder)) {
         EXPECT_LE(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

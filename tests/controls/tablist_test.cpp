@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,15 @@ struct Refused {
     std::string message;
 };
 
+// The text names the test case; a long run of leading blanks shows as its
+// count, so that the name stays readable.
 void PrintTo(const Refused& c, std::ostream* out)
 {
-    *out << ::testing::PrintToString(c.text);
+    const std::size_t blanks = std::min(c.text.find_first_not_of(' '), c.text.size());
+    if (blanks > 8)
+        *out << blanks << " blanks, then " << ::testing::PrintToString(c.text.substr(blanks));
+    else
+        *out << ::testing::PrintToString(c.text);
 }
 
 class TabPercentagesRefused : public ::testing::TestWithParam<Refused> {};

@@ -1,19 +1,22 @@
 #!/usr/bin/python3
 """The clock as a person (or a screen reader) meets it.
 
-Runs the real program in a virtual X server (Xvfb) with a window manager
-(openbox) and a D-Bus session, with a fresh settings folder and the data
+Runs the real program in a virtual X server (Xvfb, started by tools/xvfb.sh)
+with a window manager (openbox) and a D-Bus session, with a fresh settings folder and the data
 files of the build, and reads everything through the accessibility tree
 (AT-SPI): the seven panels after a first start, the 24-hour option, the About
 box, a new place chosen in the Setup dialog, and the close. Mouse and keyboard
 input goes through the X server (xdotool), at the places the accessibility
 tree gives. Screenshots of the three windows are saved to BUILD/screenshots/.
 
-    desktop_session_test.py BUILD_DIR
+    tools/xvfb.sh desktop_session_test.py BUILD_DIR
+
+On a failure it prints the step it had reached, the program's output and
+the window manager's output.
 """
+import ctypes
 import os
 import re
-import select
 import shutil
 import signal
 import subprocess
@@ -21,7 +24,10 @@ import sys
 import tempfile
 import time
 
-TOTAL_SECONDS = 150
+# Generous: on a busy machine the session's services start slowly; every
+# wait ends as soon as what it waits for is there.
+TOTAL_SECONDS = 200
+WAIT_SECONDS = 60
 DEFAULT_CAPTIONS = [
     "Local Time: CST/CDT",
     "Park Ridge - IL",
@@ -50,10 +56,14 @@ STARTED = time.monotonic()
 
 
 PROGRAM_PID = None
+STEP = "starting"
 
 
 def trace(what):
-    """Goes to the session's log, which a failure shows."""
+    """Goes to the session's log, which a failure shows; the last one is the
+    step reached."""
+    global STEP
+    STEP = what
     cpu = ""
     if PROGRAM_PID:
         try:
@@ -70,7 +80,7 @@ def check(condition, message):
         raise Failure(message)
 
 
-def wait_for(what, probe, timeout=30.0, interval=0.05):
+def wait_for(what, probe, timeout=WAIT_SECONDS, interval=0.05):
     """probe() until it returns something true; that value, or Failure."""
     deadline = time.monotonic() + timeout
     while True:
@@ -82,22 +92,8 @@ def wait_for(what, probe, timeout=30.0, interval=0.05):
         time.sleep(interval)
 
 
-# --- Outside: the X server, then this script again inside a D-Bus session.
-
-def start_xvfb(log):
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-        pass_fds=[write_end], stdout=log, stderr=log, start_new_session=True)
-    os.close(write_end)
-    ready, _, _ = select.select([read_end], [], [], 15)
-    number = os.read(read_end, 64).decode().strip() if ready else ""
-    os.close(read_end)
-    if not number:
-        kill_group(xvfb)
-        raise Failure("Xvfb did not start")
-    return xvfb, ":" + number
-
+# --- Outside: this script again inside a D-Bus session, on the X server
+# that tools/xvfb.sh started.
 
 def kill_group(process):
     """Ends a process and everything it started in its session (the leader
@@ -124,16 +120,16 @@ def outside(build_dir):
     check(os.access(program, os.X_OK), program + " is not built")
     for data in ("USA.DAT", "WORLD.DAT"):
         check(os.path.exists(os.path.join(build_dir, data)), data + " is not built")
-    for tool in ("Xvfb", "openbox", "dbus-run-session", "xdotool", "import", "xprop"):
-        check(shutil.which(tool), tool + " is missing (run tools/install-deps.sh)")
+    for tool in ("openbox", "dbus-run-session", "xdotool", "import", "xprop"):
+        check(shutil.which(tool), tool + " is missing (run tools/install-deps.sh test)")
+    display = os.environ.get("DISPLAY")
+    check(display, "no DISPLAY: run this test under tools/xvfb.sh")
 
     work = tempfile.mkdtemp(prefix="zonaro-e2e-")
-    xvfb = session = None
+    session = None
     try:
         for folder in ("config", "runtime", "home"):
             os.makedirs(os.path.join(work, folder), mode=0o700)
-        with open(os.path.join(work, "xvfb.log"), "wb") as log:
-            xvfb, display = start_xvfb(log)
         env = {
             "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
             "DISPLAY": display,
@@ -159,14 +155,12 @@ def outside(build_dir):
                 print(line)
         if session.returncode != 0 or os.environ.get("ZONARO_E2E_TRACE"):
             with open(os.path.join(work, "session.log"), errors="replace") as log:
-                sys.stderr.write(log.read()[-6000:])
+                sys.stderr.write(log.read()[-30000:])
             return 1
         return 0
     finally:
         if session is not None:
             kill_group(session)
-        if xvfb is not None:
-            kill_group(xvfb)
         shutil.rmtree(work, ignore_errors=True)
 
 
@@ -182,10 +176,33 @@ class Desktop:
         self.wm = None
 
     def start_window_manager(self):
+        self.wm_log = os.path.join(self.work, "openbox.log")
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
-                                   stderr=open(os.path.join(self.work, "openbox.log"), "wb"))
-        wait_for("the window manager", lambda: b"window id" in subprocess.run(
-            ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).stdout)
+                                   stderr=open(self.wm_log, "wb"))
+
+        def managing():
+            check(self.wm.poll() is None, "the window manager ended with exit code %s" % self.wm.returncode)
+            return b"window id" in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).stdout
+        wait_for("the window manager", managing)
+
+    def start_accessibility_bus(self):
+        """The accessibility bus and its registry, up before the program asks
+        for them: a program that finds no bus in time stays off it for good."""
+        import pyatspi
+        wait_for("the accessibility bus", lambda: subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--reply-timeout=%d" % (WAIT_SECONDS * 1000),
+             "--dest=org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress"],
+            capture_output=True).returncode == 0)
+        wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0) is not None)
+
+    def logs(self):
+        """The program's and the window manager's output, for a failure."""
+        parts = []
+        for name, path in (("program", getattr(self, "program_log", None)), ("openbox", getattr(self, "wm_log", None))):
+            text = open(path, errors="replace").read() if path and os.path.exists(path) else ""
+            parts.append("--- %s output%s\n%s" % (name, " (none)" if not text else "", text))
+        return "\n".join(parts)
 
     def start_program(self):
         env = dict(os.environ)
@@ -229,6 +246,50 @@ class Desktop:
     def ini_text(self):
         with open(self.ini, encoding="latin-1") as f:
             return f.read()
+
+
+def active_window():
+    """The window the window manager says has the focus, or None."""
+    out = subprocess.run(["xprop", "-root", "_NET_ACTIVE_WINDOW"], capture_output=True, text=True).stdout
+    match = re.search(r"window id # (0x[0-9a-f]+)", out)
+    return int(match.group(1), 16) if match else None
+
+
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+def send_delete_window(window):
+    """Asks the window to close, as a window manager's close button does:
+    WM_PROTOCOLS / WM_DELETE_WINDOW sent to the window itself."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XInternAtom.restype = ctypes.c_ulong
+    xlib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    xlib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long, ctypes.POINTER(XEvent)]
+    xlib.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = xlib.XOpenDisplay(None)
+    check(display, "cannot open the display to close the window")
+    try:
+        event = XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = xlib.XInternAtom(display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = xlib.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = 0  # CurrentTime
+        check(xlib.XSendEvent(display, window, 0, 0, ctypes.byref(event)) != 0, "the close request was not sent")
+        xlib.XSync(display, 0)
+    finally:
+        xlib.XCloseDisplay(display)
 
 
 def extents(accessible):
@@ -359,7 +420,11 @@ def inside(build_dir):
 
     desk = Desktop(build_dir, os.environ["ZONARO_E2E_WORK"])
     try:
+        trace("starting the window manager")
         desk.start_window_manager()
+        trace("starting the accessibility bus")
+        desk.start_accessibility_bus()
+        trace("starting the program")
         desk.start_program()
         global PROGRAM_PID
         PROGRAM_PID = desk.program.pid
@@ -376,6 +441,7 @@ def inside(build_dir):
             return None
 
         app = wait_for("the program on the accessibility bus", program_app)
+        trace("program on the accessibility bus")
         main = wait_for("the main window", lambda: window(app, "Zonaro"))
 
         trace("main window shown")
@@ -474,12 +540,20 @@ def inside(build_dir):
         found = find_place_by_name(desk, app, main, panels)
         trace("place found by name")
         # Closing the window, as the window manager's close does, ends the
-        # program normally.
-        subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(desk.program.pid),
-                        "--name", "^Zonaro$", "windowactivate", "--sync"], check=True)
-        desk.key("alt+F4")
+        # program normally: once the main window is mapped and focused, the
+        # close request goes straight to it (WM_DELETE_WINDOW).
+        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(desk.program.pid),
+                                "--name", "^Zonaro$"], capture_output=True, text=True).stdout.split()
+        check(len(found) == 1, "expected one visible main window, found %r" % found)
+        main_window = int(found[0])
+        subprocess.run(["xdotool", "windowactivate", str(main_window)], check=True)
+        wait_for("the main window to have the focus", lambda: active_window() == main_window)
+        trace("main window focused")
+        send_delete_window(main_window)
+        trace("close sent")
         try:
-            code = desk.program.wait(timeout=10)
+            # A sanitizer build checks for leaks on the way out.
+            code = desk.program.wait(timeout=WAIT_SECONDS)
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end after its window was closed")
         check(code == 0, "exit code %d after the close" % code)
@@ -490,8 +564,13 @@ def inside(build_dir):
               % (elapsed, caption, found, desk.screenshots))
         return 0
     except Failure as failure:
-        print("desktop session: " + str(failure), file=sys.stderr)
+        print("desktop session: %s (step reached: %s)" % (failure, STEP), file=sys.stderr)
+        print(desk.logs(), file=sys.stderr)
         return 1
+    except Exception as error:
+        print("desktop session: %s: %s (step reached: %s)" % (type(error).__name__, error, STEP), file=sys.stderr)
+        print(desk.logs(), file=sys.stderr)
+        raise
     finally:
         desk.stop()
 

@@ -43,13 +43,25 @@ for size in 16 22 24 32 48 64 128 256; do
   [[ -f $icon ]] || fail "no ${size}-pixel icon"
   [[ $(identify -format '%wx%h' "$icon") == "${size}x${size}" ]] || fail "the ${size}-pixel icon has the wrong size"
 done
-unexpected=$(cd "$root" && find . -type f -o -type l | grep -vE '^\./(lib/zonaro/|bin/zonaro(-dat)?$|share/(applications|metainfo|icons/hicolor|zonaro)/)' || true)
+unexpected=$(cd "$root" && find . -type f -o -type l | grep -vE '^\./(lib/zonaro/|bin/zonaro(-dat)?$|share/(applications|metainfo|icons/hicolor|zonaro)/|share/doc/zonaro/copyright$)' || true)
 [[ -z $unexpected ]] || fail "unexpected files: $unexpected"
 
 desktop-file-validate "$root/share/applications/$app_id.desktop" || fail "desktop entry does not validate"
 appstreamcli validate --no-net --no-color "$root/share/metainfo/$app_id.metainfo.xml" >"$dest/appstream.log" 2>&1 ||
   { cat "$dest/appstream.log" >&2; fail "AppStream metadata does not validate"; }
 grep -q "^Icon=$app_id$" "$root/share/applications/$app_id.desktop" || fail "the desktop entry names another icon"
+grep -q '<project_license>MIT</project_license>' "$root/share/metainfo/$app_id.metainfo.xml" || fail "AppStream names another licence"
+
+# The copyright file in Debian's machine-readable form: the program under
+# MIT, the place data under CC BY 4.0 with its source named.
+copyright=$root/share/doc/zonaro/copyright
+[[ -f $copyright ]] || fail "$prefix/share/doc/zonaro/copyright is missing"
+head -n 1 "$copyright" | grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' ||
+  fail "the copyright file is not machine-readable"
+grep -q '^License: MIT$' "$copyright" || fail "the copyright file lacks the MIT licence"
+grep -q '^Files: usr/lib/zonaro/USA.DAT usr/lib/zonaro/WORLD.DAT$' "$copyright" &&
+  grep -q '^License: CC-BY-4.0$' "$copyright" && grep -q 'GeoNames' "$copyright" ||
+  fail "the copyright file does not credit GeoNames' CC BY 4.0 place data"
 
 # Started through the link, the program finds its data files beside itself:
 # a first start writes the default places once both files are open.

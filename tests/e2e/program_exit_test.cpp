@@ -1,6 +1,8 @@
 // The real program, run in a virtual X display: a normal close ends it with
-// exit code 0, a failed start with exit code 1 after its report. Windows
-// are closed the way a window manager closes them (WM_DELETE_WINDOW).
+// exit code 0, a failed start with exit code 1 after its report, a display
+// that cannot be opened with exit code 1 and one line. Windows are closed
+// the way a window manager closes them (WM_DELETE_WINDOW). Run under
+// tools/xvfb.sh, which provides the display.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -29,50 +31,23 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-constexpr const char* XvfbPath = "/usr/bin/Xvfb";
+// The virtual display tools/xvfb.sh started for the test (see CMakeLists.txt).
+std::string TestDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    return display ? display : "";
+}
 
-// An Xvfb server on a free display, stopped with the object.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDOUT_FILENO);
-            dup2(quiet, STDERR_FILENO);
-            const std::string fd = std::to_string(fds[1]);
-            execl(XvfbPath, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
-                  "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd wait{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&wait, 1, 10000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty())
-            name_ = ":" + number;
+// A display number no X server has taken: neither its lock file nor its
+// socket exists.
+std::string UnusedDisplay()
+{
+    for (int number = 900;; ++number) {
+        const std::string n = std::to_string(number);
+        if (!fs::exists("/tmp/.X" + n + "-lock") && !fs::exists("/tmp/.X11-unix/X" + n))
+            return ":" + n;
     }
-    ~VirtualDisplay()
-    {
-        if (pid_ > 0) {
-            kill(pid_, SIGTERM);
-            waitpid(pid_, nullptr, 0);
-        }
-    }
-    const std::string& Name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
+}
 
 // The program, started from its own folder with its own settings folder.
 class ProgramRun {
@@ -220,8 +195,7 @@ protected:
     void SetUp() override
     {
         const char* build = std::getenv("ZONARO_BUILD_DIR");
-        if (!build || !fs::exists(XvfbPath))
-            GTEST_SKIP() << "needs the build folder and Xvfb";
+        ASSERT_TRUE(build) << "ZONARO_BUILD_DIR names the build folder";
         // A copy of the program in a folder of its own: its data files are
         // the ones beside it.
         exe_ = dir_.path() / "bin" / "zonaro";
@@ -229,27 +203,27 @@ protected:
         fs::copy_file(fs::path(build) / "zonaro", exe_);
         fs::create_directories(dir_.path() / "runtime");
         fs::permissions(dir_.path() / "runtime", fs::perms::owner_all);
-        ASSERT_FALSE(display_.Name().empty()) << "Xvfb did not start";
+        ASSERT_FALSE(display_.empty()) << "no DISPLAY: run under tools/xvfb.sh";
     }
     std::string SettingsFile() const { return (dir_.path() / "config/zonaro/ZONARO.INI").string(); }
 
     TempDir dir_;
     fs::path exe_;
-    VirtualDisplay display_;
+    std::string display_ = TestDisplay();
 };
 
 TEST_F(ProgramExitTest, ClosingTheMainWindowEndsWithCodeZero)
 {
     WriteFixtureDataFiles(exe_.parent_path().string() + "/");
-    WindowSystem windows(display_.Name());
+    WindowSystem windows(display_);
     ASSERT_TRUE(windows.Connected());
-    ProgramRun run(exe_, dir_.path(), display_.Name());
+    ProgramRun run(exe_, dir_.path(), display_);
 
-    const auto window = windows.WaitForWindow(20s);
+    const auto window = windows.WaitForWindow(60s);
     ASSERT_TRUE(window) << run.Output();
     EXPECT_EQ(window->second, "Zonaro");
     windows.Close(window->first);
-    EXPECT_EQ(run.Wait(20s), 0) << run.Output();
+    EXPECT_EQ(run.Wait(60s), 0) << run.Output();
     EXPECT_EQ(run.Output(), "");  // no console noise
     EXPECT_NE(ReadFileBytes(SettingsFile()).find("Loc6=WORLD|United Kingdom|London"), std::string::npos);
 }
@@ -262,33 +236,44 @@ TEST_F(ProgramExitTest, AProgramFolderWhoseNameIsNotUtf8HoldsItsDataFiles)
     fs::rename(exe_, folder / "zonaro");
     exe_ = folder / "zonaro";
     WriteFixtureDataFiles(folder.string() + "/");
-    WindowSystem windows(display_.Name());
+    WindowSystem windows(display_);
     ASSERT_TRUE(windows.Connected());
-    ProgramRun run(exe_, dir_.path(), display_.Name());
+    ProgramRun run(exe_, dir_.path(), display_);
 
-    const auto window = windows.WaitForWindow(20s);
+    const auto window = windows.WaitForWindow(60s);
     ASSERT_TRUE(window) << run.Output();
     windows.Close(window->first);
-    EXPECT_EQ(run.Wait(20s), 0) << run.Output();
+    EXPECT_EQ(run.Wait(60s), 0) << run.Output();
     EXPECT_EQ(run.Output(), "");
     EXPECT_NE(ReadFileBytes(SettingsFile()).find("Loc6=WORLD|United Kingdom|London"), std::string::npos);
 }
 
 TEST_F(ProgramExitTest, MissingDataFileIsReportedAndEndsWithCodeOne)
 {
-    WindowSystem windows(display_.Name());
+    WindowSystem windows(display_);
     ASSERT_TRUE(windows.Connected());
-    ProgramRun run(exe_, dir_.path(), display_.Name());
+    ProgramRun run(exe_, dir_.path(), display_);
 
     // The report's message box is the only window that ever shows.
-    const auto report = windows.WaitForWindow(20s);
+    const auto report = windows.WaitForWindow(60s);
     ASSERT_TRUE(report) << run.Output();
     EXPECT_EQ(report->second, "Zonaro");
     EXPECT_EQ(run.Wait(0ms), std::nullopt) << "the report waits for the user";
     windows.Close(report->first);
-    EXPECT_EQ(run.Wait(20s), 1) << run.Output();
+    EXPECT_EQ(run.Wait(60s), 1) << run.Output();
     EXPECT_EQ(run.Output(), "I/O error 2 opening " + exe_.parent_path().string() +
                                 "/WORLD.DAT: No such file or directory\n");
+    EXPECT_FALSE(fs::exists(SettingsFile()));
+}
+
+TEST_F(ProgramExitTest, DisplayThatCannotBeOpenedIsOneLineAndExitCodeOne)
+{
+    WriteFixtureDataFiles(exe_.parent_path().string() + "/");
+    const std::string display = UnusedDisplay();
+    ProgramRun run(exe_, dir_.path(), display);
+
+    EXPECT_EQ(run.Wait(60s), 1) << run.Output();
+    EXPECT_EQ(run.Output(), "zonaro: cannot open the display " + display + "\n");
     EXPECT_FALSE(fs::exists(SettingsFile()));
 }
 

@@ -32,6 +32,7 @@
 #include "ui/Config.h"
 #include "ui/find_component.h"
 #include "ui/pictures.h"
+#include "zonaro_product.h"
 
 namespace zonaro::test {
 namespace {
@@ -550,6 +551,8 @@ TEST_F(MainWindowTest, EachAboutCommandShowsAFreshCentredBox)
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
             EXPECT_EQ(shown->pos(), QPoint((screen.width() - 346) / 2, (screen.height() - 183) / 2));
             EXPECT_EQ(FindComponent<QLabel>(shown, "ProductName")->text(), "Zonaro, version 2.1a");
+            EXPECT_EQ(FindComponent<QLabel>(shown, "Copyright")->text(),
+                      QStringLiteral("E-mail: ") + QString::fromUtf8(product::Contact));
             EXPECT_EQ(FindComponent<QLabel>(shown, "Comments")->text(), "Freeware.  All suggestions welcome.");
             EXPECT_FALSE(FindComponent<QLabel>(shown, "ProgramIcon")->pixmap().isNull());
             QWidget* ok = FindComponent<QPushButton>(shown, "OKButton");
