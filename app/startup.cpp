@@ -8,16 +8,13 @@
 #include "ui/Config.h"
 #include "ui/Main.h"
 #include "ui/pictures.h"
+#include "zones/computer_zone.h"
 
 namespace zonaro {
 
 namespace {
 
-// Where no local place is stored: U.S. Central time under the current U.S.
-// rule.
-constexpr double DefaultLocalOffset = -60.0;
-constexpr int16_t DefaultLocalRule = 100;
-const char* const DefaultLocalCaption = "Local Time: CST/CDT";
+constexpr int16_t NoDaylightTimeRule = 3;
 
 QString PlaceCaption(const data_obj& slot)
 {
@@ -28,16 +25,20 @@ void ResolveLocalSlot()
 {
     data_obj& local = *LocationSlots[0];
     const std::string key = IniFile->ReadString("Options", "Local", "");
+    LocalIsComputerZone = key.empty();
     if (!key.empty()) {
         LookupStoredLocation(key, local, *WorldFile, *UsaFile);
         if (!local.region.empty())
             frmMain->setPanelCaption(0, QStringLiteral("Local: ") + PlaceCaption(local));
     } else {
+        // Panel 0 follows the computer's own clock; the slot keeps the
+        // zone's standard offset and no rule, for whoever reads it.
+        const ZoneYear zone = ComputerZoneYear(NowUtc());
         local.city.clear();
         local.region.clear();
-        local.utc_offset = DefaultLocalOffset;
-        local.dst_rule = DefaultLocalRule;
-        frmMain->setPanelCaption(0, QString::fromLatin1(DefaultLocalCaption));
+        local.utc_offset = zone.standardOffsetMinutes / 6.0;
+        local.dst_rule = NoDaylightTimeRule;
+        frmMain->setPanelCaption(0, ComputerZoneCaption(zone));
     }
 }
 

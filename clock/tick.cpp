@@ -7,17 +7,17 @@ namespace zonaro {
 
 TDateTime OffsetInDays(double utcOffset, TDateTime oneHour) { return utcOffset / 10.0 * oneHour; }
 
-TDateTime TruncateToMinute(TDateTime localNow) {
+TDateTime TruncateToMinute(TDateTime now) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
-    DecodeDate(localNow, year, month, day);
-    DecodeTime(localNow, hour, minute, second, msec);
+    DecodeDate(now, year, month, day);
+    DecodeTime(now, hour, minute, second, msec);
     return EncodeDate(year, month, day) + EncodeTime(hour, minute, 0, 0);
 }
 
 TDateTime UtcMinute(TDateTime localMinute, double localOffset, int16_t localRule,
                     TDateTime oneHour) {
     TDateTime u = localMinute - OffsetInDays(localOffset, oneHour);
-    // The computer's own wall-clock time decides, not slot 0's standard time.
+    // The wall-clock time decides, not the place's standard time.
     if (IsDaylightTime(localMinute, localRule)) u -= oneHour;
     return u;
 }
@@ -28,10 +28,8 @@ TDateTime SlotWallClock(TDateTime u, double utcOffset, int16_t dstRule, TDateTim
     return x;
 }
 
-std::string TitleText(TDateTime u, double localOffset, int16_t localRule, TDateTime oneHour,
-                      bool twentyFourHour) {
-    const TDateTime local = SlotWallClock(u, localOffset, localRule, oneHour);
-    return FormatClockDate(local) + "  " + FormatClockTime(local, twentyFourHour);
+std::string TitleText(TDateTime localWallClock, bool twentyFourHour) {
+    return FormatClockDate(localWallClock) + "  " + FormatClockTime(localWallClock, twentyFourHour);
 }
 
 } // namespace zonaro

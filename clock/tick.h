@@ -11,11 +11,13 @@ namespace zonaro {
 // utc_offset / 10.0 * oneHour, in that order.
 TDateTime OffsetInDays(double utcOffset, TDateTime oneHour);
 
-// The local date and time with seconds and their fractions dropped.
-TDateTime TruncateToMinute(TDateTime localNow);
+// A date and time with seconds and their fractions dropped: the tick's UTC
+// minute from the clock's UTC time.
+TDateTime TruncateToMinute(TDateTime now);
 
-// The UTC minute from the computer's local time truncated to the minute and
-// slot 0's offset and rule.
+// The UTC minute of a wall-clock minute at a place with this offset and
+// rule: the offset taken off, and an hour more while the rule is in force at
+// that wall-clock time.
 TDateTime UtcMinute(TDateTime localMinute, double localOffset, int16_t localRule,
                     TDateTime oneHour);
 
@@ -23,8 +25,8 @@ TDateTime UtcMinute(TDateTime localMinute, double localOffset, int16_t localRule
 // while its rule is in force at that standard time.
 TDateTime SlotWallClock(TDateTime u, double utcOffset, int16_t dstRule, TDateTime oneHour);
 
-// The application title: local date, two blanks, local time.
-std::string TitleText(TDateTime u, double localOffset, int16_t localRule, TDateTime oneHour,
-                      bool twentyFourHour);
+// The application title from panel 0's wall-clock time: date, two blanks,
+// time.
+std::string TitleText(TDateTime localWallClock, bool twentyFourHour);
 
 } // namespace zonaro

@@ -64,18 +64,18 @@ int64_t TotalMSecs(TDateTime value)
     return static_cast<int64_t>(std::floor(value * MSecsPerDay + 0.5));
 }
 
-TDateTime SystemNow()
+TDateTime FromUnixMSecs(int64_t msecs)
+{
+    const int64_t days = FloorDiv(msecs, MSecsPerDayInt);
+    const int64_t msOfDay = msecs - days * MSecsPerDayInt;
+    return static_cast<double>(days + UnixEpochDay) + static_cast<double>(msOfDay) / MSecsPerDay;
+}
+
+TDateTime SystemNowUtc()
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    tm local{};
-    localtime_r(&now.tv_sec, &local);
-    const int64_t days = DaysFromCivil(local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday) + UnixEpochDay;
-    // A leap second (tm_sec 60) counts as the last millisecond of its minute.
-    const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
-    const int msec = local.tm_sec > 59 ? 999 : static_cast<int>(now.tv_nsec / 1000000);
-    const int64_t msOfDay = ((local.tm_hour * 60LL + local.tm_min) * 60 + second) * 1000 + msec;
-    return static_cast<double>(days) + static_cast<double>(msOfDay) / MSecsPerDay;
+    return FromUnixMSecs(static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
 }
 
 ClockSource& CurrentClock()
@@ -167,10 +167,27 @@ TDateTime StrToTime(const std::string& text)
     return EncodeTime(hour, minute, second, 0);
 }
 
-TDateTime Now()
+TDateTime NowUtc()
 {
     const ClockSource& source = CurrentClock();
-    return source ? source() : SystemNow();
+    return source ? source() : SystemNowUtc();
+}
+
+TDateTime Now()
+{
+    return LocalTimeAt(NowUtc());
+}
+
+TDateTime LocalTimeAt(TDateTime utc)
+{
+    const int64_t msecs = TotalMSecs(utc) - UnixEpochDay * MSecsPerDayInt;
+    const int64_t seconds = FloorDiv(msecs, 1000);
+    const time_t instant = static_cast<time_t>(seconds);
+    tm local{};
+    localtime_r(&instant, &local);
+    // tm_gmtoff is the offset that the system's clock applies at that
+    // instant; the date and time it gives are what `date` prints.
+    return FromUnixMSecs((seconds + local.tm_gmtoff) * 1000 + (msecs - seconds * 1000));
 }
 
 void SetClockSource(ClockSource source)

@@ -29,11 +29,20 @@ int DayOfWeek(TDateTime value);
 // Time of day of a text "H:MM[:SS]" (24-hour). Throws EConvertError.
 TDateTime StrToTime(const std::string& text);
 
-// The computer's local date and time, read through the current clock source.
+// The current UTC date and time, read through the current clock source.
+TDateTime NowUtc();
+
+// The computer's local date and time: NowUtc() on the computer's own clock
+// (its time zone from TZ, else /etc/localtime).
 TDateTime Now();
 
-// Replaces the clock that Now() reads (tests, benchmarks). An empty function
-// restores the system clock.
+// The computer's wall-clock time at a UTC instant, exactly as the system's
+// own clock shows it then (switch nights included).
+TDateTime LocalTimeAt(TDateTime utc);
+
+// Replaces the clock that NowUtc() and Now() read (tests, benchmarks): it
+// gives UTC, and the local time follows from the computer's time zone. An
+// empty function restores the system clock.
 using ClockSource = std::function<TDateTime()>;
 void SetClockSource(ClockSource source);
 

@@ -12,5 +12,6 @@ std::unique_ptr<data_file> WorldFile;
 std::unique_ptr<data_file> UsaFile;
 std::array<std::unique_ptr<data_obj>, SlotCount> LocationSlots;
 TDateTime LastShownUtc = 0.0;
+bool LocalIsComputerZone = false;
 
 } // namespace zonaro

@@ -27,5 +27,8 @@ extern std::unique_ptr<data_file> WorldFile;
 extern std::unique_ptr<data_file> UsaFile;
 extern std::array<std::unique_ptr<data_obj>, SlotCount> LocationSlots;
 extern TDateTime LastShownUtc;
+// True while no "Local" key is stored: slot 0 is then the computer's own time
+// zone, and panel 0 shows the computer's clock instead of a record's time.
+extern bool LocalIsComputerZone;
 
 } // namespace zonaro

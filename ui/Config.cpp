@@ -345,6 +345,10 @@ void TfrmConfig::cmdOKClick(QObject*)
         IniFile->WriteString("Locations", "Loc" + IntToStr(idx), key);
     }
     if (idx == 0) {
+        // From now on panel 0 shows this place from its record, at the
+        // next tick already, as when its offset moved the UTC minute.
+        LocalIsComputerZone = false;
+        LastShownUtc = 0.0;
         frmMain->setPanelCaption(0, FromAnsi("Local: " + place));
         IniFile->WriteString("Options", "Local", key);
     }

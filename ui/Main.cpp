@@ -125,6 +125,11 @@ QString OffsetText(double utcOffset)
 
 } // namespace
 
+QString ComputerZoneCaption(const ZoneYear& year)
+{
+    return QStringLiteral("Local Time: ") + QString::fromStdString(AbbreviationsText(year));
+}
+
 QPoint MainWindowPlacement(QSize screen, QSize window)
 {
     const auto left = static_cast<int16_t>(screen.width() - window.width());
@@ -363,26 +368,45 @@ void TfrmMain::Timer1Timer(QObject*)
 void TfrmMain::Tick()
 {
     // Once a second, but the full work only once per UTC minute: until the
-    // minute changes this costs one clock reading and one rule evaluation,
-    // and allocates nothing.
-    const data_obj& local = *LocationSlots[0];
-    const TDateTime u = UtcMinute(TruncateToMinute(Now()), local.utc_offset, local.dst_rule, OneHour);
+    // minute changes this costs one reading of the system's UTC clock and
+    // allocates nothing.
+    const TDateTime u = TruncateToMinute(NowUtc());
     if (u == LastShownUtc)
         return;
     LastShownUtc = u;
+    if (LocalIsComputerZone)
+        FollowComputerZone(u);
     for (int16_t i = 0; i < SlotCount; ++i)
         UpdateSlotDisplay(u, *LocationSlots[static_cast<std::size_t>(i)], i);
 
-    const QString title = QString::fromStdString(
-        TitleText(u, local.utc_offset, local.dst_rule, OneHour, mnuOpt24->isChecked()));
+    const QString title =
+        QString::fromStdString(TitleText(PanelWallClock(u, *LocationSlots[0], 0), mnuOpt24->isChecked()));
     TApplication* app = TApplication::Instance();
     if (app->Title() != title)
         app->SetTitle(title);
 }
 
+void TfrmMain::FollowComputerZone(TDateTime utc)
+{
+    RereadComputerZone();
+    const ZoneYear zone = ComputerZoneYear(utc);
+    LocationSlots[0]->utc_offset = zone.standardOffsetMinutes / 6.0;
+    auto* frame = FindComponent<QGroupBox>(this, QStringLiteral("frame0"));
+    const QString caption = ComputerZoneCaption(zone);
+    if (frame->title() != caption)
+        frame->setTitle(caption);
+}
+
+TDateTime TfrmMain::PanelWallClock(TDateTime U, const data_obj& Slot, int16_t Index)
+{
+    if (Index == 0 && LocalIsComputerZone)
+        return LocalTimeAt(U);
+    return SlotWallClock(U, Slot.utc_offset, Slot.dst_rule, OneHour);
+}
+
 void TfrmMain::UpdateSlotDisplay(TDateTime U, const data_obj& Slot, int16_t Index)
 {
-    const TDateTime x = SlotWallClock(U, Slot.utc_offset, Slot.dst_rule, OneHour);
+    const TDateTime x = PanelWallClock(U, Slot, Index);
     SetCaption(FindComponent<QLabel>(this, IndexedName("lblDate", Index)), FormatClockDate(x));
     SetCaption(FindComponent<QLabel>(this, IndexedName("lblTime", Index)), FormatClockTime(x));
 }
@@ -399,16 +423,25 @@ std::string TfrmMain::FormatClockTime(TDateTime T) const
 
 QString TfrmMain::PanelToolTip(int index) const
 {
-    const data_obj& local = *LocationSlots[0];
-    const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
-    const TDateTime u = UtcMinute(TruncateToMinute(Now()), local.utc_offset, local.dst_rule, OneHour);
-    const TDateTime standard = u + OffsetInDays(slot.utc_offset, OneHour);
-    QString rule = QString::fromStdString(DstRuleName(slot.dst_rule));
-    if (!rule.isEmpty())
-        rule[0] = rule[0].toUpper();
-    const QString now = IsDaylightTime(standard, slot.dst_rule) ? QStringLiteral("Daylight-saving time now")
-                                                                : QStringLiteral("Standard time now");
-    const QString facts = OffsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
+    const TDateTime utc = NowUtc();
+    const QString daylightNow = QStringLiteral("Daylight-saving time now");
+    const QString standardNow = QStringLiteral("Standard time now");
+    QString facts;
+    if (index == 0 && LocalIsComputerZone) {
+        const ZoneMoment now = ComputerZoneAt(utc);
+        facts = QString::fromStdString(UtcOffsetText(ComputerZoneYear(utc).standardOffsetMinutes)) +
+                QLatin1Char('\n') + QStringLiteral("This computer's time zone: ") +
+                QString::fromStdString(ComputerZoneName()) + QLatin1Char('\n') +
+                (now.daylight ? daylightNow : standardNow);
+    } else {
+        const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
+        const TDateTime standard = TruncateToMinute(utc) + OffsetInDays(slot.utc_offset, OneHour);
+        QString rule = QString::fromStdString(DstRuleName(slot.dst_rule));
+        if (!rule.isEmpty())
+            rule[0] = rule[0].toUpper();
+        const QString now = IsDaylightTime(standard, slot.dst_rule) ? daylightNow : standardNow;
+        facts = OffsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
+    }
     // A caption cut short in its panel shows whole here.
     const QGroupBox* frame = FindComponent<QGroupBox>(this, IndexedName("frame", index));
     return CaptionFits(frame) ? facts : frame->title() + QLatin1Char('\n') + facts;

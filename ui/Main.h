@@ -10,6 +10,7 @@
 
 #include "locations/locations.h"
 #include "platform/datetime.h"
+#include "zones/computer_zone.h"
 
 class QAction;
 class QMenu;
@@ -29,6 +30,10 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 // Left.
 QPoint MainWindowPlacement(QSize screen, QSize window);
 
+// Panel 0's caption while it shows the computer's own zone: "Local Time: "
+// and the zone's abbreviations over the year ("Local Time: CET/CEST").
+QString ComputerZoneCaption(const ZoneYear& year);
+
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +52,10 @@ public:
 
     // Writes slot Index's date and time labels for the UTC minute U.
     void UpdateSlotDisplay(TDateTime U, const data_obj& Slot, int16_t Index);
+    // Slot Index's date and time at the UTC minute U: the computer's clock
+    // for slot 0 while it is the computer's zone, else the slot's offset
+    // and rule.
+    static TDateTime PanelWallClock(TDateTime U, const data_obj& Slot, int16_t Index);
     // The time text in the current 12/24-hour state.
     std::string FormatClockTime(TDateTime T) const;
 
@@ -67,6 +76,8 @@ private:
     void BuildMenu();
     void Tick();
     void noteFocusWindow(QWindow* window);
+    // Follows a change of the computer's zone: panel 0's caption anew.
+    void FollowComputerZone(TDateTime utc);
 
     // Components that are not panel controls; those are found by name.
     QMenuBar* MainMenu1 = nullptr;

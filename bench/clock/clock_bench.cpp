@@ -10,6 +10,7 @@
 #include "clock/dst_rules.h"
 #include "clock/tick.h"
 #include "platform/datetime.h"
+#include "zones/computer_zone.h"
 
 namespace zonaro {
 namespace {
@@ -21,16 +22,16 @@ struct Slot {
     int16_t dstRule;
 };
 
-// Chicago's computer and six places under a mix of rules.
+// Panel 0 on the computer's clock, and six places under a mix of rules.
 constexpr std::array<Slot, 7> Slots{{
     {-60.0, 100}, {-50.0, 100}, {0.0, 2}, {10.0, 2}, {100.0, 101}, {120.0, 102}, {55.0, 3}}};
 
-// One clock reading, one split, one rule evaluation, and nothing to redraw.
+// One reading of the UTC clock, one split, and nothing to redraw.
 void EarlyExit(benchmark::State& state) {
-    const TDateTime shown = UtcMinute(TruncateToMinute(Now()), Slots[0].utcOffset, Slots[0].dstRule, OneHour);
+    const TDateTime shown = TruncateToMinute(NowUtc());
     const long before = AllocationCount();
     for (auto _ : state) {
-        const TDateTime u = UtcMinute(TruncateToMinute(Now()), Slots[0].utcOffset, Slots[0].dstRule, OneHour);
+        const TDateTime u = TruncateToMinute(NowUtc());
         bool redraw = u != shown;
         benchmark::DoNotOptimize(redraw);
     }
@@ -48,21 +49,23 @@ void BM_TickEarlyExit_FixedClock(benchmark::State& state) {
 }
 BENCHMARK(BM_TickEarlyExit_FixedClock);
 
-// A new minute: the UTC minute, every slot's wall-clock time and both texts,
-// and the title.
+// A new minute: the UTC minute, panel 0 on the computer's clock, every other
+// slot's wall-clock time, both texts, and the title.
 void BM_TickFullPath_SevenSlots(benchmark::State& state) {
     ScopedClockSource clock([] { return EncodeDate(2026, 7, 1) + EncodeTime(12, 34, 56, 789); });
     std::array<std::string, Slots.size()> dates, times;
     std::string title;
     const long before = AllocationCount();
     for (auto _ : state) {
-        const TDateTime u = UtcMinute(TruncateToMinute(Now()), Slots[0].utcOffset, Slots[0].dstRule, OneHour);
+        const TDateTime u = TruncateToMinute(NowUtc());
+        TDateTime local = 0.0;
         for (std::size_t i = 0; i < Slots.size(); ++i) {
-            const TDateTime x = SlotWallClock(u, Slots[i].utcOffset, Slots[i].dstRule, OneHour);
+            const TDateTime x = i == 0 ? LocalTimeAt(u) : SlotWallClock(u, Slots[i].utcOffset, Slots[i].dstRule, OneHour);
+            if (i == 0) local = x;
             dates[i] = FormatClockDate(x);
             times[i] = FormatClockTime(x, false);
         }
-        title = TitleText(u, Slots[0].utcOffset, Slots[0].dstRule, OneHour, false);
+        title = TitleText(local, false);
         benchmark::DoNotOptimize(dates.data());
         benchmark::DoNotOptimize(times.data());
         benchmark::DoNotOptimize(title.data());
@@ -89,6 +92,25 @@ void BM_SystemNow(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Now());
 }
 BENCHMARK(BM_SystemNow);
+
+void BM_SystemNowUtc(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(NowUtc());
+}
+BENCHMARK(BM_SystemNowUtc);
+
+// Once a minute while panel 0 is the computer's zone (and once at start-up):
+// the zone read again and its abbreviations over the coming year.
+void BM_FollowComputerZone(benchmark::State& state) {
+    const TDateTime now = NowUtc();
+    std::string caption;
+    for (auto _ : state) {
+        RereadComputerZone();
+        caption = AbbreviationsText(ComputerZoneYear(now));
+        benchmark::DoNotOptimize(caption.data());
+    }
+    state.SetLabel(caption);
+}
+BENCHMARK(BM_FollowComputerZone);
 
 } // namespace
 } // namespace zonaro

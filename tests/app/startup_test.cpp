@@ -35,9 +35,11 @@ TEST_F(StartUpTest, FirstStartShowsTheDefaultsAndWritesOnlyThem)
 {
     Start();
 
+    // Panel 0 is the computer's own zone (Chicago here): its abbreviations
+    // over the year; the slot keeps its standard offset and no rule.
     EXPECT_EQ(Caption(0), "Local Time: CST/CDT");
     EXPECT_EQ(LocationSlots[0]->utc_offset, -60.0);
-    EXPECT_EQ(LocationSlots[0]->dst_rule, 100);
+    EXPECT_EQ(LocationSlots[0]->dst_rule, 3);
     const char* const expected[] = {"Park Ridge - IL", "Parsippany - NJ", "Cleveland - OH",
                                     "Dallas - TX",     "Seattle - WA",    "London - United Kingdom"};
     for (int i = 1; i <= 6; ++i)
@@ -51,13 +53,14 @@ TEST_F(StartUpTest, FirstStartShowsTheDefaultsAndWritesOnlyThem)
                             "Loc4=USA|TX|Dallas", "Loc5=USA|WA|Seattle", "Loc6=WORLD|United Kingdom|London"})
         EXPECT_NE(settings.find(key), std::string::npos) << key << " in\n" << settings;
 
-    // The first tick came with the window: 15:30 CDT is 20:30 UTC.
-    EXPECT_EQ(DateText(0), "1-Jul-2026");
+    // The first tick came with the window: 20:30 UTC is 15:30 CDT.
+    EXPECT_EQ(LocalFace(), ComputerClockFace());
+    EXPECT_EQ(DateText(0), "1-Jul-2025");
     EXPECT_EQ(TimeText(0), "3:30 PM");
     EXPECT_EQ(TimeText(2), "4:30 PM");  // Parsippany, Eastern time
     EXPECT_EQ(TimeText(5), "1:30 PM");  // Seattle, Pacific time
     EXPECT_EQ(TimeText(6), "9:30 PM");  // London, summer time
-    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  3:30 PM");
+    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2025  3:30 PM");
 }
 
 TEST_F(StartUpTest, StoredLocalPlaceNamesPanelZero)

@@ -100,7 +100,7 @@ TEST(OffsetInDays, TurnsTenthsIntoHoursBeforeDays) {
         EXPECT_EQ(OffsetInDays(tenths, OneHour), hours * OneHour) << tenths;
 }
 
-TEST(UtcMinute, TakesTheOffsetAndTheHourOfTheComputersDaylightTime) {
+TEST(UtcMinute, TakesTheOffsetAndTheHourOfThePlacesDaylightTime) {
     ComputerClock clock(MidYear(2026));
     EXPECT_EQ(Face(UtcMinute(At(2026, 1, 10, 12, 0), -60.0, 100, OneHour)), "10-Jan-2026 18:00");
     EXPECT_EQ(Face(UtcMinute(At(2026, 7, 1, 12, 0), -60.0, 100, OneHour)), "1-Jul-2026 17:00");
@@ -132,7 +132,8 @@ TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce) {
 }
 
 TEST(SlotWallClock, PlaceAcrossNewYearKeepsTheComputersYearsRule) {
-    // Computer in Chicago at 23:59 on 31 December; Auckland is already in 2027.
+    // The computer's year is still 2026; Chicago's 23:59 on 31 December is
+    // already 2027 in UTC and in Auckland.
     ComputerClock clock(At(2026, 12, 31, 23, 59));
     const TDateTime u = UtcMinute(At(2026, 12, 31, 23, 59), -60.0, 100, OneHour);
     EXPECT_EQ(Face(u), "1-Jan-2027 5:59");
@@ -141,21 +142,18 @@ TEST(SlotWallClock, PlaceAcrossNewYearKeepsTheComputersYearsRule) {
 }
 
 TEST(TitleText, JoinsLocalDateAndTimeWithTwoSpaces) {
-    ComputerClock clock(MidYear(1995));
-    const TDateTime u = At(1995, 12, 31, 6, 59);
-    EXPECT_EQ(TitleText(u, -60.0, 0, OneHour, false), "31-Dec-1995  12:59 AM");
-    EXPECT_EQ(TitleText(u, -60.0, 0, OneHour, true), "31-Dec-1995  0:59");
+    const TDateTime local = At(1995, 12, 31, 0, 59);
+    EXPECT_EQ(TitleText(local, false), "31-Dec-1995  12:59 AM");
+    EXPECT_EQ(TitleText(local, true), "31-Dec-1995  0:59");
 }
 
-TEST(TitleText, FirstHourOfTheStartDayShowsTheComputersTimeLessAnHour) {
-    // Rule 0 starts at 00:00 on 5 April 2026. The computer's own time is past
-    // the start, so the UTC minute already lost the hour; panel 0's standard
-    // time is still on 4 April, outside daylight-saving time.
+TEST(SlotWallClock, FirstHourOfTheStartDayIsStillStandardTime) {
+    // Rule 0 starts at 00:00 on 5 April 2026 on the place's own clock: at
+    // 05:30 UTC a place six hours behind still reads 23:30 on 4 April, outside
+    // daylight-saving time, and an hour later it has switched.
     ComputerClock clock(At(2026, 4, 5, 0, 30));
-    const TDateTime u = UtcMinute(At(2026, 4, 5, 0, 30), -60.0, 0, OneHour);
-    EXPECT_EQ(Face(u), "5-Apr-2026 5:30");
-    EXPECT_EQ(TitleText(u, -60.0, 0, OneHour, false), "4-Apr-2026  11:30 PM");
-    EXPECT_EQ(Face(SlotWallClock(u, -60.0, 0, OneHour)), "4-Apr-2026 23:30");
+    EXPECT_EQ(Face(SlotWallClock(At(2026, 4, 5, 5, 30), -60.0, 0, OneHour)), "4-Apr-2026 23:30");
+    EXPECT_EQ(Face(SlotWallClock(At(2026, 4, 5, 6, 30), -60.0, 0, OneHour)), "5-Apr-2026 1:30");
 }
 
 } // namespace

@@ -28,6 +28,7 @@ import time
 # wait ends as soon as what it waits for is there.
 TOTAL_SECONDS = 200
 WAIT_SECONDS = 60
+COMPUTER_ZONE = "America/Chicago"
 DEFAULT_CAPTIONS = [
     "Local Time: CST/CDT",
     "Park Ridge - IL",
@@ -210,6 +211,8 @@ class Desktop:
         # through the desktop's settings, this test through Qt's switch.
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["QT_QPA_PLATFORM"] = "xcb"
+        # Panel 0 is the computer's own zone; the test names it.
+        env["TZ"] = COMPUTER_ZONE
         self.program_log = os.path.join(self.work, "program.log")
         self.program = subprocess.Popen([os.path.join(self.build_dir, "zonaro")], env=env,
                                         stdout=open(self.program_log, "wb"), stderr=subprocess.STDOUT)
@@ -463,6 +466,14 @@ def inside(build_dir):
         # the three places on the local rule and offset show the local time.
         check(len({m % 60 for m in minutes}) == 1, "minutes differ: %r" % shown)
         check(minutes[0] == minutes[1] == minutes[4], "Local, Park Ridge and Dallas differ: %r" % shown)
+        # Panel 0 is what the computer's clock shows, now or a minute ago.
+        os.environ["TZ"] = COMPUTER_ZONE
+        time.tzset()
+        now = time.time()
+        computer = [time.localtime(t) for t in (now, now - 60)]
+        check(any((shown[0][1], minutes[0]) == ("%d-%s-%d" % (t.tm_mday, MONTHS[t.tm_mon - 1], t.tm_year),
+                                                t.tm_hour * 60 + t.tm_min) for t in computer),
+              "panel 0 is not the computer's clock: %r" % (shown[0],))
         check(unnamed_controls(main) == [], "controls without a name: %r" % unnamed_controls(main))
         ini = desk.ini_text()
         check("Loc1=USA|IL|Park Ridge" in ini and "Loc6=WORLD|United Kingdom|London" in ini,

@@ -6,6 +6,7 @@
 
 #include "platform/datetime.h"
 #include "platform/errors.h"
+#include "support/computer_zone.h"
 
 namespace zonaro {
 namespace {
@@ -115,31 +116,47 @@ TEST(DateTime, TimeTexts)
         EXPECT_THROW(StrToTime(bad), EConvertError) << '"' << bad << '"';
 }
 
-TEST(DateTime, NowReadsTheReplaceableClock)
+TEST(DateTime, NowReadsTheReplaceableUtcClockOnTheComputersZone)
 {
-    const double fixed = EncodeDate(1995, 12, 31) + EncodeTime(0, 59, 0, 0);
+    // A zone five and a half hours ahead of UTC, with no daylight time.
+    test::ScopedComputerZone zone("XST-5:30");
+    const double fixed = EncodeDate(1995, 12, 31) + EncodeTime(20, 59, 0, 0);
     {
         ScopedClockSource clock([&] { return fixed; });
-        EXPECT_EQ(Now(), fixed);
+        EXPECT_EQ(NowUtc(), fixed);
+        EXPECT_EQ(Now(), EncodeDate(1996, 1, 1) + EncodeTime(2, 29, 0, 0));
     }
-    EXPECT_NE(Now(), fixed);
+    EXPECT_NE(NowUtc(), fixed);
 }
 
 TEST(DateTime, NowIsTheLocalTimeOfTheComputer)
 {
-    // A zone five and a half hours ahead of UTC, with no daylight time.
-    const char* saved = std::getenv("TZ");
-    const std::string restore = saved ? saved : "";
-    setenv("TZ", "XST-5:30", 1);
-    tzset();
+    test::ScopedComputerZone zone("XST-5:30");
     const double utc = 719163 + static_cast<double>(std::time(nullptr)) / 86400.0;
-    const double local = Now();
-    if (saved)
-        setenv("TZ", restore.c_str(), 1);
-    else
-        unsetenv("TZ");
-    tzset();
-    EXPECT_NEAR(local - utc, 5.5 / 24, 2.0 / 86400);
+    EXPECT_NEAR(NowUtc() - utc, 0.0, 2.0 / 86400);
+    EXPECT_NEAR(Now() - utc, 5.5 / 24, 2.0 / 86400);
+}
+
+TEST(DateTime, LocalTimeAtIsTheComputersClockAcrossItsSwitches)
+{
+    // Central European rules: daylight time from 01:00 UTC on the last Sunday
+    // of March to 01:00 UTC on the last Sunday of October.
+    test::ScopedComputerZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const auto at = [](int month, int day, int hour, int minute, int msec = 0) {
+        return EncodeDate(2030, month, day) + EncodeTime(hour, minute, 0, msec);
+    };
+    const struct {
+        TDateTime utc;
+        TDateTime local;
+    } cases[] = {
+        {at(3, 31, 0, 59), at(3, 31, 1, 59)},
+        {at(3, 31, 1, 0), at(3, 31, 3, 0)},
+        {at(10, 27, 0, 59), at(10, 27, 2, 59)},
+        {at(10, 27, 1, 0), at(10, 27, 2, 0)},
+        {at(12, 31, 23, 30, 250), EncodeDate(2031, 1, 1) + EncodeTime(0, 30, 0, 250)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LocalTimeAt(c.utc), c.local) << c.utc;
 }
 
 } // namespace

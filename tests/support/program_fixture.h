@@ -11,6 +11,7 @@
 #include "state/globals.h"
 #include "app/startup.h"
 #include "platform/datetime.h"
+#include "support/computer_zone.h"
 #include "support/temp_dir.h"
 #include "ui/Main.h"
 
@@ -21,6 +22,12 @@ public:
     // Handles what is pending, the activation and deferred deletions too.
     static void Settle();
 
+    static QString Caption(int panel);
+    static QString DateText(int panel);
+    static QString TimeText(int panel);
+    // Panel 0's date and time, and the title, as "date|time|title".
+    static std::string LocalFace();
+
 protected:
     ProgramTest();
     ~ProgramTest() override;
@@ -29,20 +36,22 @@ protected:
     // first activation happen.
     void Start(int showCommand = SW_SHOWNORMAL);
 
-    // The computer's local time that Now() reads.
-    void SetLocalTime(int year, int month, int day, int hour, int minute, int second = 0);
+    // The UTC time that the computer's clock reads; its local time follows
+    // from the computer's zone (America/Chicago unless the test moves it).
+    void SetUtcTime(int year, int month, int day, int hour, int minute, int second = 0);
 
     void WriteSettings(const std::string& text) const;
     std::string Settings() const;
 
-    static QString Caption(int panel);
-    static QString DateText(int panel);
-    static QString TimeText(int panel);
+    // What the computer's clock shows at the UTC time set, as the C library
+    // tells it, in the same form.
+    std::string ComputerClockFace(bool twentyFourHour = false) const;
 
+    ScopedComputerZone zone_{"America/Chicago"};
     TempDir dir_;
     MachineFacts facts_;
-    TDateTime localTime_ = 0.0;
-    ScopedClockSource clock_{[this] { return localTime_; }};
+    TDateTime utcTime_ = 0.0;
+    ScopedClockSource clock_{[this] { return utcTime_; }};
 };
 
 } // namespace zonaro::test

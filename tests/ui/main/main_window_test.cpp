@@ -178,12 +178,17 @@ TEST_F(MainWindowTest, ClockTextsFitTheirLabels)
 TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
 {
     Start();
-    const QString local = frmMain->PanelToolTip(0);
+    // Panel 0 is the computer's zone: its standard offset, its name, and
+    // whether the computer keeps daylight time now.
+    EXPECT_EQ(frmMain->PanelToolTip(0),
+              "UTC-6:00\nThis computer's time zone: America/Chicago\nDaylight-saving time now");
     QString rule = QString::fromStdString(DstRuleName(100));
     rule[0] = rule[0].toUpper();
-    EXPECT_EQ(local, "UTC-6:00\n" + rule + "\nDaylight-saving time now");
+    EXPECT_EQ(frmMain->PanelToolTip(1), "UTC-6:00\n" + rule + "\nDaylight-saving time now");
 
-    SetLocalTime(2026, 1, 15, 9, 0);
+    SetUtcTime(2026, 1, 15, 15, 0);
+    EXPECT_EQ(frmMain->PanelToolTip(0),
+              "UTC-6:00\nThis computer's time zone: America/Chicago\nStandard time now");
     const QString london = frmMain->PanelToolTip(6);
     EXPECT_TRUE(london.startsWith("UTC+0:00\n")) << london.toStdString();
     EXPECT_TRUE(london.endsWith("\nStandard time now")) << london.toStdString();
@@ -273,27 +278,27 @@ TEST_F(MainWindowTest, TickRedrawsOncePerMinute)
 
     // Within the same minute the tick ends early and touches no label.
     label->setText("stale");
-    SetLocalTime(2026, 7, 1, 15, 30, 59);
+    SetUtcTime(2025, 7, 1, 20, 30, 59);
     frmMain->Timer1Timer(Timer1());
     EXPECT_EQ(label->text(), "stale");
 
-    SetLocalTime(2026, 7, 1, 15, 31, 0);
+    SetUtcTime(2025, 7, 1, 20, 31, 0);
     frmMain->Timer1Timer(Timer1());
     EXPECT_EQ(label->text(), "3:31 PM");
     EXPECT_EQ(TimeText(6), "9:31 PM");
-    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  3:31 PM");
+    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2025  3:31 PM");
 }
 
 TEST_F(MainWindowTest, AClockThatCannotGoOnIsReportedOnceThenStandsStillAndTheWindowStillCloses)
 {
     Start();
-    SetLocalTime(9999, 12, 31, 23, 59);
+    SetUtcTime(9999, 12, 31, 23, 59);
     frmMain->Timer1Timer(Timer1());
     const QString lastShown = DateText(0);
     EXPECT_EQ(lastShown, "31-Dec-9999");
 
-    // The computer's clock reaches the year 10000, which no date here holds.
-    localTime_ += 1.0 / 1440;
+    // The computer's clock reaches the year 10000 (UTC), which no date here holds.
+    utcTime_ += 1.0 / 1440;
     TApplication& app = *TApplication::Instance();
     const int reportsBefore = app.ReportCount();
     Timer1()->setInterval(1);
@@ -320,12 +325,12 @@ TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
 {
     Start();
     Timer1()->stop();  // only the activation can redraw now
-    SetLocalTime(2026, 7, 1, 15, 45, 0);
+    SetUtcTime(2025, 7, 1, 20, 45, 0);
     ReturnFocusFromAnotherWindow();
     EXPECT_EQ(TimeText(0), "3:45 PM");
 
     // A return from another program activates no window of ours anew.
-    SetLocalTime(2026, 7, 1, 15, 46, 0);
+    SetUtcTime(2025, 7, 1, 20, 46, 0);
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(frmMain, &deactivate);
     QEvent activate(QEvent::WindowActivate);
@@ -345,7 +350,7 @@ TEST_F(MainWindowTest, ActivationAfterAnotherProgramAndThenTheSetupDialogTicks)
     frmConfig->show();
     frmConfig->activateWindow();
     Settle();
-    SetLocalTime(2026, 7, 1, 15, 47, 0);
+    SetUtcTime(2025, 7, 1, 20, 47, 0);
     frmConfig->hide();
     frmMain->activateWindow();
     Settle();
@@ -364,7 +369,7 @@ TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
     EXPECT_EQ(TimeText(0), "3:30 PM");  // the command draws nothing itself
     frmMain->Timer1Timer(Timer1());
     EXPECT_EQ(TimeText(0), "15:30");
-    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2026  15:30");
+    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2025  15:30");
 
     Option24()->trigger();
     Settle();

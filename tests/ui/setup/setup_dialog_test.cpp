@@ -308,6 +308,28 @@ TEST_F(SetupDialogTest, OkStoresTheSelectedPlaceForEveryPanel)
     EXPECT_EQ(Stored("Options", "Loc1"), "(none)");
 }
 
+TEST_F(SetupDialogTest, ALocalPlaceChosenReplacesTheComputersZoneOnPanelZeroAtTheNextTick)
+{
+    // The computer is in Tokyo: panel 0 shows its clock until a place is
+    // chosen, and that place's record from the very next tick.
+    ScopedComputerZone::Set("Asia/Tokyo");
+    SetUtcTime(2025, 7, 1, 20, 31, 0);
+    QTimer* timer = FindComponent<QTimer>(frmMain, "Timer1");
+    frmMain->Timer1Timer(timer);
+    ASSERT_EQ(Caption(0), "Local Time: JST");
+    ASSERT_EQ(LocalFace(), ComputerClockFace());
+
+    Open(0);
+    ShowPage(UsaPage);
+    List(UsaPage)->SetItemIndex(1);
+    PressOK();
+    EXPECT_EQ(Caption(0), "Local: Park Ridge - IL");
+    frmMain->Timer1Timer(timer);
+    EXPECT_EQ(LocalFace(), "1-Jul-2025|3:31 PM|1-Jul-2025  3:31 PM");
+    EXPECT_TRUE(frmMain->PanelToolTip(0).startsWith("UTC-6:00\n")) << frmMain->PanelToolTip(0).toStdString();
+    EXPECT_EQ(Caption(0), "Local: Park Ridge - IL");
+}
+
 TEST_F(SetupDialogTest, OkEnterOrADoubleClickOnEmptySpaceWithNothingSelectedChangesNothing)
 {
     Open(2);

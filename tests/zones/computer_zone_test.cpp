@@ -1,0 +1,121 @@
+// The computer's own zone: its name, its abbreviations over a year and how
+// people read them. Zones given as POSIX TZ rules hold with any tz database;
+// the named zones are looked at over a year that is past.
+#include "zones/computer_zone.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/computer_zone.h"
+
+namespace zonaro {
+namespace {
+
+using test::ScopedComputerZone;
+
+TEST(ReadableAbbreviation, WritesNumericAbbreviationsAsOffsetsFromUtc)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"+0545", "UTC+5:45"}, {"-03", "UTC-3:00"},  {"+00", "UTC+0:00"}, {"-0930", "UTC-9:30"},
+        {"+1345", "UTC+13:45"}, {"-12", "UTC-12:00"}, {"CET", "CET"},      {"UTC", "UTC"},
+        {"+5", "+5"},           {"+05a", "+05a"},     {"", ""},
+    };
+    for (const auto& [abbreviation, readable] : cases)
+        EXPECT_EQ(ReadableAbbreviation(abbreviation), readable) << '"' << abbreviation << '"';
+}
+
+struct YearCase {
+    const char* name;
+    const char* tz;
+    TDateTime from;  // UTC
+    const char* abbreviations;
+    int standardOffsetMinutes;
+};
+
+void PrintTo(const YearCase& c, std::ostream* out) { *out << c.tz; }
+
+class ZoneYearTest : public testing::TestWithParam<YearCase> {};
+
+TEST_P(ZoneYearTest, NamesStandardThenDaylightAbbreviations)
+{
+    const YearCase& c = GetParam();
+    ScopedComputerZone zone(c.tz);
+    const ZoneYear year = ComputerZoneYear(c.from);
+    EXPECT_EQ(AbbreviationsText(year), c.abbreviations);
+    EXPECT_EQ(year.standardOffsetMinutes, c.standardOffsetMinutes);
+}
+
+const TDateTime January2030 = EncodeDate(2030, 1, 10);
+const TDateTime July2030 = EncodeDate(2030, 7, 10);
+// Twelve months that lie in the past, so that any later tz database agrees.
+const TDateTime July2025 = EncodeDate(2025, 7, 1);
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, ZoneYearTest,
+    testing::Values(
+        YearCase{"PosixNorthernInWinter", "EST5EDT,M3.2.0,M11.1.0", January2030, "EST/EDT", -300},
+        YearCase{"PosixNorthernInSummer", "EST5EDT,M3.2.0,M11.1.0", July2030, "EST/EDT", -300},
+        YearCase{"PosixSouthernInDaylightTime", "AEST-10AEDT,M10.1.0,M4.1.0/3", January2030, "AEST/AEDT", 600},
+        YearCase{"PosixNoDaylightTime", "XST-5:30", July2030, "XST", 330},
+        YearCase{"PosixNumeric", "<+0545>-5:45", July2030, "UTC+5:45", 345},
+        YearCase{"PosixNumericWithDaylightTime", "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1", January2030,
+                 "UTC-3:00/UTC-2:00", -180},
+        YearCase{"Chicago", "America/Chicago", July2025, "CST/CDT", -360},
+        YearCase{"Berlin", "Europe/Berlin", July2025, "CET/CEST", 60},
+        YearCase{"Tokyo", "Asia/Tokyo", July2025, "JST", 540},
+        YearCase{"Utc", "UTC", July2025, "UTC", 0},
+        YearCase{"Kathmandu", "Asia/Kathmandu", July2025, "UTC+5:45", 345},
+        YearCase{"Chatham", "Pacific/Chatham", July2025, "UTC+12:45/UTC+13:45", 765}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputerZoneAt, GivesTheOffsetAndAbbreviationInForce)
+{
+    ScopedComputerZone zone("EST5EDT,M3.2.0,M11.1.0");
+    const ZoneMoment summer = ComputerZoneAt(July2030);
+    EXPECT_EQ(summer.utcOffsetMinutes, -240);
+    EXPECT_TRUE(summer.daylight);
+    EXPECT_EQ(summer.abbreviation, "EDT");
+    const ZoneMoment winter = ComputerZoneAt(January2030);
+    EXPECT_EQ(winter.utcOffsetMinutes, -300);
+    EXPECT_FALSE(winter.daylight);
+    EXPECT_EQ(winter.abbreviation, "EST");
+}
+
+TEST(ComputerZoneName, ComesFromTzWithoutItsFolder)
+{
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Europe/Berlin", "Europe/Berlin"},
+        {":Asia/Tokyo", "Asia/Tokyo"},
+        {"/usr/share/zoneinfo/Asia/Kathmandu", "Asia/Kathmandu"},
+        {"EST5EDT,M3.2.0,M11.1.0", "EST5EDT,M3.2.0,M11.1.0"},
+        {"", "UTC"},
+    };
+    ScopedComputerZone zone("UTC");
+    for (const auto& [tz, name] : cases) {
+        ScopedComputerZone::Set(tz);
+        EXPECT_EQ(ComputerZoneName(), name) << '"' << tz << '"';
+    }
+}
+
+TEST(RereadComputerZone, FollowsAChangedZone)
+{
+    ScopedComputerZone zone("XST-5:30");
+    EXPECT_EQ(ComputerZoneAt(July2030).utcOffsetMinutes, 330);
+    setenv("TZ", "<+0545>-5:45", 1);
+    RereadComputerZone();
+    EXPECT_EQ(ComputerZoneAt(July2030).utcOffsetMinutes, 345);
+}
+
+TEST(UtcOffsetText, WritesHoursAndMinutes)
+{
+    EXPECT_EQ(UtcOffsetText(0), "UTC+0:00");
+    EXPECT_EQ(UtcOffsetText(-360), "UTC-6:00");
+    EXPECT_EQ(UtcOffsetText(345), "UTC+5:45");
+    EXPECT_EQ(UtcOffsetText(-570), "UTC-9:30");
+    EXPECT_EQ(UtcOffsetText(765), "UTC+12:45");
+}
+
+} // namespace
+} // namespace zonaro

@@ -1,0 +1,53 @@
+#pragma once
+// The computer's own time zone as the C library keeps it: TZ, else
+// /etc/localtime. Its wall-clock time at an instant is LocalTimeAt
+// (platform/datetime.h); this says what the zone is called and which
+// abbreviations and offsets it uses.
+#include <string>
+#include <vector>
+
+#include "platform/datetime.h"
+
+namespace zonaro {
+
+// Reads the zone setting again, so that a computer moved to another zone
+// while the program runs is followed. Costs a comparison of TZ, or one
+// look at /etc/localtime, when nothing changed.
+void RereadComputerZone();
+
+// The zone's name: TZ without a leading ":", else the zone that
+// /etc/localtime links to ("Europe/Berlin"), else "/etc/localtime"; "UTC"
+// when neither is set.
+std::string ComputerZoneName();
+
+// The zone at one instant.
+struct ZoneMoment {
+    int utcOffsetMinutes = 0;
+    bool daylight = false;
+    std::string abbreviation;  // as the tz database writes it: "CEST", "+0545"
+};
+ZoneMoment ComputerZoneAt(TDateTime utc);
+
+// The zone over the twelve months from an instant.
+struct ZoneYear {
+    // Abbreviations in use, each once, in the order they first appear.
+    std::vector<std::string> standard;
+    std::vector<std::string> daylight;
+    // The offset of standard time (the first standard period met), or the
+    // offset at the start when the whole year is daylight time.
+    int standardOffsetMinutes = 0;
+};
+ZoneYear ComputerZoneYear(TDateTime fromUtc);
+
+// An abbreviation for people: a numeric one ("+0545", "-03") becomes
+// "UTC+5:45", "UTC-3:00"; letters stay as they are.
+std::string ReadableAbbreviation(const std::string& abbreviation);
+
+// Standard abbreviations first, then daylight ones, readable, joined by "/":
+// "CST/CDT", "JST", "UTC+5:45".
+std::string AbbreviationsText(const ZoneYear& year);
+
+// "UTC+5:45", "UTC-6:00", "UTC+0:00".
+std::string UtcOffsetText(int minutes);
+
+} // namespace zonaro
