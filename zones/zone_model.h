@@ -38,9 +38,10 @@ bool ZoneIsKnown(const std::string& zone);
 
 // What the clock shows for a record's offset and rule at each hour of a
 // window, worked out by the clock engine itself: the UTC minute as the tick
-// takes it from the system clock, the rule's boundary days from that
-// minute's year. Each pair is worked out once, hour by hour as needed, and
-// kept for every zone that asks again.
+// takes it from the system clock, the rule's boundary days from the
+// computer's year at that minute (Now() with the clock source at it; the
+// tool runs as on a computer that keeps UTC). Each pair is worked out once,
+// hour by hour as needed, and kept for every zone that asks again.
 class ClockModel {
 public:
     explicit ClockModel(const FitWindow& window);

@@ -1,6 +1,7 @@
 // zonaro-dat: the command-line tool for Zonaro's location data files.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -109,6 +110,10 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The fits work out each hour as a clock would show it on a computer
+    // that keeps UTC: its year is that hour's UTC year. The tool shows no
+    // local time of its own.
+    ::setenv("TZ", "UTC", 1);
     const int code = zonaro::dat::Run(argc, argv);
     // Output that did not reach its file (a full disk, /dev/full, a closed
     // pipe) is a failure to answer, whatever the command found.
