@@ -344,6 +344,15 @@ void TTabListBox::mouseDoubleClickEvent(QMouseEvent* event)
     emit doubleClickedByUser();
 }
 
+void TTabListBox::keyboardSearch(const QString& search)
+{
+    const int before = ItemIndex();
+    QListWidget::keyboardSearch(search);
+    const int after = ItemIndex();
+    if (after >= 0 && isRowHidden(after))
+        SetItemIndex(before);
+}
+
 void TTabListBox::keyPressEvent(QKeyEvent* event)
 {
     // Arrow keys, paging and type-ahead all move the selection here.

@@ -115,6 +115,11 @@ public:
     // Records the new selected index and tells OnChange.
     virtual void Change();
 
+    // Type-ahead never stops on a hidden line: Enter would take a place the
+    // user cannot see. A jump that would land on one leaves the selection
+    // where it was.
+    void keyboardSearch(const QString& search) override;
+
 signals:
     // Beside the handlers, for widgets that connect and tests that spy: each
     // is emitted right after its handler returns, also when none is set.

@@ -1,39 +1,111 @@
 #pragma once
 // How well a record's offset and rule code reproduce a real time zone: the
 // clock engine's wall-clock time against the system's time-zone database,
-// hour by hour through a year. Shared by the `fit` and `verify` commands.
+// hour by hour through the twelve months from a moment. Shared by the
+// `fit`, `verify` and `refresh` commands.
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "platform/datetime.h"
 
 namespace zonaro {
 
-// The zone's UTC offset in minutes at every whole UTC hour of year (8760 or
-// 8784 values), from the system's tz database. Throws zonaro::Exception for
-// a zone the database does not know.
-std::vector<int> ZoneHourlyOffsets(const std::string& zone, int year);
+// The whole hours from a moment (Unix seconds, cut to the minute as the
+// clock cuts it) to the same moment a year later: 8760 or 8784 of them.
+struct FitWindow {
+    int64_t start = 0;
+    int hours = 0;
+    int64_t HourAt(int hour) const { return start + int64_t{3600} * hour; }
+};
+FitWindow TwelveMonthsFrom(int64_t unixSeconds);
 
-// The hours of year at which a place with this offset (tenths of an hour)
-// and rule shows the zone's time. The clock engine works as on a computer
-// that keeps UTC and knows it, its current year being year.
-int AgreeingHours(const std::vector<int>& zoneOffsets, int year, int16_t offset, int16_t rule);
+// The folder of the time-zone database that is read: $TZDIR when it is set
+// (as the C library takes it), else /usr/share/zoneinfo.
+std::string TzDatabaseDir();
+
+// The zone's UTC offset in minutes at every hour of window, read through the
+// C library from the zone's file in TzDatabaseDir(). Throws
+// zonaro::Exception for a zone the database does not hold.
+std::vector<int> ZoneOffsets(const std::string& zone, const FitWindow& window);
+
+// Whether TzDatabaseDir() holds a readable zone file of that name.
+bool ZoneIsKnown(const std::string& zone);
+
+// What the clock shows for a record's offset and rule at each hour of a
+// window, worked out by the clock engine itself: the UTC minute as the tick
+// takes it from the system clock, the rule's boundary days from the
+// computer's year at that minute (Now() with the clock source at it; the
+// tool runs as on a computer that keeps UTC). Each pair is worked out once,
+// hour by hour as needed, and kept for every zone that asks again.
+class ClockModel {
+public:
+    explicit ClockModel(const FitWindow& window);
+    const FitWindow& Window() const { return window_; }
+
+    // One offset and rule: what is worked out of it so far.
+    class Pair {
+    public:
+        int16_t offset = 0, rule = 3;
+
+    private:
+        friend class ClockModel;
+        std::vector<int16_t>* shown = nullptr;
+    };
+    Pair PairOf(int16_t offset, int16_t rule);
+
+    // The shown time minus UTC, in minutes.
+    int ShownOffset(const Pair& pair, int hour);
+    int ShownOffset(int16_t offset, int16_t rule, int hour) { return ShownOffset(PairOf(offset, rule), hour); }
+
+private:
+    FitWindow window_;
+    std::vector<TDateTime> utcMinutes_;
+    std::map<std::pair<int16_t, int16_t>, std::vector<int16_t>> shown_;
+};
+
+// The hours of the window at which a place with this offset (tenths of an
+// hour) and rule shows the zone's time.
+int AgreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_t offset,
+                  int16_t rule);
 
 struct ZoneFit {
     int16_t offset = 0;  // tenths of an hour
     int16_t rule = 3;
     int agreeingHours = 0;
     int hours = 0;
+    bool rightAtStart = false;  // shows the zone's time at the moment of fitting
 };
 
-// The offset and rule code that agree with the zone for the most hours of
-// year; on a tie no daylight-saving time (code 3) first, then the lower
-// code, then the smaller offset. Nullopt when the zone keeps an offset that
-// is not a whole number of tenths of an hour (six minutes) at some hour of
-// the year; unrepresentableOffset then receives that offset in minutes.
-std::optional<ZoneFit> FitZone(const std::vector<int>& zoneOffsets, int year,
-                               int* unrepresentableOffset = nullptr);
+// Among the offsets and rule codes that show the zone's time at the start of
+// the window (all of them when none does, or when rightAtStartFirst is
+// false), the one that agrees for the most hours; on a tie no daylight-saving time (code 3) first, then the lower
+// code, then the smaller offset. Nullopt when the zone keeps no offset that
+// is a whole number of tenths of an hour (six minutes) in the window;
+// unrepresentableOffset then receives the largest of them in minutes.
+std::optional<ZoneFit> FitZone(const std::vector<int>& zoneOffsets, ClockModel& model,
+                               int* unrepresentableOffset = nullptr, bool rightAtStartFirst = true);
+
+// The hours around a change of the law that a rule code cannot match: the
+// codes switch at 00:00 standard time, the laws between 23:00 the evening
+// before and 03:00.
+inline constexpr int SwitchingNightHours = 4;
+
+// Whether the zone's offset changes within SwitchingNightHours before or
+// after the moment: a night of a switch, on which no offset and rule shows
+// the zone's time on both sides of the law's hour.
+bool SwitchesNear(const std::string& zone, int64_t moment);
+
+// The fit of a zone by its name for the model's window: right at the start
+// of the window first, except on the night of a switch, when the pair that
+// agrees for the most hours is taken (a pair that is right for the hour or
+// two until the law's switch would be wrong for months after it).
+std::optional<ZoneFit> FitZoneNamed(const std::string& zone, ClockModel& model,
+                                    int* unrepresentableOffset = nullptr);
 
 // One place of a place list, as far as its time is concerned.
 struct PlaceModel {
@@ -47,6 +119,7 @@ struct PlaceAgreement {
     PlaceModel place;
     int agreeingHours = 0;
     int hours = 0;
+    bool rightAtStart = false;
     double Share() const { return hours == 0 ? 1.0 : static_cast<double>(agreeingHours) / hours; }
 };
 
@@ -59,12 +132,21 @@ struct Verification {
     std::vector<PlaceAgreement> Worst(std::size_t n) const;
 };
 
-// Every place, every hour of year. Places that share a zone, offset and
-// rule are worked out once.
-Verification VerifyPlaces(const std::vector<PlaceModel>& places, int year);
+// Every place, every hour of the model's window. Places that share a zone,
+// offset and rule are worked out once.
+Verification VerifyPlaces(const std::vector<PlaceModel>& places, ClockModel& model);
 
-// A year on a command line: 1900 to 2200, or nullopt.
-std::optional<int> ParseYear(const std::string& text);
+// Each place gets the fit of its zone; the zones are read once each.
+// A zone that no record can hold keeps the place's own offset and rule and
+// is named in unfitted.
+std::vector<PlaceModel> FitPlaces(std::vector<PlaceModel> places, ClockModel& model,
+                                  std::vector<std::string>* unfitted = nullptr);
+
+// A moment on a command line, in UTC: "2027-03-14T01:30Z",
+// "2027-03-14T01:30:15Z" or "@UNIXSECONDS". Nullopt for anything else.
+std::optional<int64_t> ParseMoment(const std::string& text);
+// "2027-03-14 01:30 UTC".
+std::string FormatMoment(int64_t unixSeconds);
 
 // "+05:45", "-03:30".
 std::string FormatUtcOffset(int minutes);

@@ -24,7 +24,7 @@ fail() { echo "installed tree: $*" >&2; exit 1; }
 DESTDIR=$dest cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 root=$dest$prefix
 
-for f in lib/zonaro/zonaro lib/zonaro/USA.DAT lib/zonaro/WORLD.DAT \
+for f in lib/zonaro/zonaro lib/zonaro/USA.DAT lib/zonaro/WORLD.DAT lib/zonaro/zonaro-dat share/zonaro/locations.csv \
          share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml; do
   [[ -f $root/$f ]] || fail "$prefix/$f is missing"
 done
@@ -33,13 +33,17 @@ done
   fail "$prefix/bin/zonaro is not a relative link to ../lib/zonaro/zonaro"
 cmp -s "$root/lib/zonaro/USA.DAT" "$build_dir/USA.DAT" || fail "USA.DAT differs from the built one"
 cmp -s "$root/lib/zonaro/WORLD.DAT" "$build_dir/WORLD.DAT" || fail "WORLD.DAT differs from the built one"
+# The files fitted again where they are installed, as the README says.
+"$root/bin/zonaro-dat" refresh "$root/share/zonaro/locations.csv" "$root/lib/zonaro" >/dev/null ||
+  fail "zonaro-dat refresh of the installed files failed"
+"$root/bin/zonaro-dat" check "$root/lib/zonaro" >/dev/null || fail "the refreshed files fail zonaro-dat check"
 
 for size in 16 22 24 32 48 64 128 256; do
   icon=$root/share/icons/hicolor/${size}x${size}/apps/$app_id.png
   [[ -f $icon ]] || fail "no ${size}-pixel icon"
   [[ $(identify -format '%wx%h' "$icon") == "${size}x${size}" ]] || fail "the ${size}-pixel icon has the wrong size"
 done
-unexpected=$(cd "$root" && find . -type f -o -type l | grep -vE '^\./(lib/zonaro/|bin/zonaro$|share/(applications|metainfo|icons/hicolor)/|share/doc/zonaro/copyright$)' || true)
+unexpected=$(cd "$root" && find . -type f -o -type l | grep -vE '^\./(lib/zonaro/|bin/zonaro(-dat)?$|share/(applications|metainfo|icons/hicolor|zonaro)/|share/doc/zonaro/copyright$)' || true)
 [[ -z $unexpected ]] || fail "unexpected files: $unexpected"
 
 desktop-file-validate "$root/share/applications/$app_id.desktop" || fail "desktop entry does not validate"

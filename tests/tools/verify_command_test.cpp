@@ -16,34 +16,38 @@ TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts) {
                          "source,region,city,offset,rule,zone\n"
                          "WORLD,Japan,Tokyo,90,3,Asia/Tokyo\n"
                          "WORLD,India,Mumbai,55,3,Asia/Kolkata\n");
-    const auto result = test::RunZonaroDat({"verify", csv, "2027"});
+    const auto result = test::RunZonaroDat({"verify", "--now=2027-01-01T00:00Z", csv});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out,
-              "2027: 17520 of 17520 place-hours agree (100.000%), 2 places\n"
+              "2027-01-01 00:00 UTC to 2028-01-01 00:00 UTC (8760 hours): 17520 of 17520 "
+              "place-hours agree (100.000%), 2 places\n"
+              "Places wrong at the start: 0\n"
               "Places that agree least:\n"
               "100.000%\tWORLD|India|Mumbai\tAsia/Kolkata\t55\t3\n"
               "100.000%\tWORLD|Japan|Tokyo\tAsia/Tokyo\t90\t3\n");
     EXPECT_EQ(result.err, "");
 }
 
-TEST(VerifyCommand, RefusesAListWithFaultsAndABadYear) {
+TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment) {
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::WriteFileBytes(csv,
                          "source,region,city,offset,rule,zone\n"
                          "WORLD,Japan,Tokyo,90,3,Asia/Tokyo\n"
                          "WORLD,Japan,Osaka,900,3,Asia/Tokyo\n");
-    auto result = test::RunZonaroDat({"verify", csv, "2026"});
+    auto result = test::RunZonaroDat({"verify", csv});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find(csv + ":3: offset"), std::string::npos) << result.err;
 
-    for (const char* year : {"20x6", "", "1899", "2201"}) {
-        result = test::RunZonaroDat({"verify", csv, year});
-        EXPECT_EQ(result.exitCode, 2) << year;
-        EXPECT_NE(result.err.find("YEAR must be a year"), std::string::npos) << result.err;
+    for (const char* moment : {"--now=2026", "--now=", "--now=2026-13-01T00:00Z", "--now=@x"}) {
+        result = test::RunZonaroDat({"verify", moment, csv});
+        EXPECT_EQ(result.exitCode, 2) << moment;
+        EXPECT_NE(result.err.find("--now must be"), std::string::npos) << result.err;
     }
     result = test::RunZonaroDat({"fit", "next year"});
+    EXPECT_EQ(result.exitCode, 2);
+    result = test::RunZonaroDat({"list", "--now=@0", csv});
     EXPECT_EQ(result.exitCode, 2);
 }
 
@@ -52,7 +56,7 @@ TEST(VerifyCommand, NamesAnUnknownZone) {
     const std::string csv = dir.file("places.csv");
     test::WriteFileBytes(csv, "source,region,city,offset,rule,zone\nWORLD,France,Paris,10,2,Europe/Paris\n"
                               "WORLD,Mars,Olympus,0,3,Mars/Olympus\n");
-    const auto result = test::RunZonaroDat({"verify", csv, "2026"});
+    const auto result = test::RunZonaroDat({"verify", csv});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find(csv + ":3: unknown time zone 'Mars/Olympus'"), std::string::npos) << result.err;
 }

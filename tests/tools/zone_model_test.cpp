@@ -1,12 +1,16 @@
-// Fitting a record's offset and rule to a real zone, and checking a place
-// list hour by hour, against Debian's tzdata.
+// Fitting a record's offset and rule to a zone for the twelve months from a
+// moment, and checking a place list hour by hour. Small zones of the test's
+// own are compiled with zic into a folder that TZDIR points the tool at.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "platform/errors.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "tools/zonaro-dat/fit.h"
 #include "tools/zonaro-dat/verify.h"
@@ -15,8 +19,113 @@
 namespace zonaro {
 namespace {
 
-constexpr int Year = 2026;
-constexpr int HoursOf2026 = 8760;
+int64_t Moment(const char* text) {
+    const auto moment = ParseMoment(text);
+    EXPECT_TRUE(moment.has_value()) << text;
+    return moment.value_or(0);
+}
+
+// Zones of the test's own, in zic's source form, in a folder of their own.
+class FixtureZones : public testing::Test {
+protected:
+    void Compile(const std::string& source) {
+        const std::string file = dir.file("zones.txt");
+        test::WriteFileBytes(file, source);
+        const std::string command = "/usr/sbin/zic -d '" + (dir.path() / "zoneinfo").string() + "' '" + file + "'";
+        ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    }
+    std::optional<ZoneFit> Fit(const std::string& zone, const char* moment) {
+        test::ScopedEnv tzdir("TZDIR", (dir.path() / "zoneinfo").string());
+        ClockModel model(TwelveMonthsFrom(Moment(moment)));
+        return FitZone(ZoneOffsets(zone, model.Window()), model);
+    }
+    test::TempDir dir;
+};
+
+TEST_F(FixtureZones, AZoneWithoutDaylightTimeGetsRuleThreeAndAgreesEveryHour) {
+    Compile("Zone Fix/Fixed 5:30 - +0530\n");
+    const auto fit = Fit("Fix/Fixed", "2027-05-01T00:00Z");
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->offset, 55);
+    EXPECT_EQ(fit->rule, 3);
+    EXPECT_EQ(fit->agreeingHours, 8784);  // to 1 May 2028, over 29 February
+    EXPECT_EQ(fit->hours, 8784);
+    EXPECT_TRUE(fit->rightAtStart);
+}
+
+TEST_F(FixtureZones, ASouthernZoneGetsTheRuleThatRunsOverNewYear) {
+    // Daylight-saving time from the first Sunday of October at 02:00 to the
+    // first Sunday of April at 03:00, as in Sydney: code 101, which switches
+    // at 00:00 standard time. Sampled on the hour, the hour from 01:00
+    // standard time of each switch night differs.
+    Compile("Rule S 2008 max - Apr Sun>=1 3:00 0 S\n"
+            "Rule S 2008 max - Oct Sun>=1 2:00 1:00 D\n"
+            "Zone Fix/South 10:00 S +10/+11\n");
+    const auto fit = Fit("Fix/South", "2027-01-15T00:00Z");
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->offset, 100);
+    EXPECT_EQ(fit->rule, 101);
+    EXPECT_EQ(fit->hours - fit->agreeingHours, 1 + 1);
+    EXPECT_TRUE(fit->rightAtStart);
+}
+
+TEST_F(FixtureZones, AZoneThatChangesItsLawInsideTheTwelveMonths) {
+    // U.S. daylight-saving time until 14 March 2027, then UTC-7 all year, as
+    // British Columbia decided for 2026.
+    Compile("Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
+            "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
+            "Zone Fix/Changing -8:00 U P%sT 2027 Mar 14 2:00\n"
+            "                  -7:00 - MST\n");
+    // From 1 December 2026: the U.S. rule (code 100) is right until 7
+    // November 2027, then an hour behind to 1 December; code 3 at -8 would
+    // be right only until March.
+    auto fit = Fit("Fix/Changing", "2026-12-01T00:00Z");
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->offset, -80);
+    EXPECT_EQ(fit->rule, 100);
+    EXPECT_TRUE(fit->rightAtStart);
+    // 2 hours of the switch night in March, then from 00:00 standard time of
+    // 7 November 2027 (08:00 UTC) to 1 December 00:00 UTC.
+    EXPECT_EQ(fit->hours - fit->agreeingHours, 2 + (23 * 24 + 16));
+
+    // Once the law has changed, the new offset without daylight-saving time.
+    fit = Fit("Fix/Changing", "2027-03-14T12:00Z");
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->offset, -70);
+    EXPECT_EQ(fit->rule, 3);
+    EXPECT_EQ(fit->agreeingHours, fit->hours);
+}
+
+TEST_F(FixtureZones, RightAtTheMomentComesBeforeMoreHours) {
+    // On the switch night the U.S. rule has switched at 00:00 standard time,
+    // the law not until 02:00: at 01:00 only a pair without daylight-saving
+    // time shows the zone's time, and it is taken.
+    Compile("Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
+            "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
+            "Zone Fix/Central -6:00 U C%sT\n");
+    auto fit = Fit("Fix/Central", "2027-03-14T07:00Z");
+    ASSERT_TRUE(fit);
+    EXPECT_TRUE(fit->rightAtStart);
+    EXPECT_NE(fit->rule, 100);
+    fit = Fit("Fix/Central", "2027-03-14T09:00Z");
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(fit->offset, -60);
+    EXPECT_EQ(fit->rule, 100);
+}
+
+TEST_F(FixtureZones, AnUnknownZoneIsAnErrorThatNamesTheFolder) {
+    Compile("Zone Fix/Fixed 1:00 - +01\n");
+    test::ScopedEnv tzdir("TZDIR", (dir.path() / "zoneinfo").string());
+    for (const char* zone : {"Fix/None", "../zones.txt", "", "/etc/passwd"}) {
+        try {
+            ZoneOffsets(zone, TwelveMonthsFrom(0));
+            ADD_FAILURE() << zone;
+        } catch (const Exception& error) {
+            EXPECT_NE(error.Message().find((dir.path() / "zoneinfo").string()), std::string::npos)
+                << error.Message();
+        }
+    }
+}
 
 struct FitCase {
     const char* zone;
@@ -24,57 +133,78 @@ struct FitCase {
     int16_t rule;
 };
 
+// The system's database, for zones whose law has not changed for years.
 TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws) {
     const FitCase cases[] = {
         {"America/Chicago", -60, 100},  {"America/St_Johns", -35, 100},
         {"Europe/London", 0, 2},        {"Europe/Dublin", 0, 2},  // tz: negative DST in winter
         {"Europe/Berlin", 10, 2},       {"Australia/Sydney", 100, 101},
-        {"Pacific/Auckland", 120, 102}, {"America/Santiago", -40, 103},
-        {"Asia/Jerusalem", 20, 104},    {"Africa/Cairo", 20, 105},
-        {"Asia/Kolkata", 55, 3},        {"America/Phoenix", -70, 3},
-        {"Pacific/Kiritimati", 140, 3}, {"America/Sao_Paulo", -30, 3},
+        {"Pacific/Auckland", 120, 102}, {"Asia/Kolkata", 55, 3},
+        {"America/Phoenix", -70, 3},    {"Pacific/Kiritimati", 140, 3},
+        {"America/Sao_Paulo", -30, 3},
     };
+    // Midday in June, far from any switch night.
+    ClockModel model(TwelveMonthsFrom(Moment("2027-06-15T12:00Z")));
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.zone);
-        const auto fit = FitZone(ZoneHourlyOffsets(c.zone, Year), Year);
+        const auto fit = FitZone(ZoneOffsets(c.zone, model.Window()), model);
         ASSERT_TRUE(fit.has_value());
         EXPECT_EQ(fit->offset, c.offset);
         EXPECT_EQ(fit->rule, c.rule);
-        EXPECT_EQ(fit->hours, HoursOf2026);
+        EXPECT_EQ(fit->hours, 8784);  // over 29 February 2028
         // Only the nights of the switches differ: the model switches at 00:00.
-        EXPECT_GE(fit->agreeingHours, HoursOf2026 - 8);
+        EXPECT_GE(fit->agreeingHours, 8784 - 8);
     }
 }
 
 TEST(FitZone, RefusesZonesWhoseOffsetIsNoWholeTenthOfAnHour) {
+    ClockModel model(TwelveMonthsFrom(Moment("2027-06-15T12:00Z")));
     for (const auto& [zone, minutes] :
-         {std::pair{"Asia/Kathmandu", 345}, {"Australia/Eucla", 525}, {"Pacific/Chatham", 765}}) {
+         {std::pair{"Asia/Kathmandu", 345}, {"Australia/Eucla", 525}, {"Pacific/Chatham", 825}}) {
         SCOPED_TRACE(zone);
         int offending = 0;
-        EXPECT_FALSE(FitZone(ZoneHourlyOffsets(zone, Year), Year, &offending).has_value());
+        EXPECT_FALSE(FitZone(ZoneOffsets(zone, model.Window()), model, &offending).has_value());
         EXPECT_EQ(offending, minutes);
     }
 }
 
-TEST(ZoneModel, CountsTheHoursOnWhichTheClockShowsTheZonesTime) {
-    const auto tokyo = ZoneHourlyOffsets("Asia/Tokyo", Year);
-    ASSERT_EQ(tokyo.size(), HoursOf2026);
-    EXPECT_EQ(AgreeingHours(tokyo, Year, 90, 3), HoursOf2026);
-    EXPECT_EQ(AgreeingHours(tokyo, Year, 80, 3), 0);
-    // Rule 2 adds an hour from the last Sunday of March (29th) to the last
-    // Sunday of October (25th): 210 days.
-    EXPECT_EQ(AgreeingHours(tokyo, Year, 90, 2), HoursOf2026 - 210 * 24);
-    EXPECT_EQ(ZoneHourlyOffsets("Asia/Tokyo", 2028).size(), 8784u);  // leap year
+TEST(FitWindow, RunsTwelveMonthsFromTheMinute) {
+    struct Case {
+        const char* moment;
+        const char* start;
+        int hours;
+    };
+    const Case cases[] = {
+        {"2026-12-22T18:25:29Z", "2026-12-22 18:25 UTC", 8760},
+        {"2027-03-01T00:00Z", "2027-03-01 00:00 UTC", 8784},  // over 29 February 2028
+        {"2028-02-29T12:00Z", "2028-02-29 12:00 UTC", 8784},  // to 1 March 2029
+        {"@0", "1970-01-01 00:00 UTC", 8760},
+    };
+    for (const Case& c : cases) {
+        const FitWindow window = TwelveMonthsFrom(Moment(c.moment));
+        EXPECT_EQ(FormatMoment(window.start), c.start) << c.moment;
+        EXPECT_EQ(window.hours, c.hours) << c.moment;
+    }
+    for (const char* bad : {"2027-02-30T00:00Z", "2027-01-01 00:00", "2027-01-01T24:00Z", "@", "@x", "tomorrow"})
+        EXPECT_FALSE(ParseMoment(bad).has_value()) << bad;
 }
 
-TEST(ZoneModel, UnknownZoneIsAnError) {
-    EXPECT_THROW(ZoneHourlyOffsets("Mars/Olympus_Mons", Year), Exception);
+TEST(ZoneModel, CountsTheHoursOnWhichTheClockShowsTheZonesTime) {
+    ClockModel model(TwelveMonthsFrom(Moment("2026-01-01T00:00Z")));
+    const auto tokyo = ZoneOffsets("Asia/Tokyo", model.Window());
+    ASSERT_EQ(tokyo.size(), 8760u);
+    EXPECT_EQ(AgreeingHours(tokyo, model, 90, 3), 8760);
+    EXPECT_EQ(AgreeingHours(tokyo, model, 80, 3), 0);
+    // Rule 2 adds an hour from the last Sunday of March (29th) to the last
+    // Sunday of October (25th) of 2026: 210 days.
+    EXPECT_EQ(AgreeingHours(tokyo, model, 90, 2), 8760 - 210 * 24);
 }
 
 TEST(FitCommand, WritesOneLinePerZone) {
     std::istringstream zones("Asia/Tokyo\r\n\nAsia/Kathmandu\n");
     std::ostringstream out;
-    FitZones(zones, Year, out);
+    ClockModel model(TwelveMonthsFrom(Moment("2026-01-01T00:00Z")));
+    FitZones(zones, model, out);
     EXPECT_EQ(out.str(), "Asia/Tokyo\t90\t3\t8760\t8760\nAsia/Kathmandu\t-\t+05:45\n");
 }
 
@@ -94,20 +224,23 @@ TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast) {
     EXPECT_EQ(places[0].zone, "America/New_York");
     EXPECT_EQ(places[2].key, "WORLD|Brazil|S\xC3\xA3o Paulo");
 
-    const Verification verification = VerifyPlaces(places, Year);
+    ClockModel model(TwelveMonthsFrom(Moment("2026-01-01T00:00Z")));
+    const Verification verification = VerifyPlaces(places, model);
     ASSERT_EQ(verification.places.size(), 3u);
     // New York: the model switches at 00:00, the law at 02:00, two hours
     // early in March and one in November.
-    EXPECT_EQ(verification.places[0].agreeingHours, HoursOf2026 - 3);
+    EXPECT_EQ(verification.places[0].agreeingHours, 8760 - 3);
     EXPECT_EQ(verification.places[1].agreeingHours, 0);
-    EXPECT_EQ(verification.places[2].agreeingHours, HoursOf2026);
-    EXPECT_EQ(verification.agreeingHours, 2 * HoursOf2026 - 3);
-    EXPECT_EQ(verification.hours, 3 * HoursOf2026);
+    EXPECT_EQ(verification.places[2].agreeingHours, 8760);
+    EXPECT_EQ(verification.agreeingHours, 2 * 8760 - 3);
+    EXPECT_EQ(verification.hours, 3 * 8760);
 
     std::ostringstream out;
-    PrintVerification(verification, Year, out);
+    PrintVerification(verification, model.Window(), out);
     EXPECT_EQ(out.str(),
-              "2026: 17517 of 26280 place-hours agree (66.655%), 3 places\n"
+              "2026-01-01 00:00 UTC to 2027-01-01 00:00 UTC (8760 hours): 17517 of 26280 "
+              "place-hours agree (66.655%), 3 places\n"
+              "Places wrong at the start: 1\n"
               "Places that agree least:\n"
               "0.000%\tUSA|IL|Park Ridge\tAmerica/Chicago\t-40\t3\n"
               "99.966%\tUSA|DC|Washington, D.C.\tAmerica/New_York\t-50\t100\n"
@@ -121,9 +254,10 @@ TEST(Verify, ShowsTwentyPlacesAtMost) {
                           static_cast<int16_t>(i == 7 ? 80 : 90), 3});
     }
     std::ostringstream out;
-    PrintVerification(VerifyPlaces(places, Year), Year, out);
+    ClockModel model(TwelveMonthsFrom(Moment("2026-01-01T00:00Z")));
+    PrintVerification(VerifyPlaces(places, model), model.Window(), out);
     const std::string text = out.str();
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 22);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 23);
     EXPECT_NE(text.find("Places that agree least:\n0.000%\tWORLD|Japan|Tokyo 107\t"), std::string::npos);
 }
 

@@ -4,9 +4,11 @@
 // IANA zone from its coordinates (`@photostructure/tz-lookup`), country
 // names from the system's tzdata (iso3166.tab) and the zone list
 // zone1970.tab. Offsets and rule codes are never typed in: `zonaro-dat fit`
-// derives them from the system's time-zone database for the given year.
+// derives them from the time-zone database in DIR for the twelve months from
+// now (or from --now MOMENT, as zonaro-dat takes it). They are the last fit,
+// for reading; the build and the package fit again.
 //
-//   node tools/places/make-locations.js [--year YEAR] [--zonaro-dat PATH]
+//   node tools/places/make-locations.js [--now MOMENT] [--zonaro-dat PATH]
 //                                       [--out PATH] [--zoneinfo DIR]
 //
 // Everything it leaves out (names too long, zones that a record cannot
@@ -23,7 +25,7 @@ const repoRoot = path.resolve(__dirname, '..', '..');
 
 function parseArgs(argv) {
   const args = {
-    year: new Date().getUTCFullYear(),
+    now: null,
     zonaroDat: path.join(repoRoot, 'build', 'zonaro-dat'),
     out: path.join(repoRoot, 'data', 'locations.csv'),
     zoneinfo: '/usr/share/zoneinfo',
@@ -32,15 +34,12 @@ function parseArgs(argv) {
     const value = argv[i + 1];
     if (value === undefined) throw new Error(`missing value after ${argv[i]}`);
     switch (argv[i]) {
-      case '--year': args.year = Number(value); break;
+      case '--now': args.now = value; break;
       case '--zonaro-dat': args.zonaroDat = path.resolve(value); break;
       case '--out': args.out = path.resolve(value); break;
       case '--zoneinfo': args.zoneinfo = value; break;
       default: throw new Error(`unknown option ${argv[i]}`);
     }
-  }
-  if (!Number.isInteger(args.year) || args.year < 1970 || args.year > 2100) {
-    throw new Error('--year needs a year such as 2026');
   }
   return args;
 }
@@ -217,9 +216,10 @@ function isRegionName(text) {
 
 // ----------------------------------------------------------------- fitting
 
-function fitZones(zonaroDat, year, zones) {
-  const run = spawnSync(zonaroDat, ['fit', String(year)], {
+function fitZones(zonaroDat, now, zoneinfo, zones) {
+  const run = spawnSync(zonaroDat, now ? ['fit', `--now=${now}`] : ['fit'], {
     input: zones.join('\n') + '\n',
+    env: { ...process.env, TZDIR: zoneinfo },
     encoding: 'utf8',
     maxBuffer: 64 * 1024 * 1024,
   });
@@ -385,7 +385,7 @@ function main() {
   }
 
   const allZones = new Set([...candidates.map((p) => p.zone), ...zone1970.map((row) => row[2])]);
-  const fits = fitZones(args.zonaroDat, args.year, [...allZones].sort());
+  const fits = fitZones(args.zonaroDat, args.now, args.zoneinfo, [...allZones].sort());
   const chosen = new Map();
   const offer = (place) => {
     const fit = fits.get(place.zone);
@@ -464,7 +464,7 @@ function main() {
 
   const count = (source) => places.filter((p) => p.source === source).length;
   const err = (text) => process.stderr.write(text + '\n');
-  err(`${args.out}: ${count('USA')} USA places, ${count('WORLD')} WORLD places, tz year ${args.year}`);
+  err(`${args.out}: ${count('USA')} USA places, ${count('WORLD')} WORLD places, fitted for the twelve months from ${args.now || 'now'}`);
   err(`Names that repeat within a region, the smaller place left out: ${report.duplicates}`);
   err(`\nAdded so that every zone of zone1970.tab has a place (${addedForZones.length}):`);
   addedForZones.forEach((line) => err(`  ${line}`));

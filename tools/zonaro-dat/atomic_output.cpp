@@ -57,12 +57,63 @@ public:
         for (const auto& path : paths_)
             ::unlink(path.c_str());
     }
-    void Add(const std::filesystem::path& path) { paths_.push_back(path); }
-    void Release() { paths_.clear(); }
+    void Add(const std::filesystem::path& path)
+    {
+        if (!path.empty())
+            paths_.push_back(path);
+    }
+    // A temporary that has become one of the final files.
+    void Forget(const std::filesystem::path& path)
+    {
+        std::erase(paths_, path);
+    }
 
 private:
     std::vector<std::filesystem::path> paths_;
 };
+
+// Where a file is to be written: a link is written where it finally points,
+// and the link stays. Anything there that is not a regular file (a folder,
+// a device, a FIFO) is refused before any file is replaced.
+std::filesystem::path WritableTarget(const std::filesystem::path& path)
+{
+    std::error_code error;
+    std::filesystem::path target = path;
+    for (int hops = 0; std::filesystem::is_symlink(target, error); ++hops) {
+        if (hops >= 40)
+            Fail(path, ELOOP);
+        const auto next = std::filesystem::read_symlink(target, error);
+        if (error)
+            throw FileError(target.string(), error.message());
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    const auto status = std::filesystem::status(target, error);
+    if (error && status.type() != std::filesystem::file_type::not_found)
+        throw FileError(target.string(), error.message());
+    if (status.type() != std::filesystem::file_type::not_found &&
+        status.type() != std::filesystem::file_type::regular)
+        throw FileError(target.string(), "is not a regular file; nothing was replaced");
+    return target;
+}
+
+// A hard link to the file that a rename is about to replace, so that the
+// rename can be undone; none when there is no file yet.
+std::filesystem::path KeepOldFile(const std::filesystem::path& final)
+{
+    if (::access(final.c_str(), F_OK) != 0)
+        return {};
+    for (int attempt = 0;; ++attempt) {
+        std::string name = ".";
+        name += final.filename().string();
+        name += ".old-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        auto kept = final;
+        kept.replace_filename(name);
+        if (::link(final.c_str(), kept.c_str()) == 0)
+            return kept;
+        if (errno != EEXIST || attempt >= 100)
+            Fail(kept, errno);
+    }
+}
 
 } // namespace
 
@@ -73,11 +124,16 @@ void WriteFilesAtomically(const std::filesystem::path& dir, const std::vector<Ou
     if (error)
         throw FileError(dir.string(), error.message());
 
+    std::vector<std::filesystem::path> finals;
+    for (const OutputFile& file : files)
+        finals.push_back(WritableTarget(dir / file.name));
+
     Temporaries temporaries;
     std::vector<std::filesystem::path> written;
-    for (const OutputFile& file : files) {
+    for (const auto& final : finals) {
+        const OutputFile& file = files[written.size()];
         std::filesystem::path temporary;
-        const int fd = CreateTemporary(dir / file.name, temporary);
+        const int fd = CreateTemporary(final, temporary);
         temporaries.Add(temporary);
         try {
             WriteAll(fd, temporary, file.bytes);
@@ -89,12 +145,39 @@ void WriteFilesAtomically(const std::filesystem::path& dir, const std::vector<Ou
             Fail(temporary, errno);
         written.push_back(temporary);
     }
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const auto final = dir / files[i].name;
-        if (::rename(written[i].c_str(), final.c_str()) != 0)
-            Fail(final, errno);
+
+    // The files are replaced one after the other; should a later rename
+    // fail, the earlier ones are undone, so that the set stays the old one.
+    struct Replaced {
+        std::filesystem::path final, kept;
+    };
+    std::vector<Replaced> replaced;
+    const auto undo = [&] {
+        for (auto it = replaced.rbegin(); it != replaced.rend(); ++it) {
+            if (it->kept.empty())
+                ::unlink(it->final.c_str());
+            else
+                ::rename(it->kept.c_str(), it->final.c_str());
+        }
+    };
+    for (std::size_t i = 0; i < finals.size(); ++i) {
+        std::filesystem::path kept;
+        try {
+            kept = KeepOldFile(finals[i]);
+        } catch (...) {
+            undo();
+            throw;
+        }
+        temporaries.Add(kept);
+        if (::rename(written[i].c_str(), finals[i].c_str()) != 0) {
+            const int reason = errno;
+            undo();
+            Fail(finals[i], reason);
+        }
+        replaced.push_back({finals[i], kept});
     }
-    temporaries.Release();
+    for (const auto& path : written)
+        temporaries.Forget(path);
 }
 
 } // namespace zonaro::dat

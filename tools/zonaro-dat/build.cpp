@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "atomic_output.h"
+#include "build.h"
 #include "command.h"
 #include "locations/keys.h"
 #include "locations/locations.h"
@@ -72,10 +73,11 @@ std::string FileBytes(const DataFilePlan& plan)
 
 int RunBuild(const Arguments& arguments)
 {
-    const std::string& sourcePath = arguments[0];
-    const std::string& outDir = arguments[1];
+    return BuildDataFiles(ReadSourceCsv(arguments[0]), arguments[0], arguments[1]);
+}
 
-    SourceList list = ReadSourceCsv(sourcePath);
+int BuildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir)
+{
     DataFilePlan plans[] = {{"USA", "USA.DAT", {}}, {"WORLD", "WORLD.DAT", {}}};
     for (const SourcePlace& place : list.places)
         for (DataFilePlan& plan : plans)

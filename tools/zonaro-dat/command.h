@@ -1,6 +1,7 @@
 #pragma once
 // What every zonaro-dat command shares: its entry in the command table,
 // the exit codes, and the errors that end a command.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,9 +60,13 @@ int RunBuild(const Arguments& arguments);
 int RunList(const Arguments& arguments);
 int RunLookup(const Arguments& arguments);
 int RunCheck(const Arguments& arguments);
-int RunVerify(const Arguments& arguments);  // verify.cpp
-int RunFit(const Arguments& arguments);     // fit.cpp
-// A YEAR argument (1900 to 2200); raises UsageError otherwise.
-int YearArgument(const std::string& text);
+int RunVerify(const Arguments& arguments);   // verify.cpp
+int RunFit(const Arguments& arguments);      // fit.cpp
+int RunRefresh(const Arguments& arguments);  // refresh.cpp
+
+// The moment that fit, verify and refresh work from: the --now option, or
+// else the system clock (Unix seconds).
+int64_t FitMoment();
+void SetFitMoment(int64_t unixSeconds);
 
 } // namespace zonaro::dat

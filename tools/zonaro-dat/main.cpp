@@ -1,12 +1,14 @@
 // zonaro-dat: the command-line tool for Zonaro's location data files.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
 
 #include "command.h"
+#include "zones/zone_model.h"
 
 namespace zonaro::dat {
 namespace {
@@ -19,8 +21,11 @@ constexpr Command Commands[] = {
     {"lookup", "DIR KEY", 2,
      "resolve a location key against DIR/WORLD.DAT and DIR/USA.DAT", RunLookup},
     {"check", "DIR", 1, "report faults in DIR/WORLD.DAT and DIR/USA.DAT", RunCheck},
-    {"verify", "SOURCE.csv YEAR", 2, "check each place's time in YEAR against tzdata", RunVerify},
-    {"fit", "YEAR", 1, "offset and rule for each zone read from stdin", RunFit},
+    {"refresh", "SOURCE.csv DIR", 2,
+     "fit every place to the tz database and replace DIR's USA.DAT and WORLD.DAT", RunRefresh},
+    {"verify", "SOURCE.csv", 1, "check each place's offset and rule against the tz database",
+     RunVerify},
+    {"fit", "", 0, "offset and rule for each zone read from stdin", RunFit},
 };
 
 const Command* FindCommand(std::string_view name)
@@ -38,6 +43,13 @@ void PrintUsage(std::FILE* to)
         const std::string synopsis = std::string(command.name) + " " + command.arguments;
         std::fprintf(to, "  %-26s %s\n", synopsis.c_str(), command.summary);
     }
+    std::fputs(
+        "\n"
+        "refresh, verify and fit work on the twelve months from now, or from the\n"
+        "moment given by --now=YYYY-MM-DDTHH:MMZ (UTC) or --now=@UNIXSECONDS before\n"
+        "the command's arguments. They read the tz database in $TZDIR, else in\n"
+        "/usr/share/zoneinfo. refresh ignores the list's offset and rule columns.\n",
+        to);
     std::fputs(
         "\n"
         "SOURCE.csv is UTF-8 with the header line source,region,city,offset,rule,zone;\n"
@@ -69,7 +81,17 @@ int Run(int argc, char** argv)
     const Command* command = FindCommand(name);
     if (command == nullptr)
         return UsageFailure("unknown command '" + std::string(name) + "'");
-    const Arguments arguments(argv + 2, argv + argc);
+    Arguments arguments(argv + 2, argv + argc);
+    if (!arguments.empty() && arguments.front().starts_with("--now=")) {
+        const std::string value = arguments.front().substr(6);
+        if (command->run != RunRefresh && command->run != RunVerify && command->run != RunFit)
+            return UsageFailure(std::string(command->name) + " takes no --now");
+        const auto moment = ParseMoment(value);
+        if (!moment)
+            return UsageFailure("--now must be YYYY-MM-DDTHH:MMZ or @UNIXSECONDS, not '" + value + "'");
+        SetFitMoment(*moment);
+        arguments.erase(arguments.begin());
+    }
     if (static_cast<int>(arguments.size()) != command->argumentCount)
         return UsageFailure(std::string(command->name) + " takes " + command->arguments);
     try {
@@ -88,6 +110,10 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The fits work out each hour as a clock would show it on a computer
+    // that keeps UTC: its year is that hour's UTC year. The tool shows no
+    // local time of its own.
+    ::setenv("TZ", "UTC", 1);
     const int code = zonaro::dat::Run(argc, argv);
     // Output that did not reach its file (a full disk, /dev/full, a closed
     // pipe) is a failure to answer, whatever the command found.

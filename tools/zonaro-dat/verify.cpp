@@ -1,11 +1,9 @@
-// zonaro-dat verify SOURCE.csv YEAR
+// zonaro-dat verify SOURCE.csv
 #include "tools/zonaro-dat/verify.h"
 
 #include <cstdio>
 #include <iostream>
-#include <stdexcept>
 
-#include <date/tz.h>
 
 #include "command.h"
 #include "platform/text.h"
@@ -35,10 +33,15 @@ std::vector<PlaceModel> PlaceModels(const dat::SourceList& list) {
     return places;
 }
 
-void PrintVerification(const Verification& verification, int year, std::ostream& out) {
-    out << year << ": " << verification.agreeingHours << " of " << verification.hours
+void PrintVerification(const Verification& verification, const FitWindow& window,
+                       std::ostream& out) {
+    out << FormatMoment(window.start) << " to " << FormatMoment(window.HourAt(window.hours))
+        << " (" << window.hours << " hours): " << verification.agreeingHours << " of " << verification.hours
         << " place-hours agree (" << Percent(verification.Share()) << "), "
         << verification.places.size() << " places\n";
+    std::size_t wrong = 0;
+    for (const PlaceAgreement& p : verification.places) wrong += p.rightAtStart ? 0 : 1;
+    out << "Places wrong at the start: " << wrong << "\n";
     out << "Places that agree least:\n";
     for (const PlaceAgreement& p : verification.Worst(WorstShown)) {
         out << Percent(p.Share()) << '\t' << p.place.key << '\t' << p.place.zone << '\t'
@@ -49,7 +52,6 @@ void PrintVerification(const Verification& verification, int year, std::ostream&
 namespace dat {
 
 int RunVerify(const Arguments& arguments) {
-    const int year = YearArgument(arguments[1]);
     const SourceList list = ReadSourceCsv(arguments[0]);
     if (!list.faults.empty()) {
         std::fflush(stdout);
@@ -60,9 +62,7 @@ int RunVerify(const Arguments& arguments) {
     // work is done.
     int unknownZones = 0;
     for (const SourcePlace& place : list.places) {
-        try {
-            date::locate_zone(place.zone);
-        } catch (const std::runtime_error&) {
+        if (!ZoneIsKnown(place.zone)) {
             ++unknownZones;
             std::fprintf(stderr, "%s:%d: unknown time zone '%s'\n", arguments[0].c_str(), place.line,
                          place.zone.c_str());
@@ -70,7 +70,8 @@ int RunVerify(const Arguments& arguments) {
     }
     if (unknownZones > 0)
         return ExitFailure;
-    PrintVerification(VerifyPlaces(PlaceModels(list), year), year, std::cout);
+    ClockModel model(TwelveMonthsFrom(FitMoment()));
+    PrintVerification(VerifyPlaces(PlaceModels(list), model), model.Window(), std::cout);
     return ExitOk;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// zonaro-dat verify SOURCE.csv YEAR: how often the clock shows each place's
-// true time through a year.
+// zonaro-dat verify SOURCE.csv: how often the clock shows each place's true
+// time through the twelve months from now.
 #include <iosfwd>
 #include <vector>
 
@@ -14,6 +14,7 @@ namespace zonaro {
 std::vector<PlaceModel> PlaceModels(const dat::SourceList& list);
 
 // The share of place-hours that agree and the places that agree least.
-void PrintVerification(const Verification& verification, int year, std::ostream& out);
+void PrintVerification(const Verification& verification, const FitWindow& window,
+                       std::ostream& out);
 
 }  // namespace zonaro

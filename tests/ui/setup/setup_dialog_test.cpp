@@ -673,6 +673,23 @@ TEST_F(FindPlaceTest, NoMatchAnywhereLeavesThePageAndNothingForEnterToTake)
     EXPECT_EQ(Settings(), before);
 }
 
+// The list's own type-ahead goes by the first column of every line; it
+// must not choose a line the search hides, which Enter would then store.
+TEST_F(FindPlaceTest, TypeAheadInTheListPassesOverTheLinesTheSearchHides)
+{
+    Open(4);
+    Type("houston");
+    EXPECT_EQ(Shown(frmConfig->lstUSA), QStringList{"TX\tHouston"});
+    frmConfig->lstUSA->setFocus();
+    for (const char* typed : {"w", "wa", "i", "t"}) {
+        QTest::keyClicks(frmConfig->lstUSA, typed);
+        EXPECT_EQ(Selected(frmConfig->lstUSA), "TX\tHouston") << "typed " << typed;
+    }
+    QTest::keyClick(frmConfig->lstUSA, Qt::Key_Return);
+    Settle();
+    EXPECT_EQ(Stored("Locations", "Loc4"), "USA|TX|Houston");
+}
+
 TEST_F(FindPlaceTest, CtrlTabAndCtrlPageKeysSwitchPagesWhereverTheFocusIs)
 {
     Open(1);

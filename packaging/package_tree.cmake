@@ -1,0 +1,13 @@
+# Run by CPack on the staged tree before the Debian package is made: the
+# data files are made on the user's machine (postinst), so the program's
+# folder gets links to /var/lib/zonaro/ in their place, and the monthly
+# timer that fits them again.
+set(root "${CPACK_TEMPORARY_DIRECTORY}")
+foreach(name USA.DAT WORLD.DAT)
+  file(REMOVE "${root}/usr/lib/zonaro/${name}")
+  file(CREATE_LINK /var/lib/zonaro/${name} "${root}/usr/lib/zonaro/${name}" SYMBOLIC)
+endforeach()
+file(COPY "${CPACK_ZONARO_PACKAGING_DIR}/debian/zonaro-data.service"
+             "${CPACK_ZONARO_PACKAGING_DIR}/debian/zonaro-data.timer"
+     DESTINATION "${root}/lib/systemd/system"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

@@ -1,0 +1,15 @@
+#pragma once
+// The data files from a checked place list: shared by build, which takes the
+// list's offsets and rules, and refresh, which fits them first.
+#include <string>
+
+#include "source_csv.h"
+
+namespace zonaro::dat {
+
+// Sorts, refuses equal pairs, and replaces OUTDIR's USA.DAT and WORLD.DAT
+// together; returns the exit code. Faults are reported on stderr and leave
+// the folder untouched.
+int BuildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir);
+
+} // namespace zonaro::dat

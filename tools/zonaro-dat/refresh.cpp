@@ -1,0 +1,73 @@
+// zonaro-dat refresh SOURCE.csv DIR: the data files fitted afresh to the
+// system's time-zone database for the twelve months from now.
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "build.h"
+#include "command.h"
+#include "zones/zone_model.h"
+
+namespace zonaro::dat {
+namespace {
+
+struct FitSummary {
+    long long agreeingHours = 0;
+    long long hours = 0;
+    std::set<std::string> wrongAtStart;  // zones
+};
+
+// Every place gets its zone's offset and rule in place of the list's own.
+// A zone that no record can hold is an error: the files stay as they were.
+FitSummary FitList(SourceList& list, ClockModel& model)
+{
+    std::map<std::string, ZoneFit> fits;
+    FitSummary summary;
+    for (SourcePlace& place : list.places) {
+        auto fit = fits.find(place.zone);
+        if (fit == fits.end()) {
+            int unrepresentable = 0;
+            const std::optional<ZoneFit> found = FitZoneNamed(place.zone, model, &unrepresentable);
+            if (!found)
+                throw Exception("line " + std::to_string(place.line) + ": zone " + place.zone +
+                                " keeps offsets that no record can hold (" +
+                                FormatUtcOffset(unrepresentable) + ")");
+            fit = fits.emplace(place.zone, *found).first;
+        }
+        place.offset = fit->second.offset;
+        place.rule = fit->second.rule;
+        summary.agreeingHours += fit->second.agreeingHours;
+        summary.hours += fit->second.hours;
+        if (!fit->second.rightAtStart)
+            summary.wrongAtStart.insert(place.zone);
+    }
+    return summary;
+}
+
+} // namespace
+
+int RunRefresh(const Arguments& arguments)
+{
+    const std::string& sourcePath = arguments[0];
+    SourceList list = ReadSourceCsv(sourcePath);
+    ClockModel model(TwelveMonthsFrom(FitMoment()));
+    std::optional<FitSummary> summary;
+    if (list.faults.empty())
+        summary = FitList(list, model);
+    const int code = BuildDataFiles(std::move(list), sourcePath, arguments[1]);
+    if (code == ExitOk && summary) {
+        const FitWindow& window = model.Window();
+        std::printf("fitted to %s for %s to %s: %.3f%% of place-hours agree\n",
+                    TzDatabaseDir().c_str(), FormatMoment(window.start).c_str(),
+                    FormatMoment(window.HourAt(window.hours)).c_str(),
+                    summary->hours == 0 ? 100.0 : 100.0 * summary->agreeingHours / summary->hours);
+        for (const std::string& zone : summary->wrongAtStart)
+            std::printf("%s: not right at this moment (a switch of its law is near, or no record "
+                        "holds its offset)\n",
+                        zone.c_str());
+    }
+    return code;
+}
+
+} // namespace zonaro::dat
