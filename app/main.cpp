@@ -11,14 +11,14 @@ int main(int argc, char** argv)
     const zonaro::FontconfigPreload fontconfig;
     // The version for the About box and the desktop file the window belongs
     // to: on Wayland the compositor takes the window's app_id from it.
-    zonaro::TApplication::setApplicationVersion(QString::fromUtf8(zonaro::product::Version));
-    zonaro::TApplication::setDesktopFileName(QString::fromUtf8(zonaro::product::AppId));
-    zonaro::BeginWindowSystemStart("zonaro");
-    zonaro::TApplication app(argc, argv);
-    zonaro::EndWindowSystemStart();
+    zonaro::Application::setApplicationVersion(QString::fromUtf8(zonaro::product::Version));
+    zonaro::Application::setDesktopFileName(QString::fromUtf8(zonaro::product::AppId));
+    zonaro::beginWindowSystemStart("zonaro");
+    zonaro::Application app(argc, argv);
+    zonaro::endWindowSystemStart();
     zonaro::MachineFacts facts;
-    facts.settingsPath = zonaro::SettingsFilePath([](const char* name) { return std::getenv(name); });
-    facts.exeDir = zonaro::ExeDirOf(app.ExeName());
-    facts.showCommand = app.ShowCommand();
-    return zonaro::RunZonaro(app, facts);
+    facts.settingsPath = zonaro::settingsFilePath([](const char* name) { return std::getenv(name); });
+    facts.exeDir = zonaro::exeDirOf(app.exeName());
+    facts.showCommand = app.showCommand();
+    return zonaro::runZonaro(app, facts);
 }

@@ -17,46 +17,46 @@ namespace {
 
 constexpr int16_t NoDaylightTimeRule = 3;
 
-QString PlaceCaption(const data_obj& slot)
+QString placeCaption(const data_obj& slot)
 {
-    return FromAnsi(slot.city) + QStringLiteral(" - ") + FromAnsi(slot.region);
+    return fromWindows1252(slot.city) + QStringLiteral(" - ") + fromWindows1252(slot.region);
 }
 
-void ResolveLocalSlot()
+void resolveLocalSlot()
 {
     data_obj& local = *LocationSlots[0];
-    const std::string key = IniFile->ReadString("Options", "Local", "");
-    LocalIsComputerZone = key.empty();
+    const std::string key = IniFile->readString("Options", "Local", "");
+    localIsComputerZone = key.empty();
     if (!key.empty()) {
-        LookupStoredLocation(key, local, *WorldFile, *UsaFile);
+        lookupStoredLocation(key, local, *WorldFile, *UsaFile);
         if (!local.region.empty())
-            frmMain->setPanelCaption(0, QStringLiteral("Local: ") + PlaceCaption(local));
+            frmMain->setPanelCaption(0, QStringLiteral("Local: ") + placeCaption(local));
     } else {
         // Panel 0 follows the computer's own clock; the slot keeps the
         // zone's standard offset and no rule, for whoever reads it.
-        const ZoneYear zone = ComputerZoneYear(NowUtc());
+        const ZoneYear zone = computerZoneYear(nowUtc());
         local.city.clear();
         local.region.clear();
         local.utc_offset = zone.standardOffsetMinutes / 6.0;
         local.dst_rule = NoDaylightTimeRule;
-        frmMain->setPanelCaption(0, ComputerZoneCaption(zone));
+        frmMain->setPanelCaption(0, computerZoneCaption(zone));
     }
 }
 
-void ResolvePlaceSlots()
+void resolvePlaceSlots()
 {
     // "Loc1" alone decides whether the defaults are written, and then all
     // six are written over.
-    if (IniFile->ReadString("Locations", "Loc1", "").empty())
+    if (IniFile->readString("Locations", "Loc1", "").empty())
         WriteDefaultLocations();
     for (int i = 1; i < SlotCount; ++i) {
-        const std::string key = IniFile->ReadString("Locations", "Loc" + std::to_string(i), "");
+        const std::string key = IniFile->readString("Locations", "Loc" + std::to_string(i), "");
         if (key.empty())
             continue;
         data_obj& slot = *LocationSlots[static_cast<std::size_t>(i)];
-        LookupStoredLocation(key, slot, *WorldFile, *UsaFile);
+        lookupStoredLocation(key, slot, *WorldFile, *UsaFile);
         if (!slot.region.empty())
-            frmMain->setPanelCaption(i, PlaceCaption(slot));
+            frmMain->setPanelCaption(i, placeCaption(slot));
     }
 }
 
@@ -67,7 +67,7 @@ void WriteDefaultLocations()
     // One write for all six: "Loc1" alone decides whether they are written,
     // so a start that ended after some of them would keep the rest blank
     // for good.
-    IniFile->WriteStrings("Locations", {{"Loc1", "USA|IL|Park Ridge"},
+    IniFile->writeStrings("Locations", {{"Loc1", "USA|IL|Park Ridge"},
                                         {"Loc2", "USA|NJ|Parsippany"},
                                         {"Loc3", "USA|OH|Cleveland"},
                                         {"Loc4", "USA|TX|Dallas"},
@@ -75,22 +75,22 @@ void WriteDefaultLocations()
                                         {"Loc6", "WORLD|United Kingdom|London"}});
 }
 
-void StartUp(const MachineFacts& facts)
+void startUp(const MachineFacts& facts)
 {
-    TApplication* app = TApplication::Instance();
-    app->SetShowCommand(facts.showCommand);
-    app->setWindowIcon(ProgramIcon());
-    DeferUnshownStandardIcons();
+    Application* app = Application::instance();
+    app->setShowCommand(facts.showCommand);
+    app->setWindowIcon(programIcon());
+    deferUnshownStandardIcons();
 
     IniFile = std::make_unique<TIniFile>(facts.settingsPath);
-    OneHour = StrToTime("01:00:00");
+    OneHour = strToTime("01:00:00");
     ExeDir = facts.exeDir;
-    app->SetTitle("Zonaro");
+    app->setTitle("Zonaro");
 
     // The first form created is the main form; its creation already reads
     // the 24-hour option.
     frmMain = new TfrmMain();
-    app->SetMainForm(frmMain);
+    app->setMainForm(frmMain);
     frmConfig = new TfrmConfig();
 
     WorldFile = std::make_unique<data_file>();
@@ -101,8 +101,8 @@ void StartUp(const MachineFacts& facts)
     for (auto& slot : LocationSlots)
         slot = std::make_unique<data_obj>();
 
-    ResolveLocalSlot();
-    ResolvePlaceSlots();
+    resolveLocalSlot();
+    resolvePlaceSlots();
 
     // Showing activates the window, and its activation runs the first clock
     // tick: the dates and times appear with the window.
@@ -111,13 +111,13 @@ void StartUp(const MachineFacts& facts)
     frmMain->activateWindow();
 }
 
-void ShutDown()
+void shutDown()
 {
     // After a failed start a file may never have been opened; a released
     // RecordFile closes itself quietly.
-    if (WorldFile && WorldFile->file.IsOpen())
+    if (WorldFile && WorldFile->file.isOpen())
         CloseDataFile(*WorldFile);
-    if (UsaFile && UsaFile->file.IsOpen())
+    if (UsaFile && UsaFile->file.isOpen())
         CloseDataFile(*UsaFile);
     WorldFile.reset();
     UsaFile.reset();
@@ -134,19 +134,19 @@ void ShutDown()
     IniFile.reset();
 }
 
-int RunZonaro(TApplication& app, const MachineFacts& facts)
+int runZonaro(Application& app, const MachineFacts& facts)
 {
     try {
-        StartUp(facts);
+        startUp(facts);
     } catch (const std::exception& error) {
         // Released before the report: the report's message box runs events,
         // and a half-built program must not tick meanwhile.
-        ShutDown();
-        app.ShowException(error);
+        shutDown();
+        app.showException(error);
         return 1;
     }
     app.exec();
-    ShutDown();
+    shutDown();
     return 0;
 }
 

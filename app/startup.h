@@ -23,17 +23,17 @@ void WriteDefaultLocations();
 // Creates the program-wide state and shows the main window (everything up
 // to the message loop). Raises whatever fails; what was created stays for
 // ShutDown to release.
-void StartUp(const MachineFacts& facts);
+void startUp(const MachineFacts& facts);
 
 // Closes the data files and releases the slots, the two forms and the
 // settings object; releases only what exists, so it serves after a failed
 // StartUp too.
-void ShutDown();
+void shutDown();
 
 // The whole run on an existing application object: start-up, the message
 // loop until the main window closes, the release. Returns the exit code: 0
 // after a normal close, 1 when start-up failed (reported in a message box
 // and on standard error).
-int RunZonaro(TApplication& app, const MachineFacts& facts);
+int runZonaro(Application& app, const MachineFacts& facts);
 
 } // namespace zonaro

@@ -11,15 +11,15 @@ constexpr std::array<const char*, 12> MonthAbbreviations{
 
 } // namespace
 
-std::string FormatClockDate(TDateTime t) {
+std::string FormatClockDate(DateTime t) {
     int year = 0, month = 0, day = 0;
-    DecodeDate(t, year, month, day);
+    decodeDate(t, year, month, day);
     return std::to_string(day) + "-" + MonthAbbreviations[month - 1] + "-" + std::to_string(year);
 }
 
-std::string FormatClockTime(TDateTime t, bool twentyFourHour) {
+std::string FormatClockTime(DateTime t, bool twentyFourHour) {
     int hour = 0, minute = 0, second = 0, msec = 0;
-    DecodeTime(t, hour, minute, second, msec);
+    decodeTime(t, hour, minute, second, msec);
     if (twentyFourHour) return std::to_string(hour) + ":" + TwoDigits(minute);
     const char* suffix = "AM";
     if (hour >= 12) {

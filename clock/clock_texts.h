@@ -7,9 +7,9 @@
 namespace zonaro {
 
 // "31-Dec-1995": day without leading zero, English month abbreviation, year.
-std::string FormatClockDate(TDateTime t);
+std::string FormatClockDate(DateTime t);
 // "12:59 AM" / "0:59" in 24-hour mode.
-std::string FormatClockTime(TDateTime t, bool twentyFourHour);
+std::string FormatClockTime(DateTime t, bool twentyFourHour);
 // Decimal text with a "0" in front when shorter than two characters.
 std::string TwoDigits(int32_t n);
 

@@ -50,20 +50,20 @@ static_assert(std::is_sorted(Rules.begin(), Rules.end(),
                              [](const DstRule& a, const DstRule& b) { return a.code < b.code; }),
               "FindRule searches by halving");
 
-const DstRule* FindRule(int16_t code) {
+const DstRule* findRule(int16_t code) {
     auto it = std::lower_bound(Rules.begin(), Rules.end(), code,
                                [](const DstRule& rule, int16_t c) { return rule.code < c; });
     return it != Rules.end() && it->code == code ? &*it : nullptr;
 }
 
-int CurrentYear() {
+int currentYear() {
     int year = 0, month = 0, day = 0;
-    DecodeDate(Now(), year, month, day);
+    decodeDate(now(), year, month, day);
     return year;
 }
 
-TDateTime BoundaryDay(const DstBoundary& b) {
-    TDateTime day = b.last ? LastWeekdayOfMonth(b.weekday, b.month)
+DateTime boundaryDay(const DstBoundary& b) {
+    DateTime day = b.last ? LastWeekdayOfMonth(b.weekday, b.month)
                            : FirstWeekdayOfMonth(b.weekday, b.month);
     return day + b.extraDays;
 }
@@ -75,11 +75,11 @@ constexpr std::array<const char*, 13> MonthNames{
     "July", "August", "September", "October", "November", "December"};
 constexpr std::array<const char*, 5> Ordinals{"first", "second", "third", "fourth", "fifth"};
 
-int16_t WeekdayAfter(int16_t weekday, int days) {
+int16_t weekdayAfter(int16_t weekday, int days) {
     return static_cast<int16_t>(((weekday - 1 + days) % 7 + 7) % 7 + 1);
 }
 
-std::string BoundaryName(const DstBoundary& b) {
+std::string boundaryName(const DstBoundary& b) {
     std::string base = std::string(b.last ? "last " : "first ") + WeekdayNames[b.weekday] +
                        " of " + MonthNames[b.month];
     const int days = b.extraDays;
@@ -88,50 +88,50 @@ std::string BoundaryName(const DstBoundary& b) {
         return std::string(Ordinals[days / 7]) + " " + WeekdayNames[b.weekday] + " of " +
                MonthNames[b.month];
     if (std::abs(days) < 7)
-        return std::string(WeekdayNames[WeekdayAfter(b.weekday, days)]) +
+        return std::string(WeekdayNames[weekdayAfter(b.weekday, days)]) +
                (days > 0 ? " after the " : " before the ") + base;
     return base + (days > 0 ? " plus " : " minus ") + std::to_string(std::abs(days)) + " days";
 }
 
 } // namespace
 
-TDateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month) {
-    TDateTime day = EncodeDate(CurrentYear(), month, 1);
-    while (DayOfWeek(day) != weekday) day += 1.0;
+DateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month) {
+    DateTime day = encodeDate(currentYear(), month, 1);
+    while (dayOfWeek(day) != weekday) day += 1.0;
     return day;
 }
 
-TDateTime LastWeekdayOfMonth(int16_t weekday, int16_t month) {
-    int year = CurrentYear();
+DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month) {
+    int year = currentYear();
     int next = month + 1;
     if (next > 12) {
         next = 1;
         ++year;
     }
-    TDateTime day = EncodeDate(year, next, 1) - 1.0;
-    while (DayOfWeek(day) != weekday) day -= 1.0;
+    DateTime day = encodeDate(year, next, 1) - 1.0;
+    while (dayOfWeek(day) != weekday) day -= 1.0;
     return day;
 }
 
-bool IsDaylightTime(TDateTime t, int16_t ruleCode) {
-    const DstRule* rule = FindRule(ruleCode);
+bool IsDaylightTime(DateTime t, int16_t ruleCode) {
+    const DstRule* rule = findRule(ruleCode);
     if (rule == nullptr || !rule->observesDaylightTime) return false;
-    const TDateTime start = BoundaryDay(rule->start);
-    const TDateTime end = BoundaryDay(rule->end);
+    const DateTime start = boundaryDay(rule->start);
+    const DateTime end = boundaryDay(rule->end);
     if (start < end) return start <= t && t < end;
     // Over New Year the end instant belongs to daylight-saving time and the
     // start instant does not.
     return t <= end || t > start;
 }
 
-bool IsDefinedRuleCode(int16_t ruleCode) { return FindRule(ruleCode) != nullptr; }
+bool isDefinedRuleCode(int16_t ruleCode) { return findRule(ruleCode) != nullptr; }
 
-std::string DstRuleName(int16_t ruleCode) {
-    const DstRule* rule = FindRule(ruleCode);
+std::string dstRuleName(int16_t ruleCode) {
+    const DstRule* rule = findRule(ruleCode);
     if (rule == nullptr || !rule->observesDaylightTime) return "no daylight-saving time";
-    return BoundaryName(rule->start) + " to " + BoundaryName(rule->end);
+    return boundaryName(rule->start) + " to " + boundaryName(rule->end);
 }
 
-std::span<const DstRule> DstRuleTable() { return Rules; }
+std::span<const DstRule> dstRuleTable() { return Rules; }
 
 } // namespace zonaro

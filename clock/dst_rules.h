@@ -11,18 +11,18 @@ namespace zonaro {
 
 // 00:00 of the first / last day of Month in the current year whose weekday
 // (1 = Sunday) is Weekday.
-TDateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month);
-TDateTime LastWeekdayOfMonth(int16_t weekday, int16_t month);
+DateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month);
+DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month);
 
-bool IsDaylightTime(TDateTime t, int16_t ruleCode);
+bool IsDaylightTime(DateTime t, int16_t ruleCode);
 
 // True for every code that a data file may carry: the codes of the rule
 // table and code 3 (never in force).
-bool IsDefinedRuleCode(int16_t ruleCode);
+bool isDefinedRuleCode(int16_t ruleCode);
 
 // The rule in words, for tooltips ("second Sunday of March to first Sunday
 // of November"; "no daylight-saving time" for code 3 and undefined codes).
-std::string DstRuleName(int16_t ruleCode);
+std::string dstRuleName(int16_t ruleCode);
 
 // A day on which daylight-saving time starts or ends, at 00:00: the first or
 // last Weekday of Month in the current year, moved on by ExtraDays (which may
@@ -44,6 +44,6 @@ struct DstRule {
 };
 
 // Every defined code, code 3 included, in ascending order.
-std::span<const DstRule> DstRuleTable();
+std::span<const DstRule> dstRuleTable();
 
 } // namespace zonaro

@@ -9,24 +9,24 @@
 namespace zonaro {
 
 // utc_offset / 10.0 * oneHour, in that order.
-TDateTime OffsetInDays(double utcOffset, TDateTime oneHour);
+DateTime offsetInDays(double utcOffset, DateTime oneHour);
 
 // A date and time with seconds and their fractions dropped: the tick's UTC
 // minute from the clock's UTC time.
-TDateTime TruncateToMinute(TDateTime now);
+DateTime truncateToMinute(DateTime now);
 
 // The UTC minute of a wall-clock minute at a place with this offset and
 // rule: the offset taken off, and an hour more while the rule is in force at
 // that wall-clock time.
-TDateTime UtcMinute(TDateTime localMinute, double localOffset, int16_t localRule,
-                    TDateTime oneHour);
+DateTime utcMinute(DateTime localMinute, double localOffset, int16_t localRule,
+                    DateTime oneHour);
 
 // A slot's wall-clock time at UTC minute u: its standard time, plus an hour
 // while its rule is in force at that standard time.
-TDateTime SlotWallClock(TDateTime u, double utcOffset, int16_t dstRule, TDateTime oneHour);
+DateTime slotWallClock(DateTime u, double utcOffset, int16_t dstRule, DateTime oneHour);
 
 // The application title from panel 0's wall-clock time: date, two blanks,
 // time.
-std::string TitleText(TDateTime localWallClock, bool twentyFourHour);
+std::string titleText(DateTime localWallClock, bool twentyFourHour);
 
 } // namespace zonaro

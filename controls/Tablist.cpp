@@ -28,11 +28,11 @@ constexpr int TextMargin = 2;
 
 std::string TrimBoth(const std::string& s)
 {
-    return Trim(s);
+    return trim(s);
 }
 
 // Worked out in 64 bits, so that no width a widget can have overflows.
-int64_t StopUnits(int16_t percent, int32_t width, int32_t base)
+int64_t stopUnits(int16_t percent, int32_t width, int32_t base)
 {
     return int64_t{percent} * width / base / 25;
 }
@@ -40,7 +40,7 @@ int64_t StopUnits(int16_t percent, int32_t width, int32_t base)
 // Stops are kept and drawn as 16-bit values. One beyond them is refused
 // rather than wrapped or clamped, either of which would put its column in the
 // wrong place without a word.
-bool FitsStop(int64_t units)
+bool fitsStop(int64_t units)
 {
     return units >= std::numeric_limits<int16_t>::min() && units <= std::numeric_limits<int16_t>::max();
 }
@@ -49,7 +49,7 @@ bool FitsStop(int64_t units)
 // next tab stop.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
-    explicit TabStopDelegate(TTabListBox* list) : QStyledItemDelegate(list), list_(list) {}
+    explicit TabStopDelegate(TTabListBox* list) : QStyledItemDelegate(list), m_list(list) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -81,7 +81,7 @@ public:
                 painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece);
             if (tab < 0)
                 break;
-            x = list_->NextTabPosition(x + metrics.horizontalAdvance(piece));
+            x = m_list->nextTabPosition(x + metrics.horizontalAdvance(piece));
             start = tab + 1;
         }
         painter->restore();
@@ -89,17 +89,17 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
-        const int height = list_->ItemHeight() > 0 ? list_->ItemHeight() : QFontMetrics(option.font).height();
+        const int height = m_list->itemHeight() > 0 ? m_list->itemHeight() : QFontMetrics(option.font).height();
         return QSize(1, height);
     }
 
 private:
-    TTabListBox* list_;
+    TTabListBox* m_list;
 };
 
 } // namespace
 
-TTabPercentages ParseTabPercentages(const std::string& value)
+TTabPercentages parseTabPercentages(const std::string& value)
 {
     TTabPercentages parsed;
     std::string work = value.substr(0, MaxShortText);
@@ -114,9 +114,9 @@ TTabPercentages ParseTabPercentages(const std::string& value)
         if (p != std::string::npos) {
             const std::string text = TrimBoth(work.substr(0, p)).substr(0, NumberCut);
             work.erase(0, p + 1);
-            number = StrToInt(text);
+            number = strToInt(text);
         } else {
-            number = StrToInt(work);
+            number = strToInt(work);
             done = true;
         }
         if (number < 0 || number > 200)
@@ -129,7 +129,7 @@ TTabPercentages ParseTabPercentages(const std::string& value)
     return parsed;
 }
 
-std::string FormatTabPercentages(const TTabPercentages& percentages)
+std::string formatTabPercentages(const TTabPercentages& percentages)
 {
     std::string text;
     for (int i = 1; i <= MaxTabStops; ++i) {
@@ -137,32 +137,32 @@ std::string FormatTabPercentages(const TTabPercentages& percentages)
             break;
         if (i > 1)
             text += ", ";
-        text += IntToStr(percentages[i]);
+        text += intToStr(percentages[i]);
     }
     return text;
 }
 
-std::vector<int16_t> TabStopUnits(const TTabPercentages& percentages, int32_t width, int32_t base)
+std::vector<int16_t> tabStopUnits(const TTabPercentages& percentages, int32_t width, int32_t base)
 {
     std::vector<int16_t> units;
     for (int i = 1; i <= MaxTabStops && percentages[i] >= 1; ++i) {
-        const int64_t stop = StopUnits(percentages[i], width, base);
-        if (!FitsStop(stop))
+        const int64_t stop = stopUnits(percentages[i], width, base);
+        if (!fitsStop(stop))
             throw ERangeError();
         units.push_back(static_cast<int16_t>(stop));
     }
     return units;
 }
 
-bool TabStopsFit(const TTabPercentages& percentages, int32_t width, int32_t base)
+bool tabStopsFit(const TTabPercentages& percentages, int32_t width, int32_t base)
 {
     for (int i = 1; i <= MaxTabStops && percentages[i] >= 1; ++i)
-        if (!FitsStop(StopUnits(percentages[i], width, base)))
+        if (!fitsStop(stopUnits(percentages[i], width, base)))
             return false;
     return true;
 }
 
-std::vector<int> TabStopPixels(const std::vector<int16_t>& units, int32_t base)
+std::vector<int> tabStopPixels(const std::vector<int16_t>& units, int32_t base)
 {
     std::vector<int> pixels;
     pixels.reserve(units.size());
@@ -185,36 +185,36 @@ TTabListBox::~TTabListBox() = default;
 
 std::string TTabListBox::GetTabPercentages() const
 {
-    return FormatTabPercentages(Percentages);
+    return formatTabPercentages(Percentages);
 }
 
 void TTabListBox::SetTabPercentages(const std::string& value)
 {
     // Everything that can fail comes before anything is stored: the parse,
     // then the stops at the current width.
-    const TTabPercentages parsed = ParseTabPercentages(value);
-    std::vector<int> stops = StopsFor(parsed);
+    const TTabPercentages parsed = parseTabPercentages(value);
+    std::vector<int> stops = stopsFor(parsed);
     Percentages = parsed;
-    ShowStops(std::move(stops));
+    showStops(std::move(stops));
 }
 
-QString TTabListBox::TabPercentagesText() const
+QString TTabListBox::tabPercentagesText() const
 {
     return QString::fromStdString(GetTabPercentages());
 }
 
-void TTabListBox::SetTabPercentagesText(const QString& value)
+void TTabListBox::setTabPercentagesText(const QString& value)
 {
     SetTabPercentages(value.toStdString());
 }
 
-int TTabListBox::ItemIndex() const
+int TTabListBox::itemIndex() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
-void TTabListBox::SetItemIndex(int index)
+void TTabListBox::setItemIndex(int index)
 {
     if (index < 0 || index >= count())
         clearSelection();
@@ -222,16 +222,16 @@ void TTabListBox::SetItemIndex(int index)
         setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
 }
 
-void TTabListBox::SetItemHeight(int pixels)
+void TTabListBox::setItemHeight(int pixels)
 {
-    itemHeight_ = pixels;
+    m_itemHeight = pixels;
     // The view caches the uniform item size; make it ask again.
     doItemsLayout();
 }
 
-int TTabListBox::NextTabPosition(int x) const
+int TTabListBox::nextTabPosition(int x) const
 {
-    for (int stop : tabStops_)
+    for (int stop : m_tabStops)
         if (stop > x)
             return stop;
     const int interval = DefaultTabUnits * DialogBaseUnit / 4;
@@ -240,44 +240,44 @@ int TTabListBox::NextTabPosition(int x) const
 
 void TTabListBox::Change()
 {
-    LastIndex = ItemIndex();
+    LastIndex = itemIndex();
     const int index = LastIndex;
     if (OnChange)
         OnChange(this);
     emit changed(index);
 }
 
-void TTabListBox::Click()
+void TTabListBox::click()
 {
     if (OnClick)
         OnClick(this);
     emit clickedByUser();
-    if (ItemIndex() != LastIndex)
+    if (itemIndex() != LastIndex)
         Change();
 }
 
 template <class Input>
-void TTabListBox::AsUserInput(bool alwaysNotify, Input&& input)
+void TTabListBox::asUserInput(bool alwaysNotify, Input&& input)
 {
-    const int before = ItemIndex();
+    const int before = itemIndex();
     input();
-    if (alwaysNotify || ItemIndex() != before)
-        Click();
+    if (alwaysNotify || itemIndex() != before)
+        click();
 }
 
 void TTabListBox::ApplyTabStops()
 {
-    ShowStops(StopsFor(Percentages));
+    showStops(stopsFor(Percentages));
 }
 
-std::vector<int> TTabListBox::StopsFor(const TTabPercentages& percentages) const
+std::vector<int> TTabListBox::stopsFor(const TTabPercentages& percentages) const
 {
-    return TabStopPixels(TabStopUnits(percentages, width(), DialogBaseUnit), DialogBaseUnit);
+    return tabStopPixels(tabStopUnits(percentages, width(), DialogBaseUnit), DialogBaseUnit);
 }
 
-void TTabListBox::ShowStops(std::vector<int> stops)
+void TTabListBox::showStops(std::vector<int> stops)
 {
-    tabStops_ = std::move(stops);
+    m_tabStops = std::move(stops);
     viewport()->update();
 }
 
@@ -289,25 +289,25 @@ void TTabListBox::resizeEvent(QResizeEvent* event)
     // The resize comes from inside Qt's geometry and layout code, which is
     // not written to be unwound: a width whose stops do not fit must not
     // raise here.
-    if (TabStopsFit(Percentages, width(), DialogBaseUnit))
+    if (tabStopsFit(Percentages, width(), DialogBaseUnit))
         ApplyTabStops();
     else
-        ReportStopsBeyondRange();
+        reportStopsBeyondRange();
 }
 
-void TTabListBox::ReportStopsBeyondRange()
+void TTabListBox::reportStopsBeyondRange()
 {
     // One report for a run of such resizes. It runs as an event of its own,
     // so its ERangeError goes from ApplyTabStops straight to the
     // application's central report; by then the width may fit again, and the
     // stops are simply sent.
-    if (rangeReportPending_)
+    if (m_rangeReportPending)
         return;
-    rangeReportPending_ = true;
+    m_rangeReportPending = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            rangeReportPending_ = false;
+            m_rangeReportPending = false;
             ApplyTabStops();
         },
         Qt::QueuedConnection);
@@ -325,12 +325,12 @@ void TTabListBox::mousePressEvent(QMouseEvent* event)
     }
     // Every press on an item is a selection-change notification, even when
     // the item was already selected.
-    AsUserInput(event->button() == Qt::LeftButton, [&] { QListWidget::mousePressEvent(event); });
+    asUserInput(event->button() == Qt::LeftButton, [&] { QListWidget::mousePressEvent(event); });
 }
 
 void TTabListBox::mouseMoveEvent(QMouseEvent* event)
 {
-    AsUserInput(false, [&] { QListWidget::mouseMoveEvent(event); });
+    asUserInput(false, [&] { QListWidget::mouseMoveEvent(event); });
 }
 
 void TTabListBox::mouseDoubleClickEvent(QMouseEvent* event)
@@ -346,17 +346,17 @@ void TTabListBox::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TTabListBox::keyboardSearch(const QString& search)
 {
-    const int before = ItemIndex();
+    const int before = itemIndex();
     QListWidget::keyboardSearch(search);
-    const int after = ItemIndex();
+    const int after = itemIndex();
     if (after >= 0 && isRowHidden(after))
-        SetItemIndex(before);
+        setItemIndex(before);
 }
 
 void TTabListBox::keyPressEvent(QKeyEvent* event)
 {
     // Arrow keys, paging and type-ahead all move the selection here.
-    AsUserInput(false, [&] { QListWidget::keyPressEvent(event); });
+    asUserInput(false, [&] { QListWidget::keyPressEvent(event); });
 }
 
 } // namespace zonaro

@@ -40,10 +40,10 @@ struct TTabPercentages {
 // 0..200 and the values increase strictly. Raises EOrderException for a
 // value out of range (tested first) or out of order, EConvertError for a
 // number text that is not an integer.
-TTabPercentages ParseTabPercentages(const std::string& value);
+TTabPercentages parseTabPercentages(const std::string& value);
 // The values joined by ", ", up to the first 0 behind the first value; the
 // first value is always written.
-std::string FormatTabPercentages(const TTabPercentages& percentages);
+std::string formatTabPercentages(const TTabPercentages& percentages);
 
 // The unit, in pixels, in which stop positions are worked out; a dialog unit
 // is a quarter of it, 2 pixels. Stops fall on whole dialog units, rounded
@@ -56,20 +56,20 @@ inline constexpr int32_t DialogBaseUnit = 8;
 // Stops in dialog units for a control of this outer width: stop i is
 // (Percentages[i] * width) div base div 25. Raises ERangeError when a stop
 // does not fit 16 bits signed.
-std::vector<int16_t> TabStopUnits(const TTabPercentages& percentages, int32_t width, int32_t base);
+std::vector<int16_t> tabStopUnits(const TTabPercentages& percentages, int32_t width, int32_t base);
 // Whether every stop fits 16 bits signed, that is whether TabStopUnits
 // accepts this width.
-bool TabStopsFit(const TTabPercentages& percentages, int32_t width, int32_t base);
+bool tabStopsFit(const TTabPercentages& percentages, int32_t width, int32_t base);
 // The same stops in pixels (a dialog unit is a quarter of base).
-std::vector<int> TabStopPixels(const std::vector<int16_t>& units, int32_t base);
+std::vector<int> tabStopPixels(const std::vector<int16_t>& units, int32_t base);
 
 using TNotifyEvent = std::function<void(QObject* Sender)>;
 
 class TTabListBox : public QListWidget {
     Q_OBJECT
     // Form descriptions set the stops through this property.
-    Q_PROPERTY(QString TabPercentages READ TabPercentagesText WRITE SetTabPercentagesText)
-    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
+    Q_PROPERTY(QString TabPercentages READ tabPercentagesText WRITE setTabPercentagesText)
+    Q_PROPERTY(int ItemHeight READ itemHeight WRITE setItemHeight)
 public:
     explicit TTabListBox(QWidget* parent = nullptr);
     ~TTabListBox() override;
@@ -94,23 +94,23 @@ public:
     // first; on any failure (EOrderException, EConvertError, ERangeError)
     // nothing changes.
     void SetTabPercentages(const std::string& value);
-    QString TabPercentagesText() const;
-    void SetTabPercentagesText(const QString& value);
+    QString tabPercentagesText() const;
+    void setTabPercentagesText(const QString& value);
 
     // The selected item's index, or -1.
-    int ItemIndex() const;
+    int itemIndex() const;
     // Selects an item from the program: no OnClick, no OnChange.
-    void SetItemIndex(int index);
+    void setItemIndex(int index);
 
     // Height of every item in pixels (0: the font's line height).
-    int ItemHeight() const { return itemHeight_; }
-    void SetItemHeight(int pixels);
+    int itemHeight() const { return m_itemHeight; }
+    void setItemHeight(int pixels);
 
     // The stops in force, in pixels from the start of an item's text.
-    const std::vector<int>& TabStops() const { return tabStops_; }
+    const std::vector<int>& tabStops() const { return m_tabStops; }
     // Where text that follows a tab at horizontal position x (pixels from the
     // start of the item's text) begins.
-    int NextTabPosition(int x) const;
+    int nextTabPosition(int x) const;
 
     // Records the new selected index and tells OnChange.
     virtual void Change();
@@ -138,24 +138,24 @@ protected:
 private:
     // What the list box does on a selection-change notification from the
     // user: OnClick, then Change if the index moved.
-    void Click();
+    void click();
     // Runs a piece of the base class's input handling and sends the
     // notification if the selection moved during it (or always, if asked).
     template <class Input>
-    void AsUserInput(bool alwaysNotify, Input&& input);
+    void asUserInput(bool alwaysNotify, Input&& input);
     // Sends the stops for the current width. Raises ERangeError, changing
     // nothing, when one does not fit.
     void ApplyTabStops();
     // The stops that the given values come to at the current width.
-    std::vector<int> StopsFor(const TTabPercentages& percentages) const;
-    void ShowStops(std::vector<int> stops);
+    std::vector<int> stopsFor(const TTabPercentages& percentages) const;
+    void showStops(std::vector<int> stops);
     // A width whose stops do not fit keeps the old ones; the range error is
     // reported once the resize is over.
-    void ReportStopsBeyondRange();
+    void reportStopsBeyondRange();
 
-    std::vector<int> tabStops_;
-    int itemHeight_ = 0;
-    bool rangeReportPending_ = false;
+    std::vector<int> m_tabStops;
+    int m_itemHeight = 0;
+    bool m_rangeReportPending = false;
 };
 
 } // namespace zonaro

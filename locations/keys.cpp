@@ -7,17 +7,17 @@
 namespace zonaro {
 namespace {
 
-int16_t Sign(int value)
+int16_t sign(int value)
 {
     return value < 0 ? -1 : (value > 0 ? 1 : 0);
 }
 
-std::string KeyPart(const std::string& key, int16_t n)
+std::string keyPart(const std::string& key, int16_t n)
 {
-    return TrimRight(UpperCase(GetKeyField(key, n)));
+    return TrimRight(upperCase(GetKeyField(key, n)));
 }
 
-bool HasNonAscii(const std::string& text)
+bool hasNonAscii(const std::string& text)
 {
     for (unsigned char c : text)
         if (c >= 0x80)
@@ -25,7 +25,7 @@ bool HasNonAscii(const std::string& text)
     return false;
 }
 
-void SetNotFound(data_obj& slot)
+void setNotFound(data_obj& slot)
 {
     slot.city.clear();
     slot.region.clear();
@@ -53,23 +53,23 @@ std::string GetKeyField(const std::string& text, int16_t n)
 int16_t CompareLocation(const std::string& recordRegion, const std::string& recordCity,
                         const std::string& keyRegion, const std::string& keyCity)
 {
-    const int regions = CompareBytes(UpperCase(recordRegion), UpperCase(keyRegion));
+    const int regions = compareBytes(upperCase(recordRegion), upperCase(keyRegion));
     if (regions != 0)
-        return Sign(regions);
-    return Sign(CompareBytes(UpperCase(recordCity), UpperCase(keyCity)));
+        return sign(regions);
+    return sign(compareBytes(upperCase(recordCity), upperCase(keyCity)));
 }
 
-bool KeyChoosesWorldFile(const std::string& key)
+bool keyChoosesWorldFile(const std::string& key)
 {
-    return KeyPart(key, 1) == "WORLD";
+    return keyPart(key, 1) == "WORLD";
 }
 
 void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile,
                     data_file& usaFile)
 {
-    const std::string keyRegion = KeyPart(key, 2);
-    const std::string keyCity = KeyPart(key, 3);
-    data_file& file = KeyChoosesWorldFile(key) ? worldFile : usaFile;
+    const std::string keyRegion = keyPart(key, 2);
+    const std::string keyCity = keyPart(key, 3);
+    data_file& file = keyChoosesWorldFile(key) ? worldFile : usaFile;
 
     int32_t low = 1;
     int32_t high = RecordCount(file);
@@ -88,7 +88,7 @@ void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile
             else if (CompareLocation(atHigh.region, atHigh.city, keyRegion, keyCity) == 0)
                 CopyLocation(atHigh, slot);
             else
-                SetNotFound(slot);
+                setNotFound(slot);
             return;
         }
         const auto mid = static_cast<int32_t>((static_cast<int64_t>(low) + high) / 2);
@@ -105,13 +105,13 @@ void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile
     }
 }
 
-void LookupStoredLocation(const std::string& key, data_obj& slot, data_file& worldFile,
+void lookupStoredLocation(const std::string& key, data_obj& slot, data_file& worldFile,
                           data_file& usaFile)
 {
     LookupLocation(key, slot, worldFile, usaFile);
-    if (!slot.region.empty() || !HasNonAscii(key))
+    if (!slot.region.empty() || !hasNonAscii(key))
         return;
-    if (const auto cp1252 = Utf8ToCp1252(key))
+    if (const auto cp1252 = utf8ToCp1252(key))
         LookupLocation(*cp1252, slot, worldFile, usaFile);
 }
 

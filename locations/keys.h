@@ -17,7 +17,7 @@ int16_t CompareLocation(const std::string& recordRegion, const std::string& reco
 
 // True when field 1 of key, upper-cased and without trailing blanks, is
 // "WORLD": the key is looked up in WORLD.DAT, otherwise in USA.DAT.
-bool KeyChoosesWorldFile(const std::string& key);
+bool keyChoosesWorldFile(const std::string& key);
 
 // Resolves key into slot: found, the slot gets the record's names, offset
 // and rule (raw_record untouched); not found, its city and region become
@@ -30,7 +30,7 @@ void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile
 // UTF-8: a key that names no place as it stands, is valid UTF-8 and holds a
 // character beyond ASCII is looked up again in its Windows-1252 form, the
 // form the data files name places in.
-void LookupStoredLocation(const std::string& key, data_obj& slot, data_file& worldFile,
+void lookupStoredLocation(const std::string& key, data_obj& slot, data_file& worldFile,
                           data_file& usaFile);
 
 } // namespace zonaro

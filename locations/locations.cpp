@@ -20,7 +20,7 @@ uint64_t recordReads = 0;
 // A 20-byte name field without its padding. Padding is any mix of NULs and
 // blanks after the last other byte; everything before it is kept as stored,
 // inner and leading blanks (and even inner NULs) included.
-std::string NameField(const std::array<uint8_t, LocationRecordSize>& record, std::size_t at)
+std::string nameField(const std::array<uint8_t, LocationRecordSize>& record, std::size_t at)
 {
     std::size_t length = LocationNameSize;
     while (length > 0) {
@@ -32,13 +32,13 @@ std::string NameField(const std::array<uint8_t, LocationRecordSize>& record, std
     return std::string(reinterpret_cast<const char*>(record.data() + at), length);
 }
 
-int16_t Int16At(const std::array<uint8_t, LocationRecordSize>& record, std::size_t at)
+int16_t int16At(const std::array<uint8_t, LocationRecordSize>& record, std::size_t at)
 {
     const auto value = static_cast<uint16_t>(record[at] | (record[at + 1] << 8));
     return static_cast<int16_t>(value);
 }
 
-void PutName(std::array<uint8_t, LocationRecordSize>& record, std::size_t at, std::string_view name)
+void putName(std::array<uint8_t, LocationRecordSize>& record, std::size_t at, std::string_view name)
 {
     if (name.size() > static_cast<std::size_t>(LocationNameSize))
         throw ERangeError();
@@ -46,7 +46,7 @@ void PutName(std::array<uint8_t, LocationRecordSize>& record, std::size_t at, st
         record[at + i] = static_cast<uint8_t>(name[i]);
 }
 
-void PutInt16(std::array<uint8_t, LocationRecordSize>& record, std::size_t at, int16_t value)
+void putInt16(std::array<uint8_t, LocationRecordSize>& record, std::size_t at, int16_t value)
 {
     const auto bits = static_cast<uint16_t>(value);
     record[at] = static_cast<uint8_t>(bits & 0xFF);
@@ -58,12 +58,12 @@ void PutInt16(std::array<uint8_t, LocationRecordSize>& record, std::size_t at, i
 void OpenDataFile(const std::string& name, data_file& file)
 {
     // RecordFile only ever opens for reading.
-    file.file.Open(name, LocationRecordSize);
+    file.file.open(name, LocationRecordSize);
     // Record numbers are signed 32-bit: the records past the last number
     // could never be reached, and a search over them would not end.
-    const int64_t records = file.file.SizeInRecords();
+    const int64_t records = file.file.sizeInRecords();
     if (records > std::numeric_limits<int32_t>::max()) {
-        file.file.Close();
+        file.file.close();
         throw EInOutError(EFBIG, "opening", name,
                           "it is too large: " + std::to_string(records) + " records, at most " +
                               std::to_string(std::numeric_limits<int32_t>::max()) + " can be read");
@@ -72,12 +72,12 @@ void OpenDataFile(const std::string& name, data_file& file)
 
 void CloseDataFile(data_file& file)
 {
-    file.file.Close();
+    file.file.close();
 }
 
 int32_t RecordCount(data_file& file)
 {
-    return static_cast<int32_t>(file.file.SizeInRecords());
+    return static_cast<int32_t>(file.file.sizeInRecords());
 }
 
 void ReadLocationRecord(data_file& file, int32_t n, data_obj& location)
@@ -85,7 +85,7 @@ void ReadLocationRecord(data_file& file, int32_t n, data_obj& location)
     ++recordReads;
     // Positioning past the end is allowed; only a file that is not open or a
     // position the system refuses fails here, and that reads as an empty place.
-    if (!file.file.Seek(static_cast<int64_t>(n) - 1)) {
+    if (!file.file.seek(static_cast<int64_t>(n) - 1)) {
         location.city.clear();
         location.region.clear();
         location.utc_offset = 0.0;
@@ -94,11 +94,11 @@ void ReadLocationRecord(data_file& file, int32_t n, data_obj& location)
     }
     // Raises 100 when the record is not all there; the names, offset and rule
     // then stay as they were.
-    file.file.Read(location.raw_record.data());
-    location.city = NameField(location.raw_record, CityAt);
-    location.region = NameField(location.raw_record, RegionAt);
-    location.utc_offset = Int16At(location.raw_record, OffsetAt);
-    location.dst_rule = Int16At(location.raw_record, RuleAt);
+    file.file.read(location.raw_record.data());
+    location.city = nameField(location.raw_record, CityAt);
+    location.region = nameField(location.raw_record, RegionAt);
+    location.utc_offset = int16At(location.raw_record, OffsetAt);
+    location.dst_rule = int16At(location.raw_record, RuleAt);
 }
 
 void CopyLocation(const data_obj& source, data_obj& destination)
@@ -117,19 +117,19 @@ std::string TrimRight(const std::string& text)
     return text.substr(0, length);
 }
 
-std::array<uint8_t, LocationRecordSize> EncodeLocationRecord(const std::string& city,
+std::array<uint8_t, LocationRecordSize> encodeLocationRecord(const std::string& city,
                                                              const std::string& region,
                                                              int16_t offset, int16_t rule)
 {
     std::array<uint8_t, LocationRecordSize> record{};
-    PutName(record, CityAt, city);
-    PutName(record, RegionAt, region);
-    PutInt16(record, OffsetAt, offset);
-    PutInt16(record, RuleAt, rule);
+    putName(record, CityAt, city);
+    putName(record, RegionAt, region);
+    putInt16(record, OffsetAt, offset);
+    putInt16(record, RuleAt, rule);
     return record;
 }
 
-uint64_t LocationRecordReads()
+uint64_t locationRecordReads()
 {
     return recordReads;
 }

@@ -38,12 +38,12 @@ std::string TrimRight(const std::string& text);
 
 // The 44 bytes of a record: names NUL-padded, numbers little-endian. Raises
 // ERangeError for a name longer than 20 bytes.
-std::array<uint8_t, LocationRecordSize> EncodeLocationRecord(const std::string& city,
+std::array<uint8_t, LocationRecordSize> encodeLocationRecord(const std::string& city,
                                                              const std::string& region,
                                                              int16_t offset, int16_t rule);
 
 // How many times ReadLocationRecord has run in this process. Lets benchmarks
 // and tests see the cost of a lookup in records read.
-uint64_t LocationRecordReads();
+uint64_t locationRecordReads();
 
 } // namespace zonaro

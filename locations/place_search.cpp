@@ -21,7 +21,7 @@ constexpr std::string_view LatinExtendedA =
 static_assert(Latin1Letters.size() == 0x40);
 static_assert(LatinExtendedA.size() == 0x80);
 
-std::string_view TwoLetters(char16_t c)
+std::string_view twoLetters(char16_t c)
 {
     switch (c) {
     case 0x00C6: case 0x00E6: return "ae";
@@ -33,7 +33,7 @@ std::string_view TwoLetters(char16_t c)
     }
 }
 
-bool IsApostrophe(char16_t c)
+bool isApostrophe(char16_t c)
 {
     switch (c) {
     case u'\'': case u'`': case 0x00B4: case 0x02BB: case 0x02BC: case 0x2018: case 0x2019:
@@ -43,7 +43,7 @@ bool IsApostrophe(char16_t c)
     }
 }
 
-Folded Fold(char16_t c)
+Folded fold(char16_t c)
 {
     if (c < 0x80) {
         constexpr std::string_view lower = "abcdefghijklmnopqrstuvwxyz";
@@ -54,9 +54,9 @@ Folded Fold(char16_t c)
             return {Kind::Letters, lower.substr(c - u'a', 1)};
         if (c >= u'0' && c <= u'9')
             return {Kind::Letters, digits.substr(c - u'0', 1)};
-        return {IsApostrophe(c) ? Kind::Apostrophe : Kind::Separator};
+        return {isApostrophe(c) ? Kind::Apostrophe : Kind::Separator};
     }
-    if (IsApostrophe(c))
+    if (isApostrophe(c))
         return {Kind::Apostrophe};
     if (c >= 0x0300 && c <= 0x036F)  // combining accents, typed apart from their letter
         return {Kind::Dropped};
@@ -79,7 +79,7 @@ Folded Fold(char16_t c)
     if (letter == ' ')
         return {Kind::Separator};
     if (letter == '*')
-        return {Kind::Letters, TwoLetters(c)};
+        return {Kind::Letters, twoLetters(c)};
     return {Kind::Letters, table.substr(c - first, 1)};
 }
 
@@ -88,57 +88,57 @@ Folded Fold(char16_t c)
 // followed by the word.
 class FoldedText {
 public:
-    explicit FoldedText(bool splitAtApostrophes) : split_(splitAtApostrophes) { text_ = " "; }
+    explicit FoldedText(bool splitAtApostrophes) : m_split(splitAtApostrophes) { m_text = " "; }
 
-    void Append(std::u16string_view source)
+    void append(std::u16string_view source)
     {
         for (char16_t c : source) {
-            const Folded f = Fold(c);
+            const Folded f = fold(c);
             switch (f.kind) {
             case Kind::Letters:
-                text_ += f.letters;
+                m_text += f.letters;
                 break;
             case Kind::Apostrophe:
-                if (split_)
-                    Separate();
+                if (m_split)
+                    separate();
                 break;
             case Kind::Separator:
-                Separate();
+                separate();
                 break;
             case Kind::Dropped:
                 break;
             case Kind::Foreign:
                 // Never found in a line: the lists hold Windows-1252 names only.
-                text_ += '\x7F';
+                m_text += '\x7F';
                 break;
             }
         }
     }
 
-    void Separate()
+    void separate()
     {
-        if (text_.back() != ' ')
-            text_ += ' ';
+        if (m_text.back() != ' ')
+            m_text += ' ';
     }
 
-    std::string Take() { return std::move(text_); }
+    std::string take() { return std::move(m_text); }
 
 private:
-    bool split_;
-    std::string text_;
+    bool m_split;
+    std::string m_text;
 };
 
-bool HasApostrophe(std::u16string_view text)
+bool hasApostrophe(std::u16string_view text)
 {
     for (char16_t c : text)
-        if (IsApostrophe(c))
+        if (isApostrophe(c))
             return true;
     return false;
 }
 
 } // namespace
 
-std::string PlaceSearchText(std::u16string_view line)
+std::string placeSearchText(std::u16string_view line)
 {
     const std::size_t tab = line.find(u'\t');
     const std::u16string_view region = tab == std::u16string_view::npos ? std::u16string_view() : line.substr(0, tab);
@@ -149,29 +149,29 @@ std::string PlaceSearchText(std::u16string_view line)
     // both split at it and joined over it.
     std::string text;
     for (const bool split : {true, false}) {
-        if (!split && !HasApostrophe(line))
+        if (!split && !hasApostrophe(line))
             break;
         FoldedText folded(split);
-        folded.Append(city);
-        folded.Separate();
-        folded.Append(region);
-        folded.Separate();
-        folded.Append(city);
-        folded.Separate();
-        text += folded.Take();
+        folded.append(city);
+        folded.separate();
+        folded.append(region);
+        folded.separate();
+        folded.append(city);
+        folded.separate();
+        text += folded.take();
     }
     return text;
 }
 
-std::string PlaceQuery(std::u16string_view typed)
+std::string placeQuery(std::u16string_view typed)
 {
     FoldedText folded(false);
-    folded.Append(typed);
-    std::string query = folded.Take();
+    folded.append(typed);
+    std::string query = folded.take();
     return query == " " ? std::string() : query;
 }
 
-bool PlaceMatches(std::string_view searchText, std::string_view query)
+bool placeMatches(std::string_view searchText, std::string_view query)
 {
     return query.empty() || searchText.find(query) != std::string_view::npos;
 }

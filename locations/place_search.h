@@ -28,13 +28,13 @@ namespace zonaro {
 
 // The text a line is searched in, worked out once per line: line is the
 // list's "region<TAB>city" text.
-std::string PlaceSearchText(std::u16string_view line);
+std::string placeSearchText(std::u16string_view line);
 
 // The typed text in the form PlaceMatches takes; an empty result (nothing
 // but blanks and punctuation typed) matches every line.
-std::string PlaceQuery(std::u16string_view typed);
+std::string placeQuery(std::u16string_view typed);
 
 // Whether the line whose search text this is matches the query.
-bool PlaceMatches(std::string_view searchText, std::string_view query);
+bool placeMatches(std::string_view searchText, std::string_view query);
 
 } // namespace zonaro

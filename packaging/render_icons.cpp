@@ -17,16 +17,16 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    zonaro::BeginWindowSystemStart(argv[0]);
+    zonaro::beginWindowSystemStart(argv[0]);
     QGuiApplication app(argc, argv);
-    zonaro::EndWindowSystemStart();
+    zonaro::endWindowSystemStart();
     const QString outDir = QString::fromLocal8Bit(argv[1]);
     const QString name = QString::fromLocal8Bit(argv[2]);
     for (int i = 3; i < argc; ++i) {
         const int size = std::atoi(argv[i]);
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(outDir).arg(size);
         const QString file = QStringLiteral("%1/%2.png").arg(folder, name);
-        const QPixmap pixmap = zonaro::ProgramIconPixmap(size);
+        const QPixmap pixmap = zonaro::programIconPixmap(size);
         if (size <= 0 || pixmap.width() != size || !QDir().mkpath(folder) || !pixmap.save(file, "PNG")) {
             std::fprintf(stderr, "%s: cannot write the %d-pixel icon to %s\n", argv[0], size, qPrintable(file));
             return 1;

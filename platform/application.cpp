@@ -18,20 +18,20 @@
 namespace zonaro {
 namespace {
 
-bool IsMinimized(const QWidget* form)
+bool isMinimized(const QWidget* form)
 {
     return form && (form->windowState() & Qt::WindowMinimized);
 }
 
 // Exception texts mix paths (UTF-8 on this system) with names from the data
 // files (Windows-1252); show each the way it was written.
-QString ReportText(const char* message)
+QString reportText(const char* message)
 {
     const std::string bytes(message);
     const QString asUtf8 = QString::fromUtf8(bytes);
     if (asUtf8.toStdString() == bytes)
         return asUtf8;
-    return FromAnsi(bytes);
+    return fromWindows1252(bytes);
 }
 
 // Qt's messages until the window system is up, and whether one of them said
@@ -44,41 +44,41 @@ struct WindowSystemStart {
     QList<std::tuple<QtMsgType, QString, QString, QString, int>> held;
 };
 
-WindowSystemStart& Start()
+WindowSystemStart& windowSystemStart()
 {
     static WindowSystemStart start;
     return start;
 }
 
-bool IsRuntimeDirNotice(const QString& message)
+bool isRuntimeDirNotice(const QString& message)
 {
     return message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"));
 }
 
-[[noreturn]] void EndForWindowSystem()
+[[noreturn]] void endForWindowSystem()
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
-    if (Start().displayRefused)
-        std::fprintf(stderr, "%s: cannot open the display %s\n", Start().programName, display ? display : "");
+    if (windowSystemStart().displayRefused)
+        std::fprintf(stderr, "%s: cannot open the display %s\n", windowSystemStart().programName, display ? display : "");
     else
         std::fprintf(stderr, "%s: cannot connect to the window system (Qt platform \"%s\")\n",
-                     Start().programName, platform && *platform ? platform : "xcb");
+                     windowSystemStart().programName, platform && *platform ? platform : "xcb");
     std::fflush(stderr);
     // Qt is half started: nothing of it may run on the way out.
     _exit(1);
 }
 
-void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (IsRuntimeDirNotice(message))
+    if (isRuntimeDirNotice(message))
         return;
-    WindowSystemStart& start = Start();
+    WindowSystemStart& start = windowSystemStart();
     if (start.holding) {
         if (message.contains(QLatin1String("could not connect to display")))
             start.displayRefused = true;
         if (type == QtFatalMsg)
-            EndForWindowSystem();
+            endForWindowSystem();
         start.held.append({type, message, QString::fromUtf8(context.category ? context.category : ""),
                            QString::fromUtf8(context.file ? context.file : ""), context.line});
         return;
@@ -88,21 +88,21 @@ void FilterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-void BeginWindowSystemStart(const char* programName)
+void beginWindowSystemStart(const char* programName)
 {
-    WindowSystemStart& start = Start();
+    WindowSystemStart& start = windowSystemStart();
     start.programName = programName;
     start.holding = true;
     start.displayRefused = false;
     start.held.clear();
-    QtMessageHandler previous = qInstallMessageHandler(FilterMessage);
-    if (previous != FilterMessage)
+    QtMessageHandler previous = qInstallMessageHandler(filterMessage);
+    if (previous != filterMessage)
         start.next = previous;
 }
 
-void EndWindowSystemStart()
+void endWindowSystemStart()
 {
-    WindowSystemStart& start = Start();
+    WindowSystemStart& start = windowSystemStart();
     start.holding = false;
     const auto held = std::move(start.held);
     start.held.clear();
@@ -113,61 +113,61 @@ void EndWindowSystemStart()
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
-TApplication::~TApplication() = default;
+Application::~Application() = default;
 
-TApplication* TApplication::Instance()
+Application* Application::instance()
 {
-    return qobject_cast<TApplication*>(QCoreApplication::instance());
+    return qobject_cast<Application*>(QCoreApplication::instance());
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
+bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowException(error);
+        showException(error);
         return false;
     }
 }
 
-void TApplication::ShowException(const std::exception& error)
+void Application::showException(const std::exception& error)
 {
-    const QString text = ReportText(error.what());
-    lastReport_ = text;
-    ++reportCount_;
+    const QString text = reportText(error.what());
+    m_lastReport = text;
+    ++m_reportCount;
     std::fprintf(stderr, "%s\n", error.what());
     std::fflush(stderr);
-    if (reportsInBox_)
+    if (m_reportsInBox)
         QMessageBox::critical(activeWindow(), QStringLiteral("Zonaro"), text);
 }
 
-void TApplication::SetTitle(const QString& title)
+void Application::setTitle(const QString& title)
 {
-    title_ = title;
-    ApplyTitle();
+    m_title = title;
+    applyTitle();
 }
 
-void TApplication::SetMainForm(QWidget* form)
+void Application::setMainForm(QWidget* form)
 {
-    if (mainForm_)
-        mainForm_->removeEventFilter(this);
-    mainForm_ = form;
+    if (m_mainForm)
+        m_mainForm->removeEventFilter(this);
+    m_mainForm = form;
     if (!form)
         return;
     form->installEventFilter(this);
-    mainCaption_ = form->windowTitle();
-    ApplyTitle();
+    m_mainCaption = form->windowTitle();
+    applyTitle();
 }
 
-void TApplication::Minimize()
+void Application::minimize()
 {
-    if (mainForm_)
-        mainForm_->showMinimized();
+    if (m_mainForm)
+        m_mainForm->showMinimized();
 }
 
-std::string TApplication::ExeName() const
+std::string Application::exeName() const
 {
     // The path as bytes: a folder name that is not valid in the locale's
     // encoding would not survive a round trip through QString.
@@ -180,50 +180,50 @@ std::string TApplication::ExeName() const
     return applicationFilePath().toLocal8Bit().toStdString();
 }
 
-void TApplication::ProcessMessages()
+void Application::processPendingEvents()
 {
     QCoreApplication::processEvents();
 }
 
-void TApplication::ApplyTitle()
+void Application::applyTitle()
 {
-    if (!mainForm_)
+    if (!m_mainForm)
         return;
-    applyingTitle_ = true;
-    mainForm_->setWindowIconText(title_);
-    if (IsMinimized(mainForm_))
-        mainForm_->setWindowTitle(title_);
-    applyingTitle_ = false;
+    m_applyingTitle = true;
+    m_mainForm->setWindowIconText(m_title);
+    if (isMinimized(m_mainForm))
+        m_mainForm->setWindowTitle(m_title);
+    m_applyingTitle = false;
 }
 
-bool TApplication::eventFilter(QObject* watched, QEvent* event)
+bool Application::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != mainForm_ || applyingTitle_)
+    if (watched != m_mainForm || m_applyingTitle)
         return QApplication::eventFilter(watched, event);
-    QWidget* form = mainForm_;
+    QWidget* form = m_mainForm;
     switch (event->type()) {
     case QEvent::WindowStateChange: {
         const bool wasMinimized =
             static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-        const bool minimized = IsMinimized(form);
+        const bool minimized = isMinimized(form);
         if (minimized && !wasMinimized) {
-            mainCaption_ = form->windowTitle();
-            ApplyTitle();
+            m_mainCaption = form->windowTitle();
+            applyTitle();
         } else if (!minimized && wasMinimized) {
-            applyingTitle_ = true;
-            form->setWindowTitle(mainCaption_);
-            applyingTitle_ = false;
+            m_applyingTitle = true;
+            form->setWindowTitle(m_mainCaption);
+            m_applyingTitle = false;
         }
         break;
     }
     case QEvent::WindowTitleChange:
         // The form changed its own caption: keep it for the restore, and
         // keep showing the title while minimized.
-        if (IsMinimized(form)) {
-            mainCaption_ = form->windowTitle();
-            ApplyTitle();
+        if (isMinimized(form)) {
+            m_mainCaption = form->windowTitle();
+            applyTitle();
         } else {
-            mainCaption_ = form->windowTitle();
+            m_mainCaption = form->windowTitle();
         }
         break;
     default:
@@ -232,26 +232,26 @@ bool TApplication::eventFilter(QObject* watched, QEvent* event)
     return QApplication::eventFilter(watched, event);
 }
 
-std::string ExeDirOf(const std::string& exePath)
+std::string exeDirOf(const std::string& exePath)
 {
     const auto slash = exePath.rfind('/');
     return slash == std::string::npos ? std::string() : exePath.substr(0, slash + 1);
 }
 
-QString FromAnsi(const std::string& bytes)
+QString fromWindows1252(const std::string& bytes)
 {
-    return QString::fromStdString(Cp1252ToUtf8(bytes));
+    return QString::fromStdString(cp1252ToUtf8(bytes));
 }
 
-std::string ToAnsi(const QString& text)
+std::string toWindows1252(const QString& text)
 {
-    if (auto bytes = Utf8ToCp1252(text.toStdString()))
+    if (auto bytes = utf8ToCp1252(text.toStdString()))
         return *bytes;
     // Characters outside Windows-1252 become "?", one for each, so the rest
     // of the text keeps its bytes and its length.
     std::string out;
     for (char32_t cp : text.toUcs4()) {
-        const auto one = Utf8ToCp1252(QString::fromUcs4(&cp, 1).toStdString());
+        const auto one = utf8ToCp1252(QString::fromUcs4(&cp, 1).toStdString());
         out += one ? *one : std::string("?");
     }
     return out;

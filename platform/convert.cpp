@@ -4,7 +4,7 @@
 
 namespace zonaro {
 
-int32_t StrToInt(const std::string& text)
+int32_t strToInt(const std::string& text)
 {
     const auto fail = [&]() -> int32_t { throw EConvertError("'" + text + "' is not a valid integer value"); };
     std::size_t pos = 0;
@@ -56,7 +56,7 @@ int32_t StrToInt(const std::string& text)
     return static_cast<int32_t>(negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value));
 }
 
-std::string IntToStr(int64_t value)
+std::string intToStr(int64_t value)
 {
     return std::to_string(value);
 }

@@ -9,8 +9,8 @@ namespace zonaro {
 // digits (either case) within 32 bits, taken as two's complement; nothing
 // after them. Anything else, the empty text included, raises EConvertError
 // "'%s' is not a valid integer value".
-int32_t StrToInt(const std::string& text);
+int32_t strToInt(const std::string& text);
 
-std::string IntToStr(int64_t value);
+std::string intToStr(int64_t value);
 
 } // namespace zonaro

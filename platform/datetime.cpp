@@ -15,20 +15,20 @@ constexpr int64_t MSecsPerDayInt = 86400000;
 // 1 January 1970, which is day 719163 on our scale.
 constexpr int64_t UnixEpochDay = 719163;
 
-bool IsLeapYear(int64_t year)
+bool isLeapYear(int64_t year)
 {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-int DaysInMonth(int64_t year, int month)
+int daysInMonth(int64_t year, int month)
 {
     static constexpr int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && IsLeapYear(year) ? 29 : days[month - 1];
+    return month == 2 && isLeapYear(year) ? 29 : days[month - 1];
 }
 
 // Days since 1970-01-01 of a proleptic Gregorian date, in 400-year eras that
 // start on 1 March so that the leap day falls at the end of each year.
-int64_t DaysFromCivil(int64_t year, int month, int day)
+int64_t daysFromCivil(int64_t year, int month, int day)
 {
     year -= month <= 2 ? 1 : 0;
     const int64_t era = (year >= 0 ? year : year - 399) / 400;
@@ -38,7 +38,7 @@ int64_t DaysFromCivil(int64_t year, int month, int day)
     return era * 146097 + dayOfEra - 719468;
 }
 
-void CivilFromDays(int64_t days, int& year, int& month, int& day)
+void civilFromDays(int64_t days, int& year, int& month, int& day)
 {
     days += 719468;
     const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
@@ -51,7 +51,7 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day)
     year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
 }
 
-int64_t FloorDiv(int64_t a, int64_t b)
+int64_t floorDiv(int64_t a, int64_t b)
 {
     const int64_t q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
@@ -59,26 +59,26 @@ int64_t FloorDiv(int64_t a, int64_t b)
 
 // Whole milliseconds of a value, rounded by adding half a millisecond and
 // truncating towards the earlier instant.
-int64_t TotalMSecs(TDateTime value)
+int64_t totalMSecs(DateTime value)
 {
     return static_cast<int64_t>(std::floor(value * MSecsPerDay + 0.5));
 }
 
-TDateTime FromUnixMSecs(int64_t msecs)
+DateTime fromUnixMSecs(int64_t msecs)
 {
-    const int64_t days = FloorDiv(msecs, MSecsPerDayInt);
+    const int64_t days = floorDiv(msecs, MSecsPerDayInt);
     const int64_t msOfDay = msecs - days * MSecsPerDayInt;
     return static_cast<double>(days + UnixEpochDay) + static_cast<double>(msOfDay) / MSecsPerDay;
 }
 
-TDateTime SystemNowUtc()
+DateTime systemNowUtc()
 {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    return FromUnixMSecs(static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
+    return fromUnixMSecs(static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000);
 }
 
-ClockSource& CurrentClock()
+ClockSource& currentClock()
 {
     static ClockSource source;
     return source;
@@ -86,15 +86,15 @@ ClockSource& CurrentClock()
 
 } // namespace
 
-TDateTime EncodeDate(int year, int month, int day)
+DateTime encodeDate(int year, int month, int day)
 {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month))
         throw EConvertError("Invalid date " + std::to_string(year) + "-" + std::to_string(month) + "-" +
                             std::to_string(day));
-    return static_cast<double>(DaysFromCivil(year, month, day) + UnixEpochDay);
+    return static_cast<double>(daysFromCivil(year, month, day) + UnixEpochDay);
 }
 
-TDateTime EncodeTime(int hour, int minute, int second, int msec)
+DateTime encodeTime(int hour, int minute, int second, int msec)
 {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 || msec > 999)
         throw EConvertError("Invalid time " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
@@ -102,15 +102,15 @@ TDateTime EncodeTime(int hour, int minute, int second, int msec)
     return static_cast<double>(((hour * 60LL + minute) * 60 + second) * 1000 + msec) / MSecsPerDay;
 }
 
-void DecodeDate(TDateTime value, int& year, int& month, int& day)
+void decodeDate(DateTime value, int& year, int& month, int& day)
 {
-    CivilFromDays(FloorDiv(TotalMSecs(value), MSecsPerDayInt) - UnixEpochDay, year, month, day);
+    civilFromDays(floorDiv(totalMSecs(value), MSecsPerDayInt) - UnixEpochDay, year, month, day);
 }
 
-void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec)
+void decodeTime(DateTime value, int& hour, int& minute, int& second, int& msec)
 {
-    const int64_t total = TotalMSecs(value);
-    int64_t ms = total - FloorDiv(total, MSecsPerDayInt) * MSecsPerDayInt;
+    const int64_t total = totalMSecs(value);
+    int64_t ms = total - floorDiv(total, MSecsPerDayInt) * MSecsPerDayInt;
     msec = static_cast<int>(ms % 1000);
     ms /= 1000;
     second = static_cast<int>(ms % 60);
@@ -119,16 +119,16 @@ void DecodeTime(TDateTime value, int& hour, int& minute, int& second, int& msec)
     hour = static_cast<int>(ms / 60);
 }
 
-int DayOfWeek(TDateTime value)
+int dayOfWeek(DateTime value)
 {
     // Day 1 (1 January of year 1) was a Monday.
-    const int64_t day = FloorDiv(TotalMSecs(value), MSecsPerDayInt);
+    const int64_t day = floorDiv(totalMSecs(value), MSecsPerDayInt);
     return static_cast<int>(((day % 7) + 7) % 7) + 1;
 }
 
-TDateTime StrToTime(const std::string& text)
+DateTime strToTime(const std::string& text)
 {
-    const auto fail = [&]() -> TDateTime { throw EConvertError("'" + text + "' is not a valid time"); };
+    const auto fail = [&]() -> DateTime { throw EConvertError("'" + text + "' is not a valid time"); };
     std::size_t pos = 0;
     const auto skipBlanks = [&] {
         while (pos < text.size() && text[pos] == ' ')
@@ -164,35 +164,35 @@ TDateTime StrToTime(const std::string& text)
     skipBlanks();
     if (pos != text.size() || hour > 23 || minute > 59 || second > 59)
         return fail();
-    return EncodeTime(hour, minute, second, 0);
+    return encodeTime(hour, minute, second, 0);
 }
 
-TDateTime NowUtc()
+DateTime nowUtc()
 {
-    const ClockSource& source = CurrentClock();
-    return source ? source() : SystemNowUtc();
+    const ClockSource& source = currentClock();
+    return source ? source() : systemNowUtc();
 }
 
-TDateTime Now()
+DateTime now()
 {
-    return LocalTimeAt(NowUtc());
+    return localTimeAt(nowUtc());
 }
 
-TDateTime LocalTimeAt(TDateTime utc)
+DateTime localTimeAt(DateTime utc)
 {
-    const int64_t msecs = TotalMSecs(utc) - UnixEpochDay * MSecsPerDayInt;
-    const int64_t seconds = FloorDiv(msecs, 1000);
+    const int64_t msecs = totalMSecs(utc) - UnixEpochDay * MSecsPerDayInt;
+    const int64_t seconds = floorDiv(msecs, 1000);
     const time_t instant = static_cast<time_t>(seconds);
     tm local{};
     localtime_r(&instant, &local);
     // tm_gmtoff is the offset that the system's clock applies at that
     // instant; the date and time it gives are what `date` prints.
-    return FromUnixMSecs((seconds + local.tm_gmtoff) * 1000 + (msecs - seconds * 1000));
+    return fromUnixMSecs((seconds + local.tm_gmtoff) * 1000 + (msecs - seconds * 1000));
 }
 
-void SetClockSource(ClockSource source)
+void setClockSource(ClockSource source)
 {
-    CurrentClock() = std::move(source);
+    currentClock() = std::move(source);
 }
 
 } // namespace zonaro

@@ -5,7 +5,7 @@
 namespace zonaro {
 namespace {
 
-std::string Reason(int code)
+std::string systemReason(int code)
 {
     switch (code) {
     case EInOutError::ReadBeyondEnd:
@@ -17,24 +17,24 @@ std::string Reason(int code)
     }
 }
 
-std::string IoErrorText(int code, const std::string& operation, const std::string& path,
+std::string ioErrorText(int code, const std::string& operation, const std::string& path,
                         const std::string& reason)
 {
     std::string text = "I/O error " + std::to_string(code);
     if (path.empty())
         return text;
     text += " " + operation + " " + path + ": ";
-    text += reason.empty() ? Reason(code) : reason;
+    text += reason.empty() ? systemReason(code) : reason;
     return text;
 }
 
 } // namespace
 
-EInOutError::EInOutError(int code) : Exception("I/O error " + std::to_string(code)), ErrorCode(code) {}
+EInOutError::EInOutError(int code) : Exception("I/O error " + std::to_string(code)), errorCode(code) {}
 
 EInOutError::EInOutError(int code, const std::string& operation, const std::string& path,
                          const std::string& reason)
-    : Exception(IoErrorText(code, operation, path, reason)), ErrorCode(code), Path(path)
+    : Exception(ioErrorText(code, operation, path, reason)), errorCode(code), path(path)
 {
 }
 

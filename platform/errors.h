@@ -10,7 +10,7 @@ namespace zonaro {
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    std::string message() const { return what(); }
 };
 
 // A text that is not an integer: "'%s' is not a valid integer value".
@@ -34,8 +34,8 @@ public:
     // reason empty: the system's text for the code.
     EInOutError(int code, const std::string& operation, const std::string& path,
                 const std::string& reason = {});
-    int ErrorCode;
-    std::string Path;  // the file it happened on, when known
+    int errorCode;
+    std::string path;  // the file it happened on, when known
 };
 
 // A settings write that failed or was refused: "Unable to write to %s",

@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::size_t MaxValueLength = 255;
 
-std::string_view TrimBlanks(std::string_view text)
+std::string_view trimBlanks(std::string_view text)
 {
     const auto isBlank = [](char c) { return c == ' ' || c == '\t'; };
     while (!text.empty() && isBlank(text.front()))
@@ -30,9 +30,9 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
-bool SameName(std::string_view a, std::string_view b)
+bool sameName(std::string_view a, std::string_view b)
 {
-    return UpperCase(TrimBlanks(a)) == UpperCase(TrimBlanks(b));
+    return upperCase(trimBlanks(a)) == upperCase(trimBlanks(b));
 }
 
 // One line of the file: its text without the line end, and where it lies.
@@ -42,7 +42,7 @@ struct Line {
     std::size_t end;       // offset just after the line end ("\n" or "\r\n"), if any
 };
 
-std::vector<Line> SplitLines(std::string_view content)
+std::vector<Line> splitLines(std::string_view content)
 {
     std::vector<Line> lines;
     std::size_t pos = 0;
@@ -60,9 +60,9 @@ std::vector<Line> SplitLines(std::string_view content)
 }
 
 // The name of a section header line ("[name]"), or nothing for other lines.
-bool SectionHeader(std::string_view line, std::string_view& name)
+bool sectionHeader(std::string_view line, std::string_view& name)
 {
-    line = TrimBlanks(line);
+    line = trimBlanks(line);
     if (line.empty() || line.front() != '[')
         return false;
     line.remove_prefix(1);
@@ -71,7 +71,7 @@ bool SectionHeader(std::string_view line, std::string_view& name)
 }
 
 // Splits a "key=value" line; false for lines without "=".
-bool KeyLine(std::string_view line, std::string_view& key, std::size_t& valueOffset)
+bool keyLine(std::string_view line, std::string_view& key, std::size_t& valueOffset)
 {
     const std::size_t equals = line.find('=');
     if (equals == std::string_view::npos)
@@ -87,7 +87,7 @@ struct Place {
     int lastOfSection = -1;    // the last non-blank line of the first matching section
 };
 
-Place Locate(const std::vector<Line>& lines, std::string_view section, std::string_view ident)
+Place locate(const std::vector<Line>& lines, std::string_view section, std::string_view ident)
 {
     Place place;
     bool inSection = false;
@@ -95,8 +95,8 @@ Place Locate(const std::vector<Line>& lines, std::string_view section, std::stri
     for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
         const std::string_view text = lines[static_cast<std::size_t>(i)].text;
         std::string_view name;
-        if (SectionHeader(text, name)) {
-            inSection = SameName(name, section);
+        if (sectionHeader(text, name)) {
+            inSection = sameName(name, section);
             firstSectionOpen = inSection && place.lastOfSection < 0;
             if (firstSectionOpen)
                 place.lastOfSection = i;
@@ -104,11 +104,11 @@ Place Locate(const std::vector<Line>& lines, std::string_view section, std::stri
         }
         if (!inSection)
             continue;
-        if (firstSectionOpen && !TrimBlanks(text).empty())
+        if (firstSectionOpen && !trimBlanks(text).empty())
             place.lastOfSection = i;
         std::string_view key;
         std::size_t valueOffset;
-        if (KeyLine(text, key, valueOffset) && SameName(key, ident)) {
+        if (keyLine(text, key, valueOffset) && sameName(key, ident)) {
             place.keyLine = i;
             return place;
         }
@@ -121,7 +121,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // Whole file; false when it cannot be read, with errno set (ENOENT when it
 // is missing). Never waits: a FIFO or a device in its place is no file to
 // read (EINVAL), and neither is a folder (EISDIR).
-bool ReadWholeFile(const std::string& path, std::string& content)
+bool readWholeFile(const std::string& path, std::string& content)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
@@ -149,7 +149,7 @@ bool ReadWholeFile(const std::string& path, std::string& content)
     }
 }
 
-bool WriteAll(int fd, std::string_view bytes)
+bool writeAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const ssize_t put = ::write(fd, bytes.data(), bytes.size());
@@ -162,7 +162,7 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
-bool BreaksLines(std::string_view text)
+bool breaksLines(std::string_view text)
 {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
@@ -170,44 +170,44 @@ bool BreaksLines(std::string_view text)
 // An open descriptor that closes itself.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : fd_(fd) {}
+    explicit Descriptor(int fd) : m_fd(fd) {}
     ~Descriptor()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool Close()
+    int get() const { return m_fd; }
+    bool close()
     {
-        const int fd = fd_;
-        fd_ = -1;
+        const int fd = m_fd;
+        m_fd = -1;
         return ::close(fd) == 0;
     }
 
 private:
-    int fd_;
+    int m_fd;
 };
 
 // The new content of the file with the key set to value.
-std::string WithValue(const std::string& content, const std::string& section, const std::string& ident,
+std::string withValue(const std::string& content, const std::string& section, const std::string& ident,
                       const std::string& value)
 {
     // A byte-order mark some editors put first is no part of the first
     // line, and it stays where it was.
     if (content.starts_with(ByteOrderMark))
         return std::string(ByteOrderMark) +
-               WithValue(content.substr(ByteOrderMark.size()), section, ident, value);
-    const std::vector<Line> lines = SplitLines(content);
-    const Place place = Locate(lines, section, ident);
+               withValue(content.substr(ByteOrderMark.size()), section, ident, value);
+    const std::vector<Line> lines = splitLines(content);
+    const Place place = locate(lines, section, ident);
     if (place.keyLine >= 0) {
         // Everything up to and including "=" stays as it was, the key's
         // spelling and the line end too.
         const Line& line = lines[static_cast<std::size_t>(place.keyLine)];
         std::size_t valueOffset = 0;
         std::string_view key;
-        KeyLine(line.text, key, valueOffset);
+        keyLine(line.text, key, valueOffset);
         // Blanks between "=" and the old value stay too.
         while (valueOffset < line.text.size() && (line.text[valueOffset] == ' ' || line.text[valueOffset] == '\t'))
             ++valueOffset;
@@ -219,7 +219,7 @@ std::string WithValue(const std::string& content, const std::string& section, co
     // New lines follow the line ends the file already uses.
     const bool crlf = !lines.empty() && lines.front().end - lines.front().begin > lines.front().text.size() + 1;
     const std::string eol = crlf ? "\r\n" : "\n";
-    const std::string keyLine = std::string(TrimBlanks(ident)) + "=" + value + eol;
+    const std::string keyLine = std::string(trimBlanks(ident)) + "=" + value + eol;
     if (place.lastOfSection >= 0) {
         const Line& last = lines[static_cast<std::size_t>(place.lastOfSection)];
         // Only "\n" ends a line: a last line that stops at a carriage return
@@ -231,10 +231,10 @@ std::string WithValue(const std::string& content, const std::string& section, co
     std::string result = content;
     if (!result.empty() && result.back() != '\n')
         result += eol;
-    if (!lines.empty() && !TrimBlanks(lines.back().text).empty())
+    if (!lines.empty() && !trimBlanks(lines.back().text).empty())
         result += eol;
     result += '[';
-    result += TrimBlanks(section);
+    result += trimBlanks(section);
     result += ']';
     result += eol;
     result += keyLine;
@@ -242,7 +242,7 @@ std::string WithValue(const std::string& content, const std::string& section, co
 }
 
 // A name or value as a report shows it: cut where it would flood the screen.
-std::string Echo(const std::string& text)
+std::string echo(const std::string& text)
 {
     constexpr std::size_t Shown = 40;
     return text.size() <= Shown ? text : text.substr(0, Shown) + "...";
@@ -251,7 +251,7 @@ std::string Echo(const std::string& text)
 // The file a path finally names, following every link on the way, even
 // to a file that does not exist yet. False with errno set when a link
 // cannot be read or the chain does not end.
-bool FinalTarget(const std::string& path, std::string& target)
+bool finalTarget(const std::string& path, std::string& target)
 {
     constexpr int MaxLinks = 40;
     target = path;
@@ -277,7 +277,7 @@ bool FinalTarget(const std::string& path, std::string& target)
 
 // Removes the files "<prefix><pid>.<n>" in folder: temporaries of writes
 // that never finished.
-void RemoveStrayTemporaries(const std::filesystem::path& folder, const std::string& prefix)
+void removeStrayTemporaries(const std::filesystem::path& folder, const std::string& prefix)
 {
     const auto digits = [](std::string_view text) {
         return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -297,53 +297,53 @@ void RemoveStrayTemporaries(const std::filesystem::path& folder, const std::stri
 
 } // namespace
 
-TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName)) {}
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& ident,
+std::string TIniFile::readString(const std::string& section, const std::string& ident,
                                  const std::string& def) const
 {
     std::string content;
-    if (!ReadWholeFile(fileName_, content))
+    if (!readWholeFile(m_fileName, content))
         return def;
     std::string_view body = content;
     if (body.starts_with(ByteOrderMark))
         body.remove_prefix(ByteOrderMark.size());
-    const std::vector<Line> lines = SplitLines(body);
-    const Place place = Locate(lines, section, ident);
+    const std::vector<Line> lines = splitLines(body);
+    const Place place = locate(lines, section, ident);
     if (place.keyLine < 0)
         return def;
     const std::string_view text = lines[static_cast<std::size_t>(place.keyLine)].text;
     std::string_view key;
     std::size_t valueOffset = 0;
-    KeyLine(text, key, valueOffset);
-    return std::string(TrimBlanks(text.substr(valueOffset)).substr(0, MaxValueLength));
+    keyLine(text, key, valueOffset);
+    return std::string(trimBlanks(text.substr(valueOffset)).substr(0, MaxValueLength));
 }
 
-void TIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value)
+void TIniFile::writeString(const std::string& section, const std::string& ident, const std::string& value)
 {
-    WriteStrings(section, {{ident, value}});
+    writeStrings(section, {{ident, value}});
 }
 
-void TIniFile::WriteStrings(const std::string& section, const std::vector<KeyValue>& values)
+void TIniFile::writeStrings(const std::string& section, const std::vector<KeyValue>& values)
 {
     const auto fail = [&](const std::string& reason) {
-        throw EIniFileException("Unable to write to " + fileName_ + ": " + reason);
+        throw EIniFileException("Unable to write to " + m_fileName + ": " + reason);
     };
     const auto failWithErrno = [&] { fail(std::strerror(errno)); };
-    if (BreaksLines(section) || section.find(']') != std::string::npos)
-        fail("the section name \"" + Echo(section) + "\" cannot be stored");
+    if (breaksLines(section) || section.find(']') != std::string::npos)
+        fail("the section name \"" + echo(section) + "\" cannot be stored");
     for (const auto& [ident, value] : values) {
-        if (BreaksLines(ident) || ident.find('=') != std::string::npos ||
-            TrimBlanks(ident).starts_with('['))  // its line would read as a section header
-            fail("the key name \"" + Echo(ident) + "\" cannot be stored");
-        if (BreaksLines(value))
-            fail("the value of " + Echo(ident) + " holds a line end or a NUL byte");
+        if (breaksLines(ident) || ident.find('=') != std::string::npos ||
+            trimBlanks(ident).starts_with('['))  // its line would read as a section header
+            fail("the key name \"" + echo(ident) + "\" cannot be stored");
+        if (breaksLines(value))
+            fail("the value of " + echo(ident) + " holds a line end or a NUL byte");
     }
 
     // A settings file that is a link (kept elsewhere by the user) is
     // replaced where it finally points, so that the link stays.
     std::string target;
-    if (!FinalTarget(fileName_, target))
+    if (!finalTarget(m_fileName, target))
         failWithErrno();
     const std::filesystem::path path(target);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -367,7 +367,7 @@ void TIniFile::WriteStrings(const std::string& section, const std::vector<KeyVal
     std::string tempPrefix(1, '.');
     tempPrefix += path.filename().string();
     tempPrefix += '.';
-    RemoveStrayTemporaries(folder, tempPrefix);
+    removeStrayTemporaries(folder, tempPrefix);
 
     struct stat info {};
     const bool existed = ::lstat(target.c_str(), &info) == 0;
@@ -380,11 +380,11 @@ void TIniFile::WriteStrings(const std::string& section, const std::vector<KeyVal
     if (existed && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         failWithErrno();
     std::string content;
-    if (existed && !ReadWholeFile(target, content))
-        throw EIniFileException("Unable to read " + fileName_ + ": " + std::strerror(errno));
+    if (existed && !readWholeFile(target, content))
+        throw EIniFileException("Unable to read " + m_fileName + ": " + std::strerror(errno));
     std::string updated = content;
     for (const auto& [ident, value] : values)
-        updated = WithValue(updated, section, ident, value);
+        updated = withValue(updated, section, ident, value);
 
     // Under the lock no other copy of the program picks the same name.
     const std::string tempName = (folder / (tempPrefix + std::to_string(::getpid()) + ".0")).string();
@@ -392,8 +392,8 @@ void TIniFile::WriteStrings(const std::string& section, const std::vector<KeyVal
     if (temp.get() < 0)
         failWithErrno();
     const bool written = (!existed || ::fchmod(temp.get(), info.st_mode & 07777) == 0) &&
-                         WriteAll(temp.get(), updated) &&
-                         ::fsync(temp.get()) == 0 && temp.Close() &&
+                         writeAll(temp.get(), updated) &&
+                         ::fsync(temp.get()) == 0 && temp.close() &&
                          ::rename(tempName.c_str(), target.c_str()) == 0;
     if (!written) {
         const int reason = errno;
@@ -405,7 +405,7 @@ void TIniFile::WriteStrings(const std::string& section, const std::vector<KeyVal
     ::fsync(lock.get());
 }
 
-std::string PasswordDatabaseHome()
+std::string passwordDatabaseHome()
 {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
@@ -416,7 +416,7 @@ std::string PasswordDatabaseHome()
     return found && found->pw_dir ? found->pw_dir : "";
 }
 
-std::string SettingsFilePath(const EnvLookup& getenv, const HomeLookup& passwordHome)
+std::string settingsFilePath(const EnvLookup& getenv, const HomeLookup& passwordHome)
 {
     const auto variable = [&](const char* name) -> std::string {
         const char* value = getenv(name);

@@ -13,12 +13,12 @@ public:
     // fileName is the full path of the settings file.
     explicit TIniFile(std::string fileName);
 
-    const std::string& FileName() const { return fileName_; }
+    const std::string& fileName() const { return m_fileName; }
 
     // The stored value (at most 255 characters), or def when the file, the
     // section or the key is missing. Names match without regard to ASCII
     // case; blanks around names and values are ignored.
-    std::string ReadString(const std::string& section, const std::string& ident,
+    std::string readString(const std::string& section, const std::string& ident,
                            const std::string& def) const;
 
     // Creates folder, file, section and key as needed; replaces an existing
@@ -31,21 +31,21 @@ public:
     // that would break the file's lines, for anything but a regular file in
     // the file's place, and for a file the user may not write; "Unable to
     // read <path>: <why>" for a file that is there and cannot be read.
-    void WriteString(const std::string& section, const std::string& ident,
+    void writeString(const std::string& section, const std::string& ident,
                      const std::string& value);
 
     // Several keys of one section in one write: the file afterwards holds
     // all of them or, after any failure or interruption, none.
     using KeyValue = std::pair<std::string, std::string>;
-    void WriteStrings(const std::string& section, const std::vector<KeyValue>& values);
+    void writeStrings(const std::string& section, const std::vector<KeyValue>& values);
 
 private:
-    std::string fileName_;
+    std::string m_fileName;
 };
 
 // The home folder of the user running the program, from the password
 // database; empty when the user has no entry.
-std::string PasswordDatabaseHome();
+std::string passwordDatabaseHome();
 
 // Where the settings file lives: $XDG_CONFIG_HOME/zonaro/ZONARO.INI, or
 // HOME/.config/zonaro/ZONARO.INI when that variable is unset, empty or
@@ -54,6 +54,6 @@ std::string PasswordDatabaseHome();
 // can give their own.
 using EnvLookup = std::function<const char*(const char*)>;
 using HomeLookup = std::function<std::string()>;
-std::string SettingsFilePath(const EnvLookup& getenv, const HomeLookup& passwordHome = PasswordDatabaseHome);
+std::string settingsFilePath(const EnvLookup& getenv, const HomeLookup& passwordHome = passwordDatabaseHome);
 
 } // namespace zonaro

@@ -14,7 +14,7 @@ constexpr int ReadBeyondEnd = EInOutError::ReadBeyondEnd;
 constexpr int FileNotOpen = EInOutError::FileNotOpen;
 
 // What a file that is not a regular one is, for the report.
-const char* KindOf(mode_t mode)
+const char* kindOf(mode_t mode)
 {
     if (S_ISFIFO(mode))
         return "a FIFO";
@@ -31,14 +31,14 @@ const char* KindOf(mode_t mode)
 
 RecordFile::~RecordFile()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
-void RecordFile::Open(const std::string& path, std::size_t recordSize)
+void RecordFile::open(const std::string& path, std::size_t recordSize)
 {
-    if (fd_ >= 0)
-        Close();
+    if (m_fd >= 0)
+        close();
     // Without O_NONBLOCK the open of a FIFO waits for a writer that never
     // comes; a device may wait too. Only regular files are taken.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
@@ -57,48 +57,48 @@ void RecordFile::Open(const std::string& path, std::size_t recordSize)
         if (S_ISDIR(info.st_mode))
             throw EInOutError(EISDIR, "opening", path);
         throw EInOutError(EINVAL, "opening", path,
-                          std::string("it is ") + KindOf(info.st_mode) + ", not a regular file");
+                          std::string("it is ") + kindOf(info.st_mode) + ", not a regular file");
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    fd_ = fd;
-    recordSize_ = recordSize;
-    position_ = 0;
-    path_ = path;
+    m_fd = fd;
+    m_recordSize = recordSize;
+    m_position = 0;
+    m_path = path;
 }
 
-void RecordFile::Close()
+void RecordFile::close()
 {
-    if (fd_ < 0)
+    if (m_fd < 0)
         throw EInOutError(FileNotOpen);
-    const int fd = fd_;
-    fd_ = -1;
+    const int fd = m_fd;
+    m_fd = -1;
     if (::close(fd) != 0)
-        throw EInOutError(errno, "closing", path_);
+        throw EInOutError(errno, "closing", m_path);
 }
 
-bool RecordFile::Seek(int64_t recordIndex) noexcept
+bool RecordFile::seek(int64_t recordIndex) noexcept
 {
-    if (fd_ < 0 || recordIndex < 0)
+    if (m_fd < 0 || recordIndex < 0)
         return false;
-    const auto offset = static_cast<off_t>(recordIndex) * static_cast<off_t>(recordSize_);
-    if (::lseek(fd_, offset, SEEK_SET) != offset)
+    const auto offset = static_cast<off_t>(recordIndex) * static_cast<off_t>(m_recordSize);
+    if (::lseek(m_fd, offset, SEEK_SET) != offset)
         return false;
-    position_ = recordIndex;
+    m_position = recordIndex;
     return true;
 }
 
-void RecordFile::Read(void* buffer)
+void RecordFile::read(void* buffer)
 {
-    if (fd_ < 0)
+    if (m_fd < 0)
         throw EInOutError(FileNotOpen);
     auto* out = static_cast<char*>(buffer);
     std::size_t done = 0;
     const auto fail = [&](int code) {
-        const std::string what = "reading record " + std::to_string(position_ + 1) + " of";
-        throw EInOutError(code, what, path_);
+        const std::string what = "reading record " + std::to_string(m_position + 1) + " of";
+        throw EInOutError(code, what, m_path);
     };
-    while (done < recordSize_) {
-        const ssize_t got = ::read(fd_, out + done, recordSize_ - done);
+    while (done < m_recordSize) {
+        const ssize_t got = ::read(m_fd, out + done, m_recordSize - done);
         if (got < 0) {
             if (errno == EINTR)
                 continue;
@@ -108,19 +108,19 @@ void RecordFile::Read(void* buffer)
             fail(ReadBeyondEnd);
         done += static_cast<std::size_t>(got);
     }
-    ++position_;
+    ++m_position;
 }
 
-int64_t RecordFile::SizeInRecords() const
+int64_t RecordFile::sizeInRecords() const
 {
-    if (fd_ < 0)
+    if (m_fd < 0)
         throw EInOutError(FileNotOpen);
     struct stat info {};
-    if (::fstat(fd_, &info) != 0)
-        throw EInOutError(errno, "measuring", path_);
-    if (recordSize_ == 0)
+    if (::fstat(m_fd, &info) != 0)
+        throw EInOutError(errno, "measuring", m_path);
+    if (m_recordSize == 0)
         return 0;
-    return static_cast<int64_t>(info.st_size) / static_cast<int64_t>(recordSize_);
+    return static_cast<int64_t>(info.st_size) / static_cast<int64_t>(m_recordSize);
 }
 
 } // namespace zonaro

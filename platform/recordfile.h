@@ -16,30 +16,30 @@ public:
     // Opens read-only, without waiting. Raises EInOutError with errno (2
     // when missing, 21 for a folder, 22 for anything else that is not a
     // regular file: a FIFO, a device, a socket).
-    void Open(const std::string& path, std::size_t recordSize);
+    void open(const std::string& path, std::size_t recordSize);
     // Raises EInOutError on failure (103 when not open).
-    void Close();
-    bool IsOpen() const { return fd_ >= 0; }
+    void close();
+    bool isOpen() const { return m_fd >= 0; }
 
     // Positions at the record with this 0-based index. Positioning past the
     // end succeeds; false when the file is not open or the system refuses
     // the position. Raises nothing.
-    bool Seek(int64_t recordIndex) noexcept;
+    bool seek(int64_t recordIndex) noexcept;
     // Reads exactly one record at the current position into buffer
     // (recordSize bytes). Raises EInOutError: 100 when fewer bytes remain,
     // errno on failure, 103 when not open.
-    void Read(void* buffer);
+    void read(void* buffer);
     // Number of whole records, without disturbing the position. Raises
     // EInOutError on failure.
-    int64_t SizeInRecords() const;
+    int64_t sizeInRecords() const;
 
-    const std::string& Path() const { return path_; }
+    const std::string& path() const { return m_path; }
 
 private:
-    int fd_ = -1;
-    std::size_t recordSize_ = 0;
-    int64_t position_ = 0;  // index of the record the next read reads, for reports
-    std::string path_;
+    int m_fd = -1;
+    std::size_t m_recordSize = 0;
+    int64_t m_position = 0;  // index of the record the next read reads, for reports
+    std::string m_path;
 };
 
 } // namespace zonaro

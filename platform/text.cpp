@@ -5,7 +5,7 @@
 namespace zonaro {
 namespace {
 
-bool IsBlankOrControl(char c)
+bool isBlankOrControl(char c)
 {
     return static_cast<unsigned char>(c) <= 32;
 }
@@ -19,12 +19,12 @@ constexpr char32_t HighControls[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char32_t CodePointOf(unsigned char byte)
+char32_t codePointOf(unsigned char byte)
 {
     return byte >= 0x80 && byte <= 0x9F ? HighControls[byte - 0x80] : byte;
 }
 
-void AppendUtf8(std::string& out, char32_t cp)
+void appendUtf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
@@ -38,7 +38,7 @@ void AppendUtf8(std::string& out, char32_t cp)
     }
 }
 
-std::optional<unsigned char> ByteOf(char32_t cp)
+std::optional<unsigned char> byteOf(char32_t cp)
 {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
         return static_cast<unsigned char>(cp);
@@ -50,7 +50,7 @@ std::optional<unsigned char> ByteOf(char32_t cp)
 
 // Next code point of strict UTF-8 (no overlong forms, no surrogates);
 // nullopt for anything malformed.
-std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos)
+std::optional<char32_t> nextCodePoint(std::string_view text, std::size_t& pos)
 {
     const auto lead = static_cast<unsigned char>(text[pos]);
     int length;
@@ -87,7 +87,7 @@ std::optional<char32_t> NextCodePoint(std::string_view text, std::size_t& pos)
 
 } // namespace
 
-std::string UpperCase(std::string_view text)
+std::string upperCase(std::string_view text)
 {
     std::string result(text);
     for (char& c : result)
@@ -96,7 +96,7 @@ std::string UpperCase(std::string_view text)
     return result;
 }
 
-int CompareBytes(std::string_view a, std::string_view b)
+int compareBytes(std::string_view a, std::string_view b)
 {
     const std::size_t common = a.size() < b.size() ? a.size() : b.size();
     for (std::size_t i = 0; i < common; ++i) {
@@ -110,46 +110,46 @@ int CompareBytes(std::string_view a, std::string_view b)
     return a.size() < b.size() ? -1 : 1;
 }
 
-std::string TrimLeft(std::string_view text)
+std::string trimLeft(std::string_view text)
 {
     std::size_t begin = 0;
-    while (begin < text.size() && IsBlankOrControl(text[begin]))
+    while (begin < text.size() && isBlankOrControl(text[begin]))
         ++begin;
     return std::string(text.substr(begin));
 }
 
-std::string TrimRightControls(std::string_view text)
+std::string trimRightControls(std::string_view text)
 {
     std::size_t end = text.size();
-    while (end > 0 && IsBlankOrControl(text[end - 1]))
+    while (end > 0 && isBlankOrControl(text[end - 1]))
         --end;
     return std::string(text.substr(0, end));
 }
 
-std::string Trim(std::string_view text)
+std::string trim(std::string_view text)
 {
-    return TrimLeft(TrimRightControls(text));
+    return trimLeft(trimRightControls(text));
 }
 
-std::string Cp1252ToUtf8(std::string_view bytes)
+std::string cp1252ToUtf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
     for (char c : bytes)
-        AppendUtf8(out, CodePointOf(static_cast<unsigned char>(c)));
+        appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
     return out;
 }
 
-std::optional<std::string> Utf8ToCp1252(std::string_view utf8)
+std::optional<std::string> utf8ToCp1252(std::string_view utf8)
 {
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
-        const auto cp = NextCodePoint(utf8, pos);
+        const auto cp = nextCodePoint(utf8, pos);
         if (!cp)
             return std::nullopt;
-        const auto byte = ByteOf(*cp);
+        const auto byte = byteOf(*cp);
         if (!byte)
             return std::nullopt;
         out += static_cast<char>(*byte);

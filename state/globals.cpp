@@ -3,7 +3,7 @@
 namespace zonaro {
 
 std::unique_ptr<TIniFile> IniFile;
-TDateTime OneHour = 0.0;
+DateTime OneHour = 0.0;
 std::string ExeDir;
 TfrmMain* frmMain = nullptr;
 TfrmConfig* frmConfig = nullptr;
@@ -11,7 +11,7 @@ TAboutBox* AboutBox = nullptr;
 std::unique_ptr<data_file> WorldFile;
 std::unique_ptr<data_file> UsaFile;
 std::array<std::unique_ptr<data_obj>, SlotCount> LocationSlots;
-TDateTime LastShownUtc = 0.0;
-bool LocalIsComputerZone = false;
+DateTime LastShownUtc = 0.0;
+bool localIsComputerZone = false;
 
 } // namespace zonaro

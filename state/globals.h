@@ -18,7 +18,7 @@ class TAboutBox;
 inline constexpr int SlotCount = 7;
 
 extern std::unique_ptr<TIniFile> IniFile;
-extern TDateTime OneHour;
+extern DateTime OneHour;
 extern std::string ExeDir;
 extern TfrmMain* frmMain;
 extern TfrmConfig* frmConfig;
@@ -26,9 +26,9 @@ extern TAboutBox* AboutBox;
 extern std::unique_ptr<data_file> WorldFile;
 extern std::unique_ptr<data_file> UsaFile;
 extern std::array<std::unique_ptr<data_obj>, SlotCount> LocationSlots;
-extern TDateTime LastShownUtc;
+extern DateTime LastShownUtc;
 // True while no "Local" key is stored: slot 0 is then the computer's own time
 // zone, and panel 0 shows the computer's clock instead of a record's time.
-extern bool LocalIsComputerZone;
+extern bool localIsComputerZone;
 
 } // namespace zonaro

@@ -17,7 +17,7 @@ public:
     ~TAboutBox() override;
 
 private:
-    std::unique_ptr<Ui::TAboutBox> ui_;
+    std::unique_ptr<Ui::TAboutBox> m_ui;
 };
 
 } // namespace zonaro

@@ -5,15 +5,15 @@
 
 namespace zonaro {
 
-TBitBtn::TBitBtn(QWidget* parent) : QPushButton(parent) {}
+GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {}
 
-void TBitBtn::SetMargin(int pixels)
+void GlyphButton::setMargin(int pixels)
 {
-    margin_ = pixels;
+    m_margin = pixels;
     update();
 }
 
-void TBitBtn::paintEvent(QPaintEvent*)
+void GlyphButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     QStyleOptionButton option;
@@ -34,7 +34,7 @@ void TBitBtn::paintEvent(QPaintEvent*)
     if (!icon().isNull()) {
         const QSize size = iconSize();
         const QIcon::Mode mode = isEnabled() ? QIcon::Normal : QIcon::Disabled;
-        const QRect picture(QPoint(room.left() + margin_, room.top() + (room.height() - size.height()) / 2),
+        const QRect picture(QPoint(room.left() + m_margin, room.top() + (room.height() - size.height()) / 2),
                             size);
         icon().paint(&painter, picture, Qt::AlignCenter, mode);
         room.setLeft(picture.right() + 1);

@@ -7,21 +7,21 @@
 
 namespace zonaro {
 
-class TBitBtn : public QPushButton {
+class GlyphButton : public QPushButton {
     Q_OBJECT
-    Q_PROPERTY(int Margin READ Margin WRITE SetMargin)
+    Q_PROPERTY(int Margin READ margin WRITE setMargin)
 public:
-    explicit TBitBtn(QWidget* parent = nullptr);
+    explicit GlyphButton(QWidget* parent = nullptr);
 
     // Pixels between the left edge and the picture.
-    int Margin() const { return margin_; }
-    void SetMargin(int pixels);
+    int margin() const { return m_margin; }
+    void setMargin(int pixels);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int margin_ = 2;
+    int m_margin = 2;
 };
 
 } // namespace zonaro

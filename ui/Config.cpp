@@ -38,19 +38,19 @@ constexpr int FindRowHeight = 28;
 
 constexpr int UsaPage = 0;
 
-std::u16string_view Utf16(const QString& text)
+std::u16string_view utf16(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
 
-QString PlacesText(int count)
+QString placesText(int count)
 {
     if (count == 0)
         return QStringLiteral("No places");
     return count == 1 ? QStringLiteral("1 place") : QStringLiteral("%1 places").arg(count);
 }
 
-bool WithoutModifiers(const QKeyEvent* key)
+bool withoutModifiers(const QKeyEvent* key)
 {
     return (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
@@ -69,21 +69,21 @@ public:
 // list keeps the places read so far.
 class PendingLines {
 public:
-    PendingLines(TTabListBox& list, int32_t expected) : list_(list) { lines_.reserve(expected > 0 ? expected : 0); }
-    ~PendingLines() { list_.addItems(lines_); }
+    PendingLines(TTabListBox& list, int32_t expected) : m_list(list) { m_lines.reserve(expected > 0 ? expected : 0); }
+    ~PendingLines() { m_list.addItems(m_lines); }
     PendingLines(const PendingLines&) = delete;
     PendingLines& operator=(const PendingLines&) = delete;
 
-    void Add(QString line) { lines_.append(std::move(line)); }
+    void add(QString line) { m_lines.append(std::move(line)); }
 
 private:
-    TTabListBox& list_;
-    QStringList lines_;
+    TTabListBox& m_list;
+    QStringList m_lines;
 };
 
 // A window that belongs to the dialog, such as the box that reports one of
 // its errors.
-bool OwnedBy(const QWidget* window, const QWidget* owner)
+bool ownedBy(const QWidget* window, const QWidget* owner)
 {
     for (const QWidget* w = window; w; w = w->parentWidget())
         if (w == owner)
@@ -91,7 +91,7 @@ bool OwnedBy(const QWidget* window, const QWidget* owner)
     return false;
 }
 
-void UseButtonTextColour(QWidget* widget)
+void useButtonTextColour(QWidget* widget)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
@@ -102,45 +102,45 @@ void UseButtonTextColour(QWidget* widget)
 
 TfrmConfig::TfrmConfig(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      form_(std::make_unique<Ui::TfrmConfig>())
+      m_form(std::make_unique<Ui::TfrmConfig>())
 {
-    form_->setupUi(this);
-    cmdCancel = form_->cmdCancel;
-    cmdOK = form_->cmdOK;
-    VSIndexTab1 = form_->VSIndexTab1;
-    Label1 = form_->Label1;
-    Label2 = form_->Label2;
-    Label3 = form_->Label3;
-    Label4 = form_->Label4;
-    lstUSA = form_->lstUSA;
-    lstWorld = form_->lstWorld;
-    lblFind = form_->lblFind;
-    txtFind = form_->txtFind;
-    lblFindCount = form_->lblFindCount;
+    m_form->setupUi(this);
+    cmdCancel = m_form->cmdCancel;
+    cmdOK = m_form->cmdOK;
+    VSIndexTab1 = m_form->VSIndexTab1;
+    Label1 = m_form->Label1;
+    Label2 = m_form->Label2;
+    Label3 = m_form->Label3;
+    Label4 = m_form->Label4;
+    lstUSA = m_form->lstUSA;
+    lstWorld = m_form->lstWorld;
+    lblFind = m_form->lblFind;
+    txtFind = m_form->txtFind;
+    lblFindCount = m_form->lblFindCount;
 
     // A dialog frame: fixed size, no system menu, no minimize or maximize
     // box.
     setFixedSize(ClientWidth, FindRowHeight + NotebookHeight);
 
     // Pixel heights, which a form description cannot carry.
-    const QFont pageFont = FormFont("MS Sans Serif", 11, true);
+    const QFont pageFont = formFont("MS Sans Serif", 11, true);
     VSIndexTab1->setFont(pageFont);
-    VSIndexTab1->tabBar()->setFont(FormFont("System", 13, true));
+    VSIndexTab1->tabBar()->setFont(formFont("System", 13, true));
     QPalette tabs = VSIndexTab1->tabBar()->palette();
     tabs.setColor(QPalette::ButtonText, Qt::black);
     tabs.setColor(QPalette::WindowText, Qt::black);
     VSIndexTab1->tabBar()->setPalette(tabs);
     for (QLabel* label : {Label1, Label2, Label3, Label4, lblFind, lblFindCount}) {
         label->setFont(pageFont);
-        UseButtonTextColour(label);
+        useButtonTextColour(label);
     }
     for (TTabListBox* list : {lstUSA, lstWorld})
         list->setFont(pageFont);
     for (QPushButton* button : {cmdOK, cmdCancel})
         button->setFont(pageFont);
     txtFind->setFont(pageFont);
-    cmdOK->setIcon(CheckMarkGlyph());
-    cmdCancel->setIcon(CrossGlyph());
+    cmdOK->setIcon(checkMarkGlyph());
+    cmdCancel->setIcon(crossGlyph());
     // The first control in tab order has the focus when the dialog first
     // shows.
     cmdOK->setFocus();
@@ -150,23 +150,23 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     // fail, so they run as events of their own. The page's fill still comes
     // before the page is first painted: painting waits behind the events of
     // normal priority.
-    connect(cmdOK, &QPushButton::clicked, this, [this] { RunAsOwnEvent(this, [this] { cmdOKClick(cmdOK); }); });
+    connect(cmdOK, &QPushButton::clicked, this, [this] { runAsOwnEvent(this, [this] { cmdOKClick(cmdOK); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(cmdCancel); });
     connect(VSIndexTab1, &QTabWidget::currentChanged, this, [this](int index) {
-        RunAsOwnEvent(this, [this, index] {
+        runAsOwnEvent(this, [this, index] {
             bool allowChange = true;
             VSIndexTab1Change(VSIndexTab1, static_cast<int16_t>(index), allowChange);
-            ShowFindCount();
+            showFindCount();
         });
     });
     // A search may fill a list, and a fill may fail.
-    connect(txtFind, &QLineEdit::textChanged, this, [this] { RunAsOwnEvent(this, [this] { txtFindChange(txtFind); }); });
+    connect(txtFind, &QLineEdit::textChanged, this, [this] { runAsOwnEvent(this, [this] { txtFindChange(txtFind); }); });
     // Down and Up in the field, and the page keys wherever the focus is in
     // the dialog: the keys reach the dialog's filter before the control.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
     for (TTabListBox* list : {lstUSA, lstWorld})
-        list->OnDblClick = [this](QObject* sender) { RunAsOwnEvent(this, [this, sender] { cmdOKClick(sender); }); };
+        list->OnDblClick = [this](QObject* sender) { runAsOwnEvent(this, [this, sender] { cmdOKClick(sender); }); };
 }
 
 TfrmConfig::~TfrmConfig() = default;
@@ -191,27 +191,27 @@ void TfrmConfig::FillLocationList(TTabListBox& List, data_file& Source)
     data_obj place;
     for (int32_t i = 1; i <= n; ++i) {
         ReadLocationRecord(Source, i, place);
-        lines.Add(FromAnsi(place.region + '\t' + place.city));
+        lines.add(fromWindows1252(place.region + '\t' + place.city));
     }
 }
 
 void TfrmConfig::txtFindChange(QObject*)
 {
-    const std::string query = PlaceQuery(Utf16(txtFind->text()));
+    const std::string query = placeQuery(utf16(txtFind->text()));
     if (!query.empty())
-        FillListsForSearch();
-    for (auto [list, found] : {std::pair{lstUSA, &foundUSA_}, std::pair{lstWorld, &foundWorld_}})
-        ShowMatches(*list, *found, query);
+        fillListsForSearch();
+    for (auto [list, found] : {std::pair{lstUSA, &m_foundUsa}, std::pair{lstWorld, &m_foundWorld}})
+        showMatches(*list, *found, query);
 
     const bool onUsa = VSIndexTab1->currentIndex() == UsaPage;
-    const FoundLines& here = onUsa ? foundUSA_ : foundWorld_;
-    const FoundLines& there = onUsa ? foundWorld_ : foundUSA_;
+    const FoundLines& here = onUsa ? m_foundUsa : m_foundWorld;
+    const FoundLines& there = onUsa ? m_foundWorld : m_foundUsa;
     if (here.shown == 0 && there.shown > 0)
         VSIndexTab1->setCurrentIndex(onUsa ? 1 : UsaPage);
-    ShowFindCount();
+    showFindCount();
 }
 
-void TfrmConfig::FillListsForSearch()
+void TfrmConfig::fillListsForSearch()
 {
     // A search runs over both lists, so the one not filled yet fills now.
     if (lstUSA->count() == 0)
@@ -220,7 +220,7 @@ void TfrmConfig::FillListsForSearch()
         FillLocationList(*lstWorld, *WorldFile);
 }
 
-void TfrmConfig::ShowMatches(TTabListBox& list, FoundLines& found, const std::string& query)
+void TfrmConfig::showMatches(TTabListBox& list, FoundLines& found, const std::string& query)
 {
     const int count = list.count();
     if (query == found.query && static_cast<int>(found.hidden.size()) == count)
@@ -228,14 +228,14 @@ void TfrmConfig::ShowMatches(TTabListBox& list, FoundLines& found, const std::st
     // Lines filled since the last search get their search texts now, once.
     found.searchTexts.reserve(static_cast<std::size_t>(count));
     for (int row = static_cast<int>(found.searchTexts.size()); row < count; ++row)
-        found.searchTexts.push_back(PlaceSearchText(Utf16(list.item(row)->text())));
+        found.searchTexts.push_back(placeSearchText(utf16(list.item(row)->text())));
     found.hidden.resize(static_cast<std::size_t>(count), false);
 
     found.query = query;
     found.shown = 0;
     found.first = -1;
     for (int row = 0; row < count; ++row) {
-        const bool hide = !PlaceMatches(found.searchTexts[static_cast<std::size_t>(row)], query);
+        const bool hide = !placeMatches(found.searchTexts[static_cast<std::size_t>(row)], query);
         if (hide != found.hidden[static_cast<std::size_t>(row)]) {
             list.setRowHidden(row, hide);
             found.hidden[static_cast<std::size_t>(row)] = hide;
@@ -254,19 +254,19 @@ void TfrmConfig::ShowMatches(TTabListBox& list, FoundLines& found, const std::st
         if (QListWidgetItem* current = list.currentItem())
             list.scrollToItem(current);
     } else if (found.first >= 0) {
-        list.SetItemIndex(found.first);
+        list.setItemIndex(found.first);
         list.scrollToItem(list.item(found.first));
     } else {
-        list.SetItemIndex(-1);
+        list.setItemIndex(-1);
     }
 }
 
-void TfrmConfig::ShowFindCount()
+void TfrmConfig::showFindCount()
 {
     const bool onUsa = VSIndexTab1->currentIndex() == UsaPage;
     const TTabListBox* list = onUsa ? lstUSA : lstWorld;
-    const FoundLines& found = onUsa ? foundUSA_ : foundWorld_;
-    const QString text = PlacesText(found.query.empty() ? list->count() : found.shown);
+    const FoundLines& found = onUsa ? m_foundUsa : m_foundWorld;
+    const QString text = placesText(found.query.empty() ? list->count() : found.shown);
     if (lblFindCount->text() != text)
         lblFindCount->setText(text);
     // What a screen reader says of the field besides its name.
@@ -274,7 +274,7 @@ void TfrmConfig::ShowFindCount()
         txtFind->setAccessibleDescription(text);
 }
 
-int TfrmConfig::PageStep(const QEvent* event)
+int TfrmConfig::pageStep(const QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return 0;
@@ -304,10 +304,10 @@ bool TfrmConfig::eventFilter(QObject* watched, QEvent* event)
     // fill, say).
     if (watched == txtFind && event->type() == QEvent::FocusIn &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason)
-        RunAsOwnEvent(this, [this] { FillListsForSearch(); });
+        runAsOwnEvent(this, [this] { fillListsForSearch(); });
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
-    if (const int step = PageStep(event)) {
+    if (const int step = pageStep(event)) {
         const int pages = VSIndexTab1->count();
         VSIndexTab1->setCurrentIndex((VSIndexTab1->currentIndex() + step + pages) % pages);
         return true;
@@ -315,7 +315,7 @@ bool TfrmConfig::eventFilter(QObject* watched, QEvent* event)
     // Down and Up move through the lines shown without leaving the field,
     // as they would in the list itself.
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == txtFind && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && WithoutModifiers(key)) {
+    if (watched == txtFind && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && withoutModifiers(key)) {
         QCoreApplication::sendEvent(VSIndexTab1->currentIndex() == UsaPage ? lstUSA : lstWorld, key);
         return true;
     }
@@ -326,13 +326,13 @@ void TfrmConfig::cmdOKClick(QObject*)
 {
     const bool usa = VSIndexTab1->tabText(VSIndexTab1->currentIndex()) == VSIndexTab1->tabText(0);
     TTabListBox* list = usa ? lstUSA : lstWorld;
-    const int selected = list->ItemIndex();
+    const int selected = list->itemIndex();
     if (selected < 0)
         return;
 
     // The line shows the names from the data file's bytes; the key carries
     // the same bytes.
-    std::string key = std::string(usa ? "USA|" : "WORLD|") + ToAnsi(list->item(selected)->text());
+    std::string key = std::string(usa ? "USA|" : "WORLD|") + toWindows1252(list->item(selected)->text());
     if (const auto tab = key.find('\t'); tab != std::string::npos)
         key[tab] = '|';
 
@@ -341,16 +341,16 @@ void TfrmConfig::cmdOKClick(QObject*)
     LookupLocation(key, slot, *WorldFile, *UsaFile);
     const std::string place = slot.city + " - " + slot.region;
     if (idx > 0) {
-        frmMain->setPanelCaption(idx, FromAnsi(place));
-        IniFile->WriteString("Locations", "Loc" + IntToStr(idx), key);
+        frmMain->setPanelCaption(idx, fromWindows1252(place));
+        IniFile->writeString("Locations", "Loc" + intToStr(idx), key);
     }
     if (idx == 0) {
         // From now on panel 0 shows this place from its record, at the
         // next tick already, as when its offset moved the UTC minute.
-        LocalIsComputerZone = false;
+        localIsComputerZone = false;
         LastShownUtc = 0.0;
-        frmMain->setPanelCaption(0, FromAnsi("Local: " + place));
-        IniFile->WriteString("Options", "Local", key);
+        frmMain->setPanelCaption(0, fromWindows1252("Local: " + place));
+        IniFile->writeString("Options", "Local", key);
     }
     hide();
 }
@@ -386,25 +386,25 @@ bool TfrmConfig::event(QEvent* event)
         // The dialog becomes the active form: not again when the focus only
         // comes back from a window of its own, and one activation however
         // often the window system says so before the handler runs.
-        if (!activeForm_ && !activationPending_) {
-            activationPending_ = true;
-            RunAsOwnEvent(this, [this] {
-                activationPending_ = false;
+        if (!m_activeForm && !m_activationPending) {
+            m_activationPending = true;
+            runAsOwnEvent(this, [this] {
+                m_activationPending = false;
                 FormActivate(this);
-                ShowFindCount();
+                showFindCount();
             });
         }
-        activeForm_ = true;
+        m_activeForm = true;
         break;
     case QEvent::WindowDeactivate: {
         // Another program taking the focus leaves the dialog the program's
         // active form.
         const QWidget* next = QApplication::activeWindow();
-        activeForm_ = !next || OwnedBy(next, this);
+        m_activeForm = !next || ownedBy(next, this);
         break;
     }
     case QEvent::Hide:
-        activeForm_ = false;
+        m_activeForm = false;
         break;
     default:
         break;

@@ -80,20 +80,20 @@ private:
         int shown = 0;
         int first = -1;
     };
-    void FillListsForSearch();
-    void ShowMatches(TTabListBox& list, FoundLines& found, const std::string& query);
-    void ShowFindCount();
+    void fillListsForSearch();
+    void showMatches(TTabListBox& list, FoundLines& found, const std::string& query);
+    void showFindCount();
     // Ctrl+Tab, Ctrl+PgDn: +1; Ctrl+Shift+Tab, Ctrl+PgUp: -1; else 0.
-    static int PageStep(const QEvent* event);
+    static int pageStep(const QEvent* event);
 
-    FoundLines foundUSA_;
-    FoundLines foundWorld_;
+    FoundLines m_foundUsa;
+    FoundLines m_foundWorld;
 
-    std::unique_ptr<Ui::TfrmConfig> form_;
+    std::unique_ptr<Ui::TfrmConfig> m_form;
     // The dialog is the application's active form: activated, and since
     // then neither hidden nor left for another window of the program.
-    bool activeForm_ = false;
-    bool activationPending_ = false;
+    bool m_activeForm = false;
+    bool m_activationPending = false;
 };
 
 } // namespace zonaro

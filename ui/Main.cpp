@@ -45,14 +45,14 @@ constexpr int ClientWidth = 290;
 constexpr int ClientHeight = 434;
 constexpr int PanelCount = SlotCount;
 
-QString IndexedName(const char* prefix, int index)
+QString indexedName(const char* prefix, int index)
 {
     return QLatin1String(prefix) + QString::number(index);
 }
 
 // A label's caption is written only when its text changes, so that labels
 // whose text stays the same are not repainted.
-void SetCaption(QLabel* label, const std::string& text)
+void setCaption(QLabel* label, const std::string& text)
 {
     const QString caption = QString::fromStdString(text);
     if (label->text() != caption)
@@ -63,47 +63,47 @@ void SetCaption(QLabel* label, const std::string& text)
 // while there is nothing to do.
 class HiddenWait : public QObject {
 public:
-    explicit HiddenWait(QWidget* window) : window_(window)
+    explicit HiddenWait(QWidget* window) : m_window(window)
     {
         window->installEventFilter(this);
-        connect(window, &QObject::destroyed, &loop_, &QEventLoop::quit);
+        connect(window, &QObject::destroyed, &m_loop, &QEventLoop::quit);
     }
     ~HiddenWait() override
     {
-        if (window_)
-            window_->removeEventFilter(this);
+        if (m_window)
+            m_window->removeEventFilter(this);
     }
 
-    void Run()
+    void run()
     {
-        if (window_ && window_->isVisible())
-            loop_.exec();
+        if (m_window && m_window->isVisible())
+            m_loop.exec();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         // A minimized window gets a hide event too but stays visible.
-        if (event->type() == QEvent::Hide && window_ && !window_->isVisible())
-            loop_.quit();
+        if (event->type() == QEvent::Hide && m_window && !m_window->isVisible())
+            m_loop.quit();
         return false;
     }
 
 private:
-    QPointer<QWidget> window_;
-    QEventLoop loop_;
+    QPointer<QWidget> m_window;
+    QEventLoop m_loop;
 };
 
 // Where a panel draws its caption: from 6 pixels in, with 2 pixels of
 // padding on each side, and as much room again kept at the right edge.
 constexpr int CaptionInset = 2 * (6 + 2);
 
-bool CaptionFits(const QGroupBox* frame)
+bool captionFits(const QGroupBox* frame)
 {
     return QFontMetrics(frame->font()).horizontalAdvance(frame->title()) <= frame->width() - CaptionInset;
 }
 
-bool IsEnterKey(const QEvent* event)
+bool isEnterKey(const QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return false;
@@ -112,7 +112,7 @@ bool IsEnterKey(const QEvent* event)
            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-QString OffsetText(double utcOffset)
+QString offsetText(double utcOffset)
 {
     // Tenths of an hour are six minutes each.
     const long minutes = std::lround(utcOffset * 6.0);
@@ -125,12 +125,12 @@ QString OffsetText(double utcOffset)
 
 } // namespace
 
-QString ComputerZoneCaption(const ZoneYear& year)
+QString computerZoneCaption(const ZoneYear& year)
 {
-    return QStringLiteral("Local Time: ") + QString::fromStdString(AbbreviationsText(year));
+    return QStringLiteral("Local Time: ") + QString::fromStdString(abbreviationsText(year));
 }
 
-QPoint MainWindowPlacement(QSize screen, QSize window)
+QPoint mainWindowPlacement(QSize screen, QSize window)
 {
     const auto left = static_cast<int16_t>(screen.width() - window.width());
     const auto top = static_cast<int16_t>(static_cast<int16_t>(screen.height() - window.height()) / 2);
@@ -139,13 +139,13 @@ QPoint MainWindowPlacement(QSize screen, QSize window)
 
 TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent)
 {
-    BuildForm();
+    buildForm();
     FormCreate(this);
 }
 
 TfrmMain::~TfrmMain() = default;
 
-void TfrmMain::BuildForm()
+void TfrmMain::buildForm()
 {
     setObjectName("frmMain");
     setWindowTitle("Zonaro");
@@ -158,8 +158,8 @@ void TfrmMain::BuildForm()
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    BuildMenu();
-    layout->setMenuBar(MainMenu1);
+    buildMenu();
+    layout->setMenuBar(m_mainMenu1);
 
     auto* client = new QWidget(this);
     client->setObjectName("ClientArea");
@@ -174,20 +174,20 @@ void TfrmMain::BuildForm()
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
         " left: 6px; padding: 0px 2px; }"));
     for (int i = 0; i < PanelCount; ++i)
-        BuildPanel(client, i);
+        buildPanel(client, i);
 
     // Tab runs through the Setup buttons in panel order; Qt's focus chain is
     // a ring, so it wraps from the last to the first.
     for (int i = 0; i + 1 < PanelCount; ++i)
-        setTabOrder(FindComponent<QPushButton>(this, IndexedName("cmdSetup", i)),
-                    FindComponent<QPushButton>(this, IndexedName("cmdSetup", i + 1)));
-    FindComponent<QPushButton>(this, "cmdSetup0")->setFocus();
+        setTabOrder(findComponent<QPushButton>(this, indexedName("cmdSetup", i)),
+                    findComponent<QPushButton>(this, indexedName("cmdSetup", i + 1)));
+    findComponent<QPushButton>(this, "cmdSetup0")->setFocus();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName("Timer1");
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
-    Timer1->start();
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName("Timer1");
+    m_timer1->setInterval(1000);
+    connect(m_timer1, &QTimer::timeout, this, [this] { Timer1Timer(m_timer1); });
+    m_timer1->start();
 
     layout->activate();
     // This window sees its own activations, but not those of the program's
@@ -204,61 +204,61 @@ void TfrmMain::noteFocusWindow(QWindow* window)
         if (widget->windowHandle() != window)
             continue;
         if (widget != this && widget->windowType() != Qt::Popup && widget->windowType() != Qt::ToolTip)
-            lastActiveWindow_ = widget;
+            m_lastActiveWindow = widget;
         return;
     }
 }
 
-void TfrmMain::BuildMenu()
+void TfrmMain::buildMenu()
 {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName("MainMenu1");
+    m_mainMenu1 = new QMenuBar(this);
+    m_mainMenu1->setObjectName("MainMenu1");
     // Menus of their own would take Qt's native menu bar on some desktops;
     // this window's bar belongs to it.
-    MainMenu1->setNativeMenuBar(false);
+    m_mainMenu1->setNativeMenuBar(false);
 
-    mnuHelpAbout = new QAction("&About", this);
-    mnuHelpAbout->setObjectName("mnuHelpAbout");
-    connect(mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAboutClick(mnuHelpAbout); });
-    MainMenu1->addAction(mnuHelpAbout);
+    m_mnuHelpAbout = new QAction("&About", this);
+    m_mnuHelpAbout->setObjectName("mnuHelpAbout");
+    connect(m_mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAboutClick(m_mnuHelpAbout); });
+    m_mainMenu1->addAction(m_mnuHelpAbout);
 
-    mnuOpt = new QMenu("&Options", MainMenu1);
-    mnuOpt->setObjectName("mnuOpt");
-    MainMenu1->addMenu(mnuOpt);
+    m_mnuOpt = new QMenu("&Options", m_mainMenu1);
+    m_mnuOpt->setObjectName("mnuOpt");
+    m_mainMenu1->addMenu(m_mnuOpt);
 
-    mnuOpt24 = new QAction("24-hour clock", this);
-    mnuOpt24->setObjectName("mnuOpt24");
-    mnuOpt24->setCheckable(true);
-    connect(mnuOpt24, &QAction::triggered, this, [this](bool checkedByQt) {
+    m_mnuOpt24 = new QAction("24-hour clock", this);
+    m_mnuOpt24->setObjectName("mnuOpt24");
+    m_mnuOpt24->setCheckable(true);
+    connect(m_mnuOpt24, &QAction::triggered, this, [this](bool checkedByQt) {
         // Qt has already flipped the check mark of a checkable item; put it
         // back so that the handler's own inversion is the only one.
         {
-            const QSignalBlocker quiet(mnuOpt24);
-            mnuOpt24->setChecked(!checkedByQt);
+            const QSignalBlocker quiet(m_mnuOpt24);
+            m_mnuOpt24->setChecked(!checkedByQt);
         }
         // The handler's settings write may fail.
-        RunAsOwnEvent(this, [this] { mnuOpt24Click(mnuOpt24); });
+        runAsOwnEvent(this, [this] { mnuOpt24Click(m_mnuOpt24); });
     });
-    mnuOpt->addAction(mnuOpt24);
+    m_mnuOpt->addAction(m_mnuOpt24);
 }
 
-void TfrmMain::BuildPanel(QWidget* client, int index)
+void TfrmMain::buildPanel(QWidget* client, int index)
 {
     auto* frame = new QGroupBox(client);
-    frame->setObjectName(IndexedName("frame", index));
+    frame->setObjectName(indexedName("frame", index));
     frame->setProperty("Tag", index);
     frame->setGeometry(12, 6 + 60 * index, 265, 57);
-    frame->setFont(FormFont("System", 13, true));
+    frame->setFont(formFont("System", 13, true));
     QPalette framePalette = frame->palette();
     const QColor buttonText = framePalette.color(QPalette::ButtonText);
     framePalette.setColor(QPalette::WindowText, buttonText);
     framePalette.setColor(QPalette::Text, buttonText);
     frame->setPalette(framePalette);
 
-    const QFont clockFont = FormFont("MS Sans Serif", 13, true);
+    const QFont clockFont = formFont("MS Sans Serif", 13, true);
     const auto makeClockLabel = [&](const char* prefix, int left, int width) {
         auto* label = new QLabel(frame);
-        label->setObjectName(IndexedName(prefix, index));
+        label->setObjectName(indexedName(prefix, index));
         label->setProperty("Tag", index);
         label->setGeometry(left, 24, width, 19);
         label->setAlignment(Qt::AlignCenter);
@@ -273,10 +273,10 @@ void TfrmMain::BuildPanel(QWidget* client, int index)
     makeClockLabel("lblTime", 120, 73);
 
     auto* setup = new QPushButton("Setup", frame);
-    setup->setObjectName(IndexedName("cmdSetup", index));
+    setup->setObjectName(indexedName("cmdSetup", index));
     setup->setProperty("Tag", index);
     setup->setGeometry(208, 22, 44, 23);
-    setup->setFont(FormFont("MS Sans Serif", 12, false));
+    setup->setFont(formFont("MS Sans Serif", 12, false));
     connect(setup, &QPushButton::clicked, this, [this, setup] { cmdSetupClick(setup); });
 }
 
@@ -284,38 +284,38 @@ void TfrmMain::BuildPanel(QWidget* client, int index)
 
 void TfrmMain::FormCreate(QObject*)
 {
-    FirstActivation = true;
+    m_firstActivation = true;
     LastShownUtc = 0.0;
     for (int i = 0; i < PanelCount; ++i) {
-        FindComponent<QGroupBox>(this, IndexedName("frame", i))->setTitle(QString());
-        FindComponent<QLabel>(this, IndexedName("lblDate", i))->setText(QString());
-        FindComponent<QLabel>(this, IndexedName("lblTime", i))->setText(QString());
+        findComponent<QGroupBox>(this, indexedName("frame", i))->setTitle(QString());
+        findComponent<QLabel>(this, indexedName("lblDate", i))->setText(QString());
+        findComponent<QLabel>(this, indexedName("lblTime", i))->setText(QString());
     }
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // The native window exists from here on, so that platforms which
         // know the frame before the first showing count it in.
         create();
-        move(MainWindowPlacement(screen->geometry().size(), frameGeometry().size()));
+        move(mainWindowPlacement(screen->geometry().size(), frameGeometry().size()));
     }
 
-    const std::string hours = IniFile->ReadString("Options", "24Hour", "N");
-    mnuOpt24->setChecked(UpperCase(hours) == "Y");
+    const std::string hours = IniFile->readString("Options", "24Hour", "N");
+    m_mnuOpt24->setChecked(upperCase(hours) == "Y");
 }
 
 void TfrmMain::FormActivate(QObject* Sender)
 {
-    TApplication* app = TApplication::Instance();
-    const int command = app->ShowCommand();
-    if (FirstActivation && (command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE) &&
+    Application* app = Application::instance();
+    const int command = app->showCommand();
+    if (m_firstActivation && (command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE) &&
         !isMinimized()) {
-        app->Minimize();
-        FirstActivation = false;
+        app->minimize();
+        m_firstActivation = false;
     }
     Timer1Timer(Sender);
 }
 
-void TfrmMain::FormClose(QObject*, TCloseAction&)
+void TfrmMain::FormClose(QObject*, CloseAction&)
 {
     // Closing the dialog only hides it; an open Setup wait ends with that.
     if (frmConfig)
@@ -324,23 +324,23 @@ void TfrmMain::FormClose(QObject*, TCloseAction&)
 
 void TfrmMain::cmdSetupClick(QObject* Sender)
 {
-    Timer1->stop();
+    m_timer1->stop();
     frmConfig->Tag = Sender->property("Tag").toInt();
     frmConfig->show();
     frmConfig->raise();
     frmConfig->activateWindow();
     // The rest of the program stays usable meanwhile; a click on another
     // Setup button nests a second wait, and both end when the dialog hides.
-    HiddenWait(frmConfig).Run();
-    if (!ClockStopped)
-        Timer1->start();
+    HiddenWait(frmConfig).run();
+    if (!m_clockStopped)
+        m_timer1->start();
 }
 
 void TfrmMain::mnuOpt24Click(QObject*)
 {
     LastShownUtc = 0.0;
-    mnuOpt24->setChecked(!mnuOpt24->isChecked());
-    IniFile->WriteString("Options", "24Hour", mnuOpt24->isChecked() ? "Y" : "N");
+    m_mnuOpt24->setChecked(!m_mnuOpt24->isChecked());
+    IniFile->writeString("Options", "24Hour", m_mnuOpt24->isChecked() ? "Y" : "N");
 }
 
 void TfrmMain::mnuHelpAboutClick(QObject*)
@@ -353,108 +353,108 @@ void TfrmMain::mnuHelpAboutClick(QObject*)
 
 void TfrmMain::Timer1Timer(QObject*)
 {
-    if (ClockStopped)
+    if (m_clockStopped)
         return;
     try {
-        Tick();
+        tick();
     } catch (...) {
         // Reported once by the event handler's report; what failed now would
         // fail again at every tick.
-        ClockStopped = true;
-        Timer1->stop();
+        m_clockStopped = true;
+        m_timer1->stop();
         throw;
     }
 }
 
-void TfrmMain::Tick()
+void TfrmMain::tick()
 {
     // Once a second, but the full work only once per UTC minute: until the
     // minute changes this costs one reading of the system's UTC clock and
     // allocates nothing.
-    const TDateTime u = TruncateToMinute(NowUtc());
+    const DateTime u = truncateToMinute(nowUtc());
     if (u == LastShownUtc)
         return;
     LastShownUtc = u;
-    if (LocalIsComputerZone)
-        FollowComputerZone(u);
+    if (localIsComputerZone)
+        followComputerZone(u);
     for (int16_t i = 0; i < SlotCount; ++i)
         UpdateSlotDisplay(u, *LocationSlots[static_cast<std::size_t>(i)], i);
 
     const QString title =
-        QString::fromStdString(TitleText(PanelWallClock(u, *LocationSlots[0], 0), mnuOpt24->isChecked()));
-    TApplication* app = TApplication::Instance();
-    if (app->Title() != title)
-        app->SetTitle(title);
+        QString::fromStdString(titleText(panelWallClock(u, *LocationSlots[0], 0), m_mnuOpt24->isChecked()));
+    Application* app = Application::instance();
+    if (app->title() != title)
+        app->setTitle(title);
 }
 
-void TfrmMain::FollowComputerZone(TDateTime utc)
+void TfrmMain::followComputerZone(DateTime utc)
 {
-    RereadComputerZone();
-    const ZoneYear zone = ComputerZoneYear(utc);
+    rereadComputerZone();
+    const ZoneYear zone = computerZoneYear(utc);
     LocationSlots[0]->utc_offset = zone.standardOffsetMinutes / 6.0;
-    auto* frame = FindComponent<QGroupBox>(this, QStringLiteral("frame0"));
-    const QString caption = ComputerZoneCaption(zone);
+    auto* frame = findComponent<QGroupBox>(this, QStringLiteral("frame0"));
+    const QString caption = computerZoneCaption(zone);
     if (frame->title() != caption)
         frame->setTitle(caption);
 }
 
-TDateTime TfrmMain::PanelWallClock(TDateTime U, const data_obj& Slot, int16_t Index)
+DateTime TfrmMain::panelWallClock(DateTime u, const data_obj& slot, int16_t index)
 {
-    if (Index == 0 && LocalIsComputerZone)
-        return LocalTimeAt(U);
-    return SlotWallClock(U, Slot.utc_offset, Slot.dst_rule, OneHour);
+    if (index == 0 && localIsComputerZone)
+        return localTimeAt(u);
+    return slotWallClock(u, slot.utc_offset, slot.dst_rule, OneHour);
 }
 
-void TfrmMain::UpdateSlotDisplay(TDateTime U, const data_obj& Slot, int16_t Index)
+void TfrmMain::UpdateSlotDisplay(DateTime u, const data_obj& slot, int16_t index)
 {
-    const TDateTime x = PanelWallClock(U, Slot, Index);
-    SetCaption(FindComponent<QLabel>(this, IndexedName("lblDate", Index)), FormatClockDate(x));
-    SetCaption(FindComponent<QLabel>(this, IndexedName("lblTime", Index)), FormatClockTime(x));
+    const DateTime x = panelWallClock(u, slot, index);
+    setCaption(findComponent<QLabel>(this, indexedName("lblDate", index)), FormatClockDate(x));
+    setCaption(findComponent<QLabel>(this, indexedName("lblTime", index)), formatClockTime(x));
 }
 
 void TfrmMain::setPanelCaption(int index, const QString& caption)
 {
-    FindComponent<QGroupBox>(this, IndexedName("frame", index))->setTitle(caption);
+    findComponent<QGroupBox>(this, indexedName("frame", index))->setTitle(caption);
 }
 
-std::string TfrmMain::FormatClockTime(TDateTime T) const
+std::string TfrmMain::formatClockTime(DateTime t) const
 {
-    return zonaro::FormatClockTime(T, mnuOpt24->isChecked());
+    return zonaro::FormatClockTime(t, m_mnuOpt24->isChecked());
 }
 
-QString TfrmMain::PanelToolTip(int index) const
+QString TfrmMain::panelToolTip(int index) const
 {
-    const TDateTime utc = NowUtc();
+    const DateTime utc = nowUtc();
     const QString daylightNow = QStringLiteral("Daylight-saving time now");
     const QString standardNow = QStringLiteral("Standard time now");
     QString facts;
-    if (index == 0 && LocalIsComputerZone) {
-        const ZoneMoment now = ComputerZoneAt(utc);
-        facts = QString::fromStdString(UtcOffsetText(ComputerZoneYear(utc).standardOffsetMinutes)) +
+    if (index == 0 && localIsComputerZone) {
+        const ZoneMoment now = computerZoneAt(utc);
+        facts = QString::fromStdString(utcOffsetText(computerZoneYear(utc).standardOffsetMinutes)) +
                 QLatin1Char('\n') + QStringLiteral("This computer's time zone: ") +
-                QString::fromStdString(ComputerZoneName()) + QLatin1Char('\n') +
+                QString::fromStdString(computerZoneName()) + QLatin1Char('\n') +
                 (now.daylight ? daylightNow : standardNow);
     } else {
         const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
-        const TDateTime standard = TruncateToMinute(utc) + OffsetInDays(slot.utc_offset, OneHour);
-        QString rule = QString::fromStdString(DstRuleName(slot.dst_rule));
+        const DateTime standard = truncateToMinute(utc) + offsetInDays(slot.utc_offset, OneHour);
+        QString rule = QString::fromStdString(dstRuleName(slot.dst_rule));
         if (!rule.isEmpty())
             rule[0] = rule[0].toUpper();
         const QString now = IsDaylightTime(standard, slot.dst_rule) ? daylightNow : standardNow;
-        facts = OffsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
+        facts = offsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
     }
     // A caption cut short in its panel shows whole here.
-    const QGroupBox* frame = FindComponent<QGroupBox>(this, IndexedName("frame", index));
-    return CaptionFits(frame) ? facts : frame->title() + QLatin1Char('\n') + facts;
+    const QGroupBox* frame = findComponent<QGroupBox>(this, indexedName("frame", index));
+    return captionFits(frame) ? facts : frame->title() + QLatin1Char('\n') + facts;
 }
 
 // ---- Events -----------------------------------------------------------------
 
 void TfrmMain::closeEvent(QCloseEvent* event)
 {
-    TCloseAction action = TCloseAction::caFree;
+    CloseAction action = CloseAction::Close;
     FormClose(this, action);
-    if (action == TCloseAction::caNone) {
+    if (action == CloseAction::KeepOpen) {
         event->ignore();
         return;
     }
@@ -470,18 +470,18 @@ bool TfrmMain::event(QEvent* event)
     case QEvent::WindowActivate: {
         // Returning from another program brings no activation of ours:
         // only a change of the program's active window counts.
-        const bool activated = lastActiveWindow_ != this;
-        lastActiveWindow_ = this;
+        const bool activated = m_lastActiveWindow != this;
+        m_lastActiveWindow = this;
         // The tick runs once the activation is complete.
         if (activated)
-            RunAsOwnEvent(this, [this] { FormActivate(this); });
+            runAsOwnEvent(this, [this] { FormActivate(this); });
         break;
     }
     case QEvent::KeyPress: {
         // Enter on a Setup button opens the dialog, as Space does; the
         // button leaves the key to its parents.
         auto* setup = qobject_cast<QPushButton*>(focusWidget());
-        if (!IsEnterKey(event) || !setup || !setup->objectName().startsWith(QLatin1String("cmdSetup")))
+        if (!isEnterKey(event) || !setup || !setup->objectName().startsWith(QLatin1String("cmdSetup")))
             break;
         setup->click();
         return true;
@@ -494,7 +494,7 @@ bool TfrmMain::event(QEvent* event)
             auto* frame = qobject_cast<QGroupBox*>(under);
             if (!frame || !frame->objectName().startsWith(QLatin1String("frame")))
                 continue;
-            QToolTip::showText(help->globalPos(), PanelToolTip(frame->property("Tag").toInt()), frame);
+            QToolTip::showText(help->globalPos(), panelToolTip(frame->property("Tag").toInt()), frame);
             return true;
         }
         break;

@@ -21,18 +21,18 @@ class QWindow;
 namespace zonaro {
 
 // What the closing of a form does; the close handler may change it.
-enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+enum class CloseAction { KeepOpen, Close };
 
 // Where the main window's creation puts it, given the screen's size and the
 // window's outer size: against the right edge of the screen and centred
 // vertically, worked out in 16-bit signed arithmetic with the halving
 // truncated toward zero. A screen narrower than the window gives a negative
 // Left.
-QPoint MainWindowPlacement(QSize screen, QSize window);
+QPoint mainWindowPlacement(QSize screen, QSize window);
 
 // Panel 0's caption while it shows the computer's own zone: "Local Time: "
 // and the zone's abbreviations over the year ("Local Time: CET/CEST").
-QString ComputerZoneCaption(const ZoneYear& year);
+QString computerZoneCaption(const ZoneYear& year);
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -44,24 +44,24 @@ public:
     // Handlers, named after component and event.
     void FormCreate(QObject* Sender);
     void FormActivate(QObject* Sender);
-    void FormClose(QObject* Sender, TCloseAction& Action);
+    void FormClose(QObject* Sender, CloseAction& Action);
     void cmdSetupClick(QObject* Sender);
     void mnuOpt24Click(QObject* Sender);
     void mnuHelpAboutClick(QObject* Sender);
     void Timer1Timer(QObject* Sender);
 
-    // Writes slot Index's date and time labels for the UTC minute U.
-    void UpdateSlotDisplay(TDateTime U, const data_obj& Slot, int16_t Index);
-    // Slot Index's date and time at the UTC minute U: the computer's clock
+    // Writes slot index's date and time labels for the UTC minute u.
+    void UpdateSlotDisplay(DateTime u, const data_obj& slot, int16_t index);
+    // Slot index's date and time at the UTC minute u: the computer's clock
     // for slot 0 while it is the computer's zone, else the slot's offset
     // and rule.
-    static TDateTime PanelWallClock(TDateTime U, const data_obj& Slot, int16_t Index);
+    static DateTime panelWallClock(DateTime u, const data_obj& slot, int16_t index);
     // The time text in the current 12/24-hour state.
-    std::string FormatClockTime(TDateTime T) const;
+    std::string formatClockTime(DateTime t) const;
 
     // The panel's tooltip: the place's offset from UTC, its daylight-saving
     // rule in words and whether daylight-saving time is in force there now.
-    QString PanelToolTip(int index) const;
+    QString panelToolTip(int index) const;
 
     // The caption over panel index.
     void setPanelCaption(int index, const QString& caption);
@@ -71,30 +71,30 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    void BuildForm();
-    void BuildPanel(QWidget* client, int index);
-    void BuildMenu();
-    void Tick();
+    void buildForm();
+    void buildPanel(QWidget* client, int index);
+    void buildMenu();
+    void tick();
     void noteFocusWindow(QWindow* window);
     // Follows a change of the computer's zone: panel 0's caption anew.
-    void FollowComputerZone(TDateTime utc);
+    void followComputerZone(DateTime utc);
 
     // Components that are not panel controls; those are found by name.
-    QMenuBar* MainMenu1 = nullptr;
-    QAction* mnuHelpAbout = nullptr;
-    QTimer* Timer1 = nullptr;
-    QMenu* mnuOpt = nullptr;
-    QAction* mnuOpt24 = nullptr;
+    QMenuBar* m_mainMenu1 = nullptr;
+    QAction* m_mnuHelpAbout = nullptr;
+    QTimer* m_timer1 = nullptr;
+    QMenu* m_mnuOpt = nullptr;
+    QAction* m_mnuOpt24 = nullptr;
 
-    bool FirstActivation = true;
+    bool m_firstActivation = true;
     // Set once a tick has failed (a date the clock cannot show, such as the
     // year 10000): the clock then stands still instead of raising the same
     // report every second, and the program can still be closed.
-    bool ClockStopped = false;
+    bool m_clockStopped = false;
     // The program's window that was active last, so that a return of the
     // focus from another program is told apart from one from our own
     // windows.
-    QPointer<QWidget> lastActiveWindow_;
+    QPointer<QWidget> m_lastActiveWindow;
 };
 
 } // namespace zonaro

@@ -8,7 +8,7 @@
 namespace zonaro {
 
 template <class T>
-T* FindComponent(const QObject* form, const QString& name)
+T* findComponent(const QObject* form, const QString& name)
 {
     T* found = form ? form->findChild<T*>(name) : nullptr;
     if (!found)

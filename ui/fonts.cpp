@@ -14,7 +14,7 @@ namespace {
 std::mutex preloadMutex;
 std::thread preloadThread;
 
-void FinishFontconfigPreload()
+void finishFontconfigPreload()
 {
     const std::lock_guard lock(preloadMutex);
     if (preloadThread.joinable())
@@ -35,13 +35,13 @@ FontconfigPreload::FontconfigPreload()
 
 FontconfigPreload::~FontconfigPreload()
 {
-    FinishFontconfigPreload();
+    finishFontconfigPreload();
 }
 
-void RegisterFontSubstitutes()
+void registerFontSubstitutes()
 {
     static const bool registered = [] {
-        FinishFontconfigPreload();
+        finishFontconfigPreload();
         // Helvetica-like faces first: they are narrow enough that every
         // caption fits the room its control gives it; DejaVu Sans, which
         // every Debian system has, is wider but still fits the labels.
@@ -55,9 +55,9 @@ void RegisterFontSubstitutes()
     (void)registered;
 }
 
-QFont FormFont(const QString& family, int pixelSize, bool bold)
+QFont formFont(const QString& family, int pixelSize, bool bold)
 {
-    RegisterFontSubstitutes();
+    registerFontSubstitutes();
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);

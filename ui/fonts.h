@@ -23,10 +23,10 @@ public:
 
 // Registers the substitutes (after a preload has finished); later calls do
 // nothing.
-void RegisterFontSubstitutes();
+void registerFontSubstitutes();
 
 // A form font by family and character height in pixels (substitutes
 // registered first).
-QFont FormFont(const QString& family, int pixelSize, bool bold);
+QFont formFont(const QString& family, int pixelSize, bool bold);
 
 } // namespace zonaro

@@ -22,7 +22,7 @@ constexpr int GlyphSize = 18;
 
 using GlyphDrawing = void (*)(QPainter&);
 
-QPixmap PaintGlyph(const QColor& ink, GlyphDrawing draw, int scale)
+QPixmap paintGlyph(const QColor& ink, GlyphDrawing draw, int scale)
 {
     QPixmap pixmap(GlyphSize * scale, GlyphSize * scale);
     pixmap.fill(Qt::transparent);
@@ -37,7 +37,7 @@ QPixmap PaintGlyph(const QColor& ink, GlyphDrawing draw, int scale)
     return pixmap;
 }
 
-void DrawCheck(QPainter& p)
+void drawCheck(QPainter& p)
 {
     QPainterPath path;
     path.moveTo(3.5, 9.5);
@@ -46,7 +46,7 @@ void DrawCheck(QPainter& p)
     p.drawPath(path);
 }
 
-void DrawCross(QPainter& p)
+void drawCross(QPainter& p)
 {
     p.drawLine(QPointF(4.5, 4.5), QPointF(13.5, 13.5));
     p.drawLine(QPointF(13.5, 4.5), QPointF(4.5, 13.5));
@@ -61,7 +61,7 @@ constexpr int MaxGlyphScale = 3;
 // is Qt's own.
 class GlyphIconEngine final : public QIconEngine {
 public:
-    GlyphIconEngine(const QColor& ink, GlyphDrawing draw) : ink_(ink), draw_(draw) {}
+    GlyphIconEngine(const QColor& ink, GlyphDrawing draw) : m_ink(ink), m_draw(draw) {}
 
     QIconEngine* clone() const override { return new GlyphIconEngine(*this); }
     QString key() const override { return QStringLiteral("ZonaroGlyph"); }
@@ -69,26 +69,26 @@ public:
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Drawn(1.0).actualSize(size, mode, state);
+        return drawn(1.0).actualSize(size, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return Drawn(1.0).availableSizes(mode, state);
+        return drawn(1.0).availableSizes(mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Drawn(1.0).pixmap(size, 1.0, mode, state);
+        return drawn(1.0).pixmap(size, 1.0, mode, state);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        Drawn(ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
+        drawn(ratio).paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     void virtual_hook(int id, void* data) override
     {
         if (id == QIconEngine::ScaledPixmapHook) {
             auto* arg = static_cast<QIconEngine::ScaledPixmapArgument*>(data);
-            arg->pixmap = Drawn(arg->scale).pixmap(arg->size, arg->scale, arg->mode, arg->state);
+            arg->pixmap = drawn(arg->scale).pixmap(arg->size, arg->scale, arg->mode, arg->state);
             return;
         }
         QIconEngine::virtual_hook(id, data);
@@ -97,26 +97,26 @@ public:
 private:
     // The icon with the 1x pixmaps and those of the scale asked for
     // (rounded up, at most three).
-    const QIcon& Drawn(qreal ratio)
+    const QIcon& drawn(qreal ratio)
     {
         const int scale = qBound(1, static_cast<int>(std::ceil(ratio - 0.01)), MaxGlyphScale);
         for (int s : {1, scale}) {
-            if (drawnScales_ & (1 << s))
+            if (m_drawnScales & (1 << s))
                 continue;
-            drawnScales_ |= 1 << s;
-            icon_.addPixmap(PaintGlyph(ink_, draw_, s), QIcon::Normal);
-            icon_.addPixmap(PaintGlyph(QColor(128, 128, 128), draw_, s), QIcon::Disabled);
+            m_drawnScales |= 1 << s;
+            m_icon.addPixmap(paintGlyph(m_ink, m_draw, s), QIcon::Normal);
+            m_icon.addPixmap(paintGlyph(QColor(128, 128, 128), m_draw, s), QIcon::Disabled);
         }
-        return icon_;
+        return m_icon;
     }
 
-    QColor ink_;
-    GlyphDrawing draw_;
-    QIcon icon_;
-    unsigned drawnScales_ = 0;
+    QColor m_ink;
+    GlyphDrawing m_draw;
+    QIcon m_icon;
+    unsigned m_drawnScales = 0;
 };
 
-QIcon GlyphIcon(const QColor& ink, GlyphDrawing draw)
+QIcon glyphIcon(const QColor& ink, GlyphDrawing draw)
 {
     return QIcon(new GlyphIconEngine(ink, draw));
 }
@@ -128,7 +128,7 @@ constexpr double Grid = 32.0;
 
 // 16 basic colours: black, the dark and the bright primaries and their
 // mixtures, two greys and white. The 32-pixel picture uses a handful.
-const std::array<QRgb, 16> VgaPalette = {
+const std::array<QRgb, 16> SixteenColourPalette = {
     qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
     qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
     qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
@@ -174,7 +174,7 @@ const std::array<Streak, 4> Streaks = {{{36.0, 64, 10},
                                         {35.0, 79, 8},
                                         {35.0, 110, 6}}};
 
-void PaintIconDesign(QPainter& p, double size, bool smooth)
+void paintIconDesign(QPainter& p, double size, bool smooth)
 {
     const double unit = size / Grid;
     p.save();
@@ -226,32 +226,32 @@ void PaintIconDesign(QPainter& p, double size, bool smooth)
     p.restore();
 }
 
-QImage PaintIcon(int size, bool smooth)
+QImage paintIcon(int size, bool smooth)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
     QPainter painter(&image);
-    PaintIconDesign(painter, size, smooth);
+    paintIconDesign(painter, size, smooth);
     return image;
 }
 
 } // namespace
 
-QImage ProgramIconImage32()
+QImage programIconImage32()
 {
     // Drawn without smoothing, every pixel already holds one of the palette's
     // colours; the conversion only stores them as indices.
-    const QImage drawn = PaintIcon(32, false);
-    const QVector<QRgb> table(VgaPalette.begin(), VgaPalette.end());
+    const QImage drawn = paintIcon(32, false);
+    const QVector<QRgb> table(SixteenColourPalette.begin(), SixteenColourPalette.end());
     return drawn.convertToFormat(QImage::Format_Indexed8, table,
                                  Qt::ThresholdDither | Qt::AvoidDither);
 }
 
-QPixmap ProgramIconPixmap(int size)
+QPixmap programIconPixmap(int size)
 {
     if (size == 32)
-        return QPixmap::fromImage(ProgramIconImage32());
-    return QPixmap::fromImage(PaintIcon(size, true));
+        return QPixmap::fromImage(programIconImage32());
+    return QPixmap::fromImage(paintIcon(size, true));
 }
 
 namespace {
@@ -282,7 +282,7 @@ public:
         const QSize square = actualSize(size, mode, state);
         if (square.isEmpty())
             return QPixmap();
-        QPixmap drawn = ProgramIconPixmap(square.width());
+        QPixmap drawn = programIconPixmap(square.width());
         if (mode != QIcon::Normal) {
             QStyleOption option;
             option.palette = QApplication::palette();
@@ -300,19 +300,19 @@ public:
 
 } // namespace
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     return QIcon(new ProgramIconEngine);
 }
 
-QIcon CheckMarkGlyph()
+QIcon checkMarkGlyph()
 {
-    return GlyphIcon(QColor(0, 128, 0), DrawCheck);
+    return glyphIcon(QColor(0, 128, 0), drawCheck);
 }
 
-QIcon CrossGlyph()
+QIcon crossGlyph()
 {
-    return GlyphIcon(QColor(192, 0, 0), DrawCross);
+    return glyphIcon(QColor(192, 0, 0), drawCross);
 }
 
 } // namespace zonaro

@@ -17,56 +17,56 @@ namespace {
 class DeferredStandardIconEngine final : public QIconEngine {
 public:
     DeferredStandardIconEngine(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
-        : style_(style), which_(which), widget_(widget)
+        : m_style(style), m_which(which), m_widget(widget)
     {
     }
 
     QIconEngine* clone() const override { return new DeferredStandardIconEngine(*this); }
     QString key() const override { return QStringLiteral("ZonaroDeferredStandardIcon"); }
-    bool isNull() override { return Icon().isNull(); }
+    bool isNull() override { return icon().isNull(); }
 
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Icon().actualSize(size, mode, state);
+        return icon().actualSize(size, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return Icon().availableSizes(mode, state);
+        return icon().availableSizes(mode, state);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
-        return Icon().pixmap(size, 1.0, mode, state);
+        return icon().pixmap(size, 1.0, mode, state);
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
-        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
     }
     void virtual_hook(int id, void* data) override
     {
         if (id == QIconEngine::ScaledPixmapHook) {
             auto* arg = static_cast<QIconEngine::ScaledPixmapArgument*>(data);
-            arg->pixmap = Icon().pixmap(arg->size, arg->scale, arg->mode, arg->state);
+            arg->pixmap = icon().pixmap(arg->size, arg->scale, arg->mode, arg->state);
             return;
         }
         QIconEngine::virtual_hook(id, data);
     }
 
 private:
-    const QIcon& Icon()
+    const QIcon& icon()
     {
-        if (!resolved_) {
-            resolved_ = true;
-            if (style_)
-                icon_ = style_->standardIcon(which_, nullptr, widget_);
+        if (!m_resolved) {
+            m_resolved = true;
+            if (m_style)
+                m_icon = m_style->standardIcon(m_which, nullptr, m_widget);
         }
-        return icon_;
+        return m_icon;
     }
 
-    QPointer<QStyle> style_;
-    QStyle::StandardPixmap which_;
-    QPointer<const QWidget> widget_;
-    bool resolved_ = false;
-    QIcon icon_;
+    QPointer<QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QPointer<const QWidget> m_widget;
+    bool m_resolved = false;
+    QIcon m_icon;
 };
 
 class DeferringStyle final : public QProxyStyle {
@@ -83,7 +83,7 @@ public:
 
 } // namespace
 
-void DeferUnshownStandardIcons()
+void deferUnshownStandardIcons()
 {
     QStyle* current = QApplication::style();
     if (!current || dynamic_cast<DeferringStyle*>(current))

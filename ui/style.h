@@ -9,6 +9,6 @@ namespace zonaro {
 // drawn or measured. Asking for it builds the icon from image files, which
 // loads every installed image-format plugin; the button only shows on a
 // menu bar too narrow for its items. Call before the first window is built.
-void DeferUnshownStandardIcons();
+void deferUnshownStandardIcons();
 
 } // namespace zonaro

@@ -15,21 +15,21 @@ namespace {
 
 constexpr const char* LocalTimeFile = "/etc/localtime";
 
-time_t UnixSeconds(TDateTime utc)
+time_t unixSeconds(DateTime utc)
 {
-    static const TDateTime unixEpoch = EncodeDate(1970, 1, 1);
+    static const DateTime unixEpoch = encodeDate(1970, 1, 1);
     return static_cast<time_t>(std::floor((utc - unixEpoch) * 86400.0 + 0.5 / 1000.0));
 }
 
 // "Europe/Berlin" of ".../zoneinfo/Europe/Berlin".
-std::string WithoutZoneFolder(const std::string& path)
+std::string withoutZoneFolder(const std::string& path)
 {
     const std::string folder = "zoneinfo/";
     const auto at = path.rfind(folder);
     return at == std::string::npos ? path : path.substr(at + folder.size());
 }
 
-void AddOnce(std::vector<std::string>& list, const char* abbreviation)
+void addOnce(std::vector<std::string>& list, const char* abbreviation)
 {
     if (std::find(list.begin(), list.end(), abbreviation) == list.end())
         list.emplace_back(abbreviation);
@@ -37,41 +37,41 @@ void AddOnce(std::vector<std::string>& list, const char* abbreviation)
 
 } // namespace
 
-void RereadComputerZone()
+void rereadComputerZone()
 {
     tzset();
 }
 
-std::string ComputerZoneName()
+std::string computerZoneName()
 {
     if (const char* tz = std::getenv("TZ")) {
         std::string name = tz[0] == ':' ? tz + 1 : tz;
-        return name.empty() ? "UTC" : WithoutZoneFolder(name);
+        return name.empty() ? "UTC" : withoutZoneFolder(name);
     }
     std::error_code error;
     const auto target = std::filesystem::read_symlink(LocalTimeFile, error);
     if (!error)
-        return WithoutZoneFolder(target.string());
+        return withoutZoneFolder(target.string());
     return std::filesystem::exists(LocalTimeFile, error) ? LocalTimeFile : "UTC";
 }
 
-ZoneMoment ComputerZoneAt(TDateTime utc)
+ZoneMoment computerZoneAt(DateTime utc)
 {
-    const time_t instant = UnixSeconds(utc);
+    const time_t instant = unixSeconds(utc);
     tm local{};
     localtime_r(&instant, &local);
     return {static_cast<int>(local.tm_gmtoff / 60), local.tm_isdst > 0,
             local.tm_zone ? local.tm_zone : ""};
 }
 
-ZoneYear ComputerZoneYear(TDateTime fromUtc)
+ZoneYear computerZoneYear(DateTime fromUtc)
 {
     // One look a day: a zone keeps each of its offsets for weeks at least.
     constexpr int Days = 366;
     ZoneYear year;
     bool standardSeen = false;
     const char* previous = nullptr;
-    const time_t start = UnixSeconds(fromUtc);
+    const time_t start = unixSeconds(fromUtc);
     for (int day = 0; day <= Days; ++day) {
         const time_t instant = start + static_cast<time_t>(day) * 86400;
         tm local{};
@@ -88,12 +88,12 @@ ZoneYear ComputerZoneYear(TDateTime fromUtc)
         if (previous != nullptr && std::string_view(previous) == abbreviation)
             continue;
         previous = abbreviation;
-        AddOnce(daylight ? year.daylight : year.standard, abbreviation);
+        addOnce(daylight ? year.daylight : year.standard, abbreviation);
     }
     return year;
 }
 
-std::string UtcOffsetText(int minutes)
+std::string utcOffsetText(int minutes)
 {
     const int magnitude = std::abs(minutes);
     const int rest = magnitude % 60;
@@ -101,7 +101,7 @@ std::string UtcOffsetText(int minutes)
            (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
-std::string ReadableAbbreviation(const std::string& abbreviation)
+std::string readableAbbreviation(const std::string& abbreviation)
 {
     // The tz database writes a zone without a name as its offset: "+05",
     // "-0330", "+0545".
@@ -114,17 +114,17 @@ std::string ReadableAbbreviation(const std::string& abbreviation)
     const int hours = std::stoi(abbreviation.substr(1, 2));
     const int minutes = abbreviation.size() == 5 ? std::stoi(abbreviation.substr(3, 2)) : 0;
     const int total = hours * 60 + minutes;
-    return UtcOffsetText(abbreviation[0] == '-' ? -total : total);
+    return utcOffsetText(abbreviation[0] == '-' ? -total : total);
 }
 
-std::string AbbreviationsText(const ZoneYear& year)
+std::string abbreviationsText(const ZoneYear& year)
 {
     std::string text;
     for (const auto* list : {&year.standard, &year.daylight})
         for (const std::string& abbreviation : *list) {
             if (!text.empty())
                 text += '/';
-            text += ReadableAbbreviation(abbreviation);
+            text += readableAbbreviation(abbreviation);
         }
     return text;
 }

@@ -13,12 +13,12 @@ namespace zonaro {
 // Reads the zone setting again, so that a computer moved to another zone
 // while the program runs is followed. Costs a comparison of TZ, or one
 // look at /etc/localtime, when nothing changed.
-void RereadComputerZone();
+void rereadComputerZone();
 
 // The zone's name: TZ without a leading ":", else the zone that
 // /etc/localtime links to ("Europe/Berlin"), else "/etc/localtime"; "UTC"
 // when neither is set.
-std::string ComputerZoneName();
+std::string computerZoneName();
 
 // The zone at one instant.
 struct ZoneMoment {
@@ -26,7 +26,7 @@ struct ZoneMoment {
     bool daylight = false;
     std::string abbreviation;  // as the tz database writes it: "CEST", "+0545"
 };
-ZoneMoment ComputerZoneAt(TDateTime utc);
+ZoneMoment computerZoneAt(DateTime utc);
 
 // The zone over the twelve months from an instant.
 struct ZoneYear {
@@ -37,17 +37,17 @@ struct ZoneYear {
     // offset at the start when the whole year is daylight time.
     int standardOffsetMinutes = 0;
 };
-ZoneYear ComputerZoneYear(TDateTime fromUtc);
+ZoneYear computerZoneYear(DateTime fromUtc);
 
 // An abbreviation for people: a numeric one ("+0545", "-03") becomes
 // "UTC+5:45", "UTC-3:00"; letters stay as they are.
-std::string ReadableAbbreviation(const std::string& abbreviation);
+std::string readableAbbreviation(const std::string& abbreviation);
 
 // Standard abbreviations first, then daylight ones, readable, joined by "/":
 // "CST/CDT", "JST", "UTC+5:45".
-std::string AbbreviationsText(const ZoneYear& year);
+std::string abbreviationsText(const ZoneYear& year);
 
 // "UTC+5:45", "UTC-6:00", "UTC+0:00".
-std::string UtcOffsetText(int minutes);
+std::string utcOffsetText(int minutes);
 
 } // namespace zonaro

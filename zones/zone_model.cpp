@@ -26,17 +26,17 @@ constexpr int16_t MaxOffset = 140;
 constexpr int16_t NotWorkedOut = std::numeric_limits<int16_t>::min();
 
 // The codes a record may carry, code 3 first so that it wins a tie.
-const std::vector<int16_t>& CandidateRules() {
+const std::vector<int16_t>& candidateRules() {
     static const std::vector<int16_t> rules = [] {
         std::vector<int16_t> codes{NoDaylightTime};
-        for (const DstRule& rule : DstRuleTable())
+        for (const DstRule& rule : dstRuleTable())
             if (rule.code != NoDaylightTime) codes.push_back(rule.code);
         return codes;
     }();
     return rules;
 }
 
-tm UtcFields(int64_t unixSeconds) {
+tm utcFields(int64_t unixSeconds) {
     const time_t t = static_cast<time_t>(unixSeconds);
     tm fields{};
     gmtime_r(&t, &fields);
@@ -45,13 +45,13 @@ tm UtcFields(int64_t unixSeconds) {
 
 // The UTC minute as the tick builds it from the system clock: whole days
 // plus the time of day.
-TDateTime UtcMinuteAt(int64_t unixSeconds) {
-    const tm f = UtcFields(unixSeconds);
-    return EncodeDate(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday) + EncodeTime(f.tm_hour, f.tm_min, 0, 0);
+DateTime utcMinuteAt(int64_t unixSeconds) {
+    const tm f = utcFields(unixSeconds);
+    return encodeDate(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday) + encodeTime(f.tm_hour, f.tm_min, 0, 0);
 }
 
 // A zone name as a file below the database folder: no way out of it.
-bool IsPlainZoneName(const std::string& zone) {
+bool isPlainZoneName(const std::string& zone) {
     if (zone.empty() || zone.front() == '/' || zone.back() == '/') return false;
     std::size_t start = 0;
     while (start <= zone.size()) {
@@ -68,12 +68,12 @@ bool IsPlainZoneName(const std::string& zone) {
 class ZoneAsLocalTime {
 public:
     explicit ZoneAsLocalTime(const std::string& file) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
+        if (const char* old = std::getenv("TZ")) m_saved = old;
         ::setenv("TZ", (":" + file).c_str(), 1);
         ::tzset();
     }
     ~ZoneAsLocalTime() {
-        if (saved_) ::setenv("TZ", saved_->c_str(), 1);
+        if (m_saved) ::setenv("TZ", m_saved->c_str(), 1);
         else ::unsetenv("TZ");
         ::tzset();
     }
@@ -81,33 +81,33 @@ public:
     ZoneAsLocalTime& operator=(const ZoneAsLocalTime&) = delete;
 
 private:
-    std::optional<std::string> saved_;
+    std::optional<std::string> m_saved;
 };
 
-bool IsRepresentable(int minutes) {
+bool isRepresentable(int minutes) {
     return minutes % MinutesPerTenth == 0 && std::abs(minutes / MinutesPerTenth) <= MaxOffset;
 }
 
 }  // namespace
 
-FitWindow TwelveMonthsFrom(int64_t unixSeconds) {
+FitWindow twelveMonthsFrom(int64_t unixSeconds) {
     FitWindow window;
     window.start = unixSeconds - ((unixSeconds % 60) + 60) % 60;
-    tm later = UtcFields(window.start);
+    tm later = utcFields(window.start);
     later.tm_year += 1;  // 29 February gives 1 March
     const int64_t end = static_cast<int64_t>(::timegm(&later));
     window.hours = static_cast<int>((end - window.start + 3599) / 3600);
     return window;
 }
 
-std::string TzDatabaseDir() {
+std::string tzDatabaseDir() {
     const char* dir = std::getenv("TZDIR");
     return dir != nullptr && *dir != '\0' ? dir : "/usr/share/zoneinfo";
 }
 
 namespace {
 
-uint32_t BigEndian32(const unsigned char* p) {
+uint32_t bigEndian32(const unsigned char* p) {
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
 }
 
@@ -121,7 +121,7 @@ struct ZoneFile {
     bool footerHasRules = false;
 };
 
-std::optional<ZoneFile> ParseZoneFile(const std::string& bytes) {
+std::optional<ZoneFile> parseZoneFile(const std::string& bytes) {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t at = 0;
     const auto need = [&](std::size_t n) { return at + n <= bytes.size(); };
@@ -130,8 +130,8 @@ std::optional<ZoneFile> ParseZoneFile(const std::string& bytes) {
     };
     const auto header = [&](Counts& c) {
         if (!need(44) || bytes.compare(at, 4, "TZif") != 0) return false;
-        c = {BigEndian32(data + at + 20), BigEndian32(data + at + 24), BigEndian32(data + at + 28),
-             BigEndian32(data + at + 32), BigEndian32(data + at + 36), BigEndian32(data + at + 40)};
+        c = {bigEndian32(data + at + 20), bigEndian32(data + at + 24), bigEndian32(data + at + 28),
+             bigEndian32(data + at + 32), bigEndian32(data + at + 36), bigEndian32(data + at + 40)};
         at += 44;
         return c.type > 0;
     };
@@ -152,14 +152,14 @@ std::optional<ZoneFile> ParseZoneFile(const std::string& bytes) {
     const unsigned char* indices = times + c.time * timeSize;
     const unsigned char* types = indices + c.time;
     const auto typeOffset = [&](uint32_t index) {
-        return static_cast<int>(static_cast<int32_t>(BigEndian32(types + index * 6)));
+        return static_cast<int>(static_cast<int32_t>(bigEndian32(types + index * 6)));
     };
     for (uint32_t i = 0; i < c.time; ++i) {
         int64_t t = 0;
         if (timeSize == 8)
-            t = static_cast<int64_t>(uint64_t{BigEndian32(times + i * 8)} << 32 | BigEndian32(times + i * 8 + 4));
+            t = static_cast<int64_t>(uint64_t{bigEndian32(times + i * 8)} << 32 | bigEndian32(times + i * 8 + 4));
         else
-            t = static_cast<int32_t>(BigEndian32(times + i * 4));
+            t = static_cast<int32_t>(bigEndian32(times + i * 4));
         if (indices[i] >= c.type) return std::nullopt;
         zone.transitions.push_back(t);
         zone.transitionOffsets.push_back(typeOffset(indices[i]));
@@ -176,23 +176,23 @@ std::optional<ZoneFile> ParseZoneFile(const std::string& bytes) {
     return zone;
 }
 
-std::optional<ZoneFile> ReadZoneFile(const std::string& zone, const std::string& file) {
-    if (!IsPlainZoneName(zone)) return std::nullopt;
+std::optional<ZoneFile> readZoneFile(const std::string& zone, const std::string& file) {
+    if (!isPlainZoneName(zone)) return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) return std::nullopt;
-    return ParseZoneFile(bytes);
+    return parseZoneFile(bytes);
 }
 
 }  // namespace
 
-bool ZoneIsKnown(const std::string& zone) {
-    return ReadZoneFile(zone, TzDatabaseDir() + "/" + zone).has_value();
+bool zoneIsKnown(const std::string& zone) {
+    return readZoneFile(zone, tzDatabaseDir() + "/" + zone).has_value();
 }
 
-std::vector<int> ZoneOffsets(const std::string& zone, const FitWindow& window) {
-    const std::string file = TzDatabaseDir() + "/" + zone;
-    const std::optional<ZoneFile> parsed = ReadZoneFile(zone, file);
+std::vector<int> zoneOffsets(const std::string& zone, const FitWindow& window) {
+    const std::string file = tzDatabaseDir() + "/" + zone;
+    const std::optional<ZoneFile> parsed = readZoneFile(zone, file);
     if (!parsed) throw Exception("unknown time zone '" + zone + "' (no zone file " + file + ")");
 
     std::vector<int> offsets(static_cast<std::size_t>(window.hours));
@@ -201,7 +201,7 @@ std::vector<int> ZoneOffsets(const std::string& zone, const FitWindow& window) {
     int h = 0;
     const auto& times = parsed->transitions;
     for (; h < window.hours; ++h) {
-        const int64_t t = window.HourAt(h);
+        const int64_t t = window.hourAt(h);
         while (next < times.size() && times[next] <= t) offset = parsed->transitionOffsets[next++];
         if (next == times.size() && parsed->hasFooter) break;
         offsets[static_cast<std::size_t>(h)] = offset / 60;
@@ -214,7 +214,7 @@ std::vector<int> ZoneOffsets(const std::string& zone, const FitWindow& window) {
         int minutes = 0;
         for (int first = h; h < window.hours; ++h) {
             if (!constant || h == first) {
-                const time_t t = static_cast<time_t>(window.HourAt(h));
+                const time_t t = static_cast<time_t>(window.hourAt(h));
                 tm fields{};
                 localtime_r(&t, &fields);
                 minutes = static_cast<int>(fields.tm_gmtoff / 60);
@@ -225,49 +225,49 @@ std::vector<int> ZoneOffsets(const std::string& zone, const FitWindow& window) {
     return offsets;
 }
 
-ClockModel::ClockModel(const FitWindow& window) : window_(window) {
-    utcMinutes_.reserve(static_cast<std::size_t>(window.hours));
-    for (int h = 0; h < window.hours; ++h) utcMinutes_.push_back(UtcMinuteAt(window.HourAt(h)));
+ClockModel::ClockModel(const FitWindow& window) : m_window(window) {
+    m_utcMinutes.reserve(static_cast<std::size_t>(window.hours));
+    for (int h = 0; h < window.hours; ++h) m_utcMinutes.push_back(utcMinuteAt(window.hourAt(h)));
 }
 
-ClockModel::Pair ClockModel::PairOf(int16_t offset, int16_t rule) {
-    auto found = shown_.find({offset, rule});
-    if (found == shown_.end()) {
-        found = shown_
+ClockModel::Pair ClockModel::pairOf(int16_t offset, int16_t rule) {
+    auto found = m_shown.find({offset, rule});
+    if (found == m_shown.end()) {
+        found = m_shown
                     .emplace(std::pair{offset, rule},
-                             std::vector<int16_t>(static_cast<std::size_t>(window_.hours), NotWorkedOut))
+                             std::vector<int16_t>(static_cast<std::size_t>(m_window.hours), NotWorkedOut))
                     .first;
     }
     Pair pair;
     pair.offset = offset;
     pair.rule = rule;
-    pair.shown = &found->second;
+    pair.m_shown = &found->second;
     return pair;
 }
 
-int ClockModel::ShownOffset(const Pair& pair, int hour) {
-    int16_t& shown = (*pair.shown)[static_cast<std::size_t>(hour)];
+int ClockModel::shownOffset(const Pair& pair, int hour) {
+    int16_t& shown = (*pair.m_shown)[static_cast<std::size_t>(hour)];
     if (shown == NotWorkedOut) {
-        static constexpr TDateTime OneHourDays = 1.0 / 24.0;
-        const TDateTime u = utcMinutes_[static_cast<std::size_t>(hour)];
-        // The engine takes its year from Now(): here the simulated minute's.
+        static constexpr DateTime OneHourDays = 1.0 / 24.0;
+        const DateTime u = m_utcMinutes[static_cast<std::size_t>(hour)];
+        // The engine takes its year from now(): here the simulated minute's.
         ScopedClockSource clock([u] { return u; });
-        const TDateTime wallClock = SlotWallClock(u, pair.offset, pair.rule, OneHourDays);
+        const DateTime wallClock = slotWallClock(u, pair.offset, pair.rule, OneHourDays);
         shown = static_cast<int16_t>(std::llround((wallClock - u) * 1440.0));
     }
     return shown;
 }
 
-int AgreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_t offset,
+int agreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_t offset,
                   int16_t rule) {
     int agreeing = 0;
-    const ClockModel::Pair pair = model.PairOf(offset, rule);
-    for (int h = 0; h < model.Window().hours; ++h)
-        if (model.ShownOffset(pair, h) == zoneOffsets[static_cast<std::size_t>(h)]) ++agreeing;
+    const ClockModel::Pair pair = model.pairOf(offset, rule);
+    for (int h = 0; h < model.window().hours; ++h)
+        if (model.shownOffset(pair, h) == zoneOffsets[static_cast<std::size_t>(h)]) ++agreeing;
     return agreeing;
 }
 
-std::optional<ZoneFit> FitZone(const std::vector<int>& zoneOffsets, ClockModel& model,
+std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& model,
                                int* unrepresentableOffset, bool rightAtStartFirst) {
     std::vector<int> distinct;
     for (std::size_t h = 0; h < zoneOffsets.size(); ++h)
@@ -277,7 +277,7 @@ std::optional<ZoneFit> FitZone(const std::vector<int>& zoneOffsets, ClockModel& 
     std::sort(distinct.begin(), distinct.end());
     std::vector<int16_t> offsets;
     for (int minutes : distinct) {
-        if (IsRepresentable(minutes)) offsets.push_back(static_cast<int16_t>(minutes / MinutesPerTenth));
+        if (isRepresentable(minutes)) offsets.push_back(static_cast<int16_t>(minutes / MinutesPerTenth));
         else if (unrepresentableOffset) *unrepresentableOffset = minutes;
     }
     if (offsets.empty()) return std::nullopt;
@@ -286,10 +286,10 @@ std::optional<ZoneFit> FitZone(const std::vector<int>& zoneOffsets, ClockModel& 
     // negative daylight saving (Europe/Dublin) the tz database's standard
     // time is the summer one, which no rule here can express.
     std::vector<ClockModel::Pair> candidates, rightAtStart;
-    for (int16_t rule : CandidateRules()) {
+    for (int16_t rule : candidateRules()) {
         for (int16_t offset : offsets) {
-            candidates.push_back(model.PairOf(offset, rule));
-            if (model.ShownOffset(candidates.back(), 0) == zoneOffsets.front())
+            candidates.push_back(model.pairOf(offset, rule));
+            if (model.shownOffset(candidates.back(), 0) == zoneOffsets.front())
                 rightAtStart.push_back(candidates.back());
         }
     }
@@ -297,40 +297,40 @@ std::optional<ZoneFit> FitZone(const std::vector<int>& zoneOffsets, ClockModel& 
     const bool keepRightAtStart = anyRightAtStart && rightAtStartFirst;
     if (keepRightAtStart) candidates = std::move(rightAtStart);
 
-    const int hours = model.Window().hours;
+    const int hours = model.window().hours;
     std::optional<ZoneFit> best;
     int bestMisses = hours + 1;
     for (const ClockModel::Pair& c : candidates) {
         // A candidate is dropped as soon as it misses as often as the best.
         int misses = 0;
         for (int h = 0; h < hours && misses < bestMisses; ++h)
-            if (model.ShownOffset(c, h) != zoneOffsets[static_cast<std::size_t>(h)]) ++misses;
+            if (model.shownOffset(c, h) != zoneOffsets[static_cast<std::size_t>(h)]) ++misses;
         if (misses < bestMisses) {
             bestMisses = misses;
             best = ZoneFit{c.offset, c.rule, hours - misses, hours,
-                           model.ShownOffset(c, 0) == zoneOffsets.front()};
+                           model.shownOffset(c, 0) == zoneOffsets.front()};
             if (misses == 0) break;
         }
     }
     return best;
 }
 
-bool SwitchesNear(const std::string& zone, int64_t moment) {
+bool switchesNear(const std::string& zone, int64_t moment) {
     const FitWindow night{moment - int64_t{3600} * SwitchingNightHours, 2 * SwitchingNightHours + 1};
-    const std::vector<int> offsets = ZoneOffsets(zone, night);
+    const std::vector<int> offsets = zoneOffsets(zone, night);
     return std::adjacent_find(offsets.begin(), offsets.end(), std::not_equal_to<>()) != offsets.end();
 }
 
-std::optional<ZoneFit> FitZoneNamed(const std::string& zone, ClockModel& model,
+std::optional<ZoneFit> fitZoneNamed(const std::string& zone, ClockModel& model,
                                     int* unrepresentableOffset) {
-    return FitZone(ZoneOffsets(zone, model.Window()), model, unrepresentableOffset,
-                   !SwitchesNear(zone, model.Window().start));
+    return fitZone(zoneOffsets(zone, model.window()), model, unrepresentableOffset,
+                   !switchesNear(zone, model.window().start));
 }
 
-std::vector<PlaceAgreement> Verification::Worst(std::size_t n) const {
+std::vector<PlaceAgreement> Verification::worst(std::size_t n) const {
     std::vector<PlaceAgreement> sorted(places);
     std::stable_sort(sorted.begin(), sorted.end(), [](const PlaceAgreement& a, const PlaceAgreement& b) {
-        const double left = a.Share(), right = b.Share();
+        const double left = a.share(), right = b.share();
         if (left != right) return left < right;
         return a.place.key < b.place.key;
     });
@@ -338,23 +338,23 @@ std::vector<PlaceAgreement> Verification::Worst(std::size_t n) const {
     return sorted;
 }
 
-Verification VerifyPlaces(const std::vector<PlaceModel>& places, ClockModel& model) {
-    std::map<std::string, std::vector<int>> zoneOffsets;
+Verification verifyPlaces(const std::vector<PlaceModel>& places, ClockModel& model) {
+    std::map<std::string, std::vector<int>> offsetsByZone;
     std::map<std::tuple<std::string, int16_t, int16_t>, std::pair<int, bool>> agreeing;
     Verification result;
     result.places.reserve(places.size());
     for (const PlaceModel& place : places) {
-        auto zone = zoneOffsets.find(place.zone);
-        if (zone == zoneOffsets.end())
-            zone = zoneOffsets.emplace(place.zone, ZoneOffsets(place.zone, model.Window())).first;
+        auto zone = offsetsByZone.find(place.zone);
+        if (zone == offsetsByZone.end())
+            zone = offsetsByZone.emplace(place.zone, zoneOffsets(place.zone, model.window())).first;
         const auto key = std::make_tuple(place.zone, place.offset, place.rule);
         auto known = agreeing.find(key);
         if (known == agreeing.end()) {
-            const int hours = AgreeingHours(zone->second, model, place.offset, place.rule);
-            const bool right = model.ShownOffset(place.offset, place.rule, 0) == zone->second.front();
+            const int hours = agreeingHours(zone->second, model, place.offset, place.rule);
+            const bool right = model.shownOffset(place.offset, place.rule, 0) == zone->second.front();
             known = agreeing.emplace(key, std::pair{hours, right}).first;
         }
-        const int hours = model.Window().hours;
+        const int hours = model.window().hours;
         result.places.push_back(PlaceAgreement{place, known->second.first, hours, known->second.second});
         result.agreeingHours += known->second.first;
         result.hours += hours;
@@ -362,13 +362,13 @@ Verification VerifyPlaces(const std::vector<PlaceModel>& places, ClockModel& mod
     return result;
 }
 
-std::vector<PlaceModel> FitPlaces(std::vector<PlaceModel> places, ClockModel& model,
+std::vector<PlaceModel> fitPlaces(std::vector<PlaceModel> places, ClockModel& model,
                                   std::vector<std::string>* unfitted) {
     std::map<std::string, std::optional<ZoneFit>> fits;
     for (PlaceModel& place : places) {
         auto fit = fits.find(place.zone);
         if (fit == fits.end()) {
-            fit = fits.emplace(place.zone, FitZoneNamed(place.zone, model)).first;
+            fit = fits.emplace(place.zone, fitZoneNamed(place.zone, model)).first;
             if (!fit->second && unfitted) unfitted->push_back(place.zone);
         }
         if (fit->second) {
@@ -379,7 +379,7 @@ std::vector<PlaceModel> FitPlaces(std::vector<PlaceModel> places, ClockModel& mo
     return places;
 }
 
-std::optional<int64_t> ParseMoment(const std::string& text) {
+std::optional<int64_t> parseMoment(const std::string& text) {
     if (text.size() > 1 && text.front() == '@') {
         char* end = nullptr;
         const long long seconds = std::strtoll(text.c_str() + 1, &end, 10);
@@ -399,27 +399,27 @@ std::optional<int64_t> ParseMoment(const std::string& text) {
     if (year < 1970 || year > 9998 || month < 1 || month > 12 || day < 1 || hour > 23 ||
         minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0)
         return std::nullopt;
-    tm fields_{};
-    fields_.tm_year = year - 1900;
-    fields_.tm_mon = month - 1;
-    fields_.tm_mday = day;
-    fields_.tm_hour = hour;
-    fields_.tm_min = minute;
-    fields_.tm_sec = second;
-    const int64_t seconds = static_cast<int64_t>(::timegm(&fields_));
-    if (fields_.tm_mday != day) return std::nullopt;  // 31 April
+    tm civil{};
+    civil.tm_year = year - 1900;
+    civil.tm_mon = month - 1;
+    civil.tm_mday = day;
+    civil.tm_hour = hour;
+    civil.tm_min = minute;
+    civil.tm_sec = second;
+    const int64_t seconds = static_cast<int64_t>(::timegm(&civil));
+    if (civil.tm_mday != day) return std::nullopt;  // 31 April
     return seconds;
 }
 
-std::string FormatMoment(int64_t unixSeconds) {
-    const tm f = UtcFields(unixSeconds);
+std::string formatMoment(int64_t unixSeconds) {
+    const tm f = utcFields(unixSeconds);
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d UTC", f.tm_year + 1900, f.tm_mon + 1,
                   f.tm_mday, f.tm_hour, f.tm_min);
     return text;
 }
 
-std::string FormatUtcOffset(int minutes) {
+std::string formatUtcOffset(int minutes) {
     char text[16];
     const int magnitude = std::abs(minutes);
     std::snprintf(text, sizeof text, "%c%02d:%02d", minutes < 0 ? '-' : '+', magnitude / 60,

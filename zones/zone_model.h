@@ -20,32 +20,32 @@ namespace zonaro {
 struct FitWindow {
     int64_t start = 0;
     int hours = 0;
-    int64_t HourAt(int hour) const { return start + int64_t{3600} * hour; }
+    int64_t hourAt(int hour) const { return start + int64_t{3600} * hour; }
 };
-FitWindow TwelveMonthsFrom(int64_t unixSeconds);
+FitWindow twelveMonthsFrom(int64_t unixSeconds);
 
 // The folder of the time-zone database that is read: $TZDIR when it is set
 // (as the C library takes it), else /usr/share/zoneinfo.
-std::string TzDatabaseDir();
+std::string tzDatabaseDir();
 
 // The zone's UTC offset in minutes at every hour of window, read through the
-// C library from the zone's file in TzDatabaseDir(). Throws
+// C library from the zone's file in tzDatabaseDir(). Throws
 // zonaro::Exception for a zone the database does not hold.
-std::vector<int> ZoneOffsets(const std::string& zone, const FitWindow& window);
+std::vector<int> zoneOffsets(const std::string& zone, const FitWindow& window);
 
-// Whether TzDatabaseDir() holds a readable zone file of that name.
-bool ZoneIsKnown(const std::string& zone);
+// Whether tzDatabaseDir() holds a readable zone file of that name.
+bool zoneIsKnown(const std::string& zone);
 
 // What the clock shows for a record's offset and rule at each hour of a
 // window, worked out by the clock engine itself: the UTC minute as the tick
 // takes it from the system clock, the rule's boundary days from the
-// computer's year at that minute (Now() with the clock source at it; the
+// computer's year at that minute (now() with the clock source at it; the
 // tool runs as on a computer that keeps UTC). Each pair is worked out once,
 // hour by hour as needed, and kept for every zone that asks again.
 class ClockModel {
 public:
     explicit ClockModel(const FitWindow& window);
-    const FitWindow& Window() const { return window_; }
+    const FitWindow& window() const { return m_window; }
 
     // One offset and rule: what is worked out of it so far.
     class Pair {
@@ -54,23 +54,23 @@ public:
 
     private:
         friend class ClockModel;
-        std::vector<int16_t>* shown = nullptr;
+        std::vector<int16_t>* m_shown = nullptr;
     };
-    Pair PairOf(int16_t offset, int16_t rule);
+    Pair pairOf(int16_t offset, int16_t rule);
 
     // The shown time minus UTC, in minutes.
-    int ShownOffset(const Pair& pair, int hour);
-    int ShownOffset(int16_t offset, int16_t rule, int hour) { return ShownOffset(PairOf(offset, rule), hour); }
+    int shownOffset(const Pair& pair, int hour);
+    int shownOffset(int16_t offset, int16_t rule, int hour) { return shownOffset(pairOf(offset, rule), hour); }
 
 private:
-    FitWindow window_;
-    std::vector<TDateTime> utcMinutes_;
-    std::map<std::pair<int16_t, int16_t>, std::vector<int16_t>> shown_;
+    FitWindow m_window;
+    std::vector<DateTime> m_utcMinutes;
+    std::map<std::pair<int16_t, int16_t>, std::vector<int16_t>> m_shown;
 };
 
 // The hours of the window at which a place with this offset (tenths of an
 // hour) and rule shows the zone's time.
-int AgreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_t offset,
+int agreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_t offset,
                   int16_t rule);
 
 struct ZoneFit {
@@ -87,7 +87,7 @@ struct ZoneFit {
 // code, then the smaller offset. Nullopt when the zone keeps no offset that
 // is a whole number of tenths of an hour (six minutes) in the window;
 // unrepresentableOffset then receives the largest of them in minutes.
-std::optional<ZoneFit> FitZone(const std::vector<int>& zoneOffsets, ClockModel& model,
+std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& model,
                                int* unrepresentableOffset = nullptr, bool rightAtStartFirst = true);
 
 // The hours around a change of the law that a rule code cannot match: the
@@ -98,13 +98,13 @@ inline constexpr int SwitchingNightHours = 4;
 // Whether the zone's offset changes within SwitchingNightHours before or
 // after the moment: a night of a switch, on which no offset and rule shows
 // the zone's time on both sides of the law's hour.
-bool SwitchesNear(const std::string& zone, int64_t moment);
+bool switchesNear(const std::string& zone, int64_t moment);
 
 // The fit of a zone by its name for the model's window: right at the start
 // of the window first, except on the night of a switch, when the pair that
 // agrees for the most hours is taken (a pair that is right for the hour or
 // two until the law's switch would be wrong for months after it).
-std::optional<ZoneFit> FitZoneNamed(const std::string& zone, ClockModel& model,
+std::optional<ZoneFit> fitZoneNamed(const std::string& zone, ClockModel& model,
                                     int* unrepresentableOffset = nullptr);
 
 // One place of a place list, as far as its time is concerned.
@@ -120,35 +120,35 @@ struct PlaceAgreement {
     int agreeingHours = 0;
     int hours = 0;
     bool rightAtStart = false;
-    double Share() const { return hours == 0 ? 1.0 : static_cast<double>(agreeingHours) / hours; }
+    double share() const { return hours == 0 ? 1.0 : static_cast<double>(agreeingHours) / hours; }
 };
 
 struct Verification {
     std::vector<PlaceAgreement> places;  // in the order given
     long long agreeingHours = 0;
     long long hours = 0;
-    double Share() const { return hours == 0 ? 1.0 : static_cast<double>(agreeingHours) / hours; }
+    double share() const { return hours == 0 ? 1.0 : static_cast<double>(agreeingHours) / hours; }
     // The n places that agree least, least first (ties by key).
-    std::vector<PlaceAgreement> Worst(std::size_t n) const;
+    std::vector<PlaceAgreement> worst(std::size_t n) const;
 };
 
 // Every place, every hour of the model's window. Places that share a zone,
 // offset and rule are worked out once.
-Verification VerifyPlaces(const std::vector<PlaceModel>& places, ClockModel& model);
+Verification verifyPlaces(const std::vector<PlaceModel>& places, ClockModel& model);
 
 // Each place gets the fit of its zone; the zones are read once each.
 // A zone that no record can hold keeps the place's own offset and rule and
 // is named in unfitted.
-std::vector<PlaceModel> FitPlaces(std::vector<PlaceModel> places, ClockModel& model,
+std::vector<PlaceModel> fitPlaces(std::vector<PlaceModel> places, ClockModel& model,
                                   std::vector<std::string>* unfitted = nullptr);
 
 // A moment on a command line, in UTC: "2027-03-14T01:30Z",
 // "2027-03-14T01:30:15Z" or "@UNIXSECONDS". Nullopt for anything else.
-std::optional<int64_t> ParseMoment(const std::string& text);
+std::optional<int64_t> parseMoment(const std::string& text);
 // "2027-03-14 01:30 UTC".
-std::string FormatMoment(int64_t unixSeconds);
+std::string formatMoment(int64_t unixSeconds);
 
 // "+05:45", "-03:30".
-std::string FormatUtcOffset(int minutes);
+std::string formatUtcOffset(int minutes);
 
 } // namespace zonaro

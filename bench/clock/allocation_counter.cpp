@@ -19,5 +19,5 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace zonaro {
-long AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+long allocationCount() { return allocations.load(std::memory_order_relaxed); }
 }

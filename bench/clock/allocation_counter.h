@@ -2,5 +2,5 @@
 // Heap allocations made by the whole program so far: global operator new is
 // replaced in allocation_counter.cpp.
 namespace zonaro {
-long AllocationCount();
+long allocationCount();
 }

@@ -24,46 +24,46 @@
 namespace zonaro {
 namespace {
 
-TDateTime localTime = 0.0;
+DateTime localTime = 0.0;
 
-void WriteRecords(const std::string& path, std::initializer_list<std::array<uint8_t, LocationRecordSize>> records)
+void writeRecords(const std::string& path, std::initializer_list<std::array<uint8_t, LocationRecordSize>> records)
 {
     std::ofstream out(path, std::ios::binary);
     for (const auto& record : records)
         out.write(reinterpret_cast<const char*>(record.data()), record.size());
 }
 
-void Tick(QTimer* timer)
+void tick(QTimer* timer)
 {
     QTimerEvent event(timer->timerId());
     QCoreApplication::sendEvent(timer, &event);
 }
 
-void EarlyEnd(benchmark::State& state)
+void earlyEnd(benchmark::State& state)
 {
-    QTimer* timer = FindComponent<QTimer>(frmMain, "Timer1");
-    Tick(timer);
-    const long before = AllocationCount();
+    QTimer* timer = findComponent<QTimer>(frmMain, "Timer1");
+    tick(timer);
+    const long before = allocationCount();
     for (auto _ : state)
-        Tick(timer);
+        tick(timer);
     state.counters["allocs_per_tick"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
 }
-BENCHMARK(EarlyEnd);
+BENCHMARK(earlyEnd);
 
-void MinuteRedraw(benchmark::State& state)
+void minuteRedraw(benchmark::State& state)
 {
-    QTimer* timer = FindComponent<QTimer>(frmMain, "Timer1");
-    const TDateTime base = localTime;
+    QTimer* timer = findComponent<QTimer>(frmMain, "Timer1");
+    const DateTime base = localTime;
     long minute = 0;
     for (auto _ : state) {
         // A new minute each time, so every label changes.
         localTime = base + static_cast<double>(++minute % 2) / (24.0 * 60.0);
-        Tick(timer);
+        tick(timer);
     }
     localTime = base;
 }
-BENCHMARK(MinuteRedraw);
+BENCHMARK(minuteRedraw);
 
 } // namespace
 } // namespace zonaro
@@ -72,33 +72,33 @@ int main(int argc, char** argv)
 {
     using namespace zonaro;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    TApplication app(argc, argv);
-    app.SetReportsInMessageBox(false);
+    Application app(argc, argv);
+    app.setReportsInMessageBox(false);
 
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("zonaro-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
-    WriteRecords((folder / "USA.DAT").string(),
-                 {EncodeLocationRecord("Park Ridge", "IL", -60, 100), EncodeLocationRecord("Parsippany", "NJ", -50, 100),
-                  EncodeLocationRecord("Cleveland", "OH", -50, 100), EncodeLocationRecord("Dallas", "TX", -60, 100),
-                  EncodeLocationRecord("Seattle", "WA", -80, 100)});
-    WriteRecords((folder / "WORLD.DAT").string(), {EncodeLocationRecord("London", "United Kingdom", 0, 104)});
+    writeRecords((folder / "USA.DAT").string(),
+                 {encodeLocationRecord("Park Ridge", "IL", -60, 100), encodeLocationRecord("Parsippany", "NJ", -50, 100),
+                  encodeLocationRecord("Cleveland", "OH", -50, 100), encodeLocationRecord("Dallas", "TX", -60, 100),
+                  encodeLocationRecord("Seattle", "WA", -80, 100)});
+    writeRecords((folder / "WORLD.DAT").string(), {encodeLocationRecord("London", "United Kingdom", 0, 104)});
 
-    localTime = EncodeDate(2026, 7, 1) + EncodeTime(15, 30, 20, 0);
-    SetClockSource([] { return localTime; });
+    localTime = encodeDate(2026, 7, 1) + encodeTime(15, 30, 20, 0);
+    setClockSource([] { return localTime; });
     MachineFacts facts;
     facts.exeDir = folder.string() + "/";
     facts.settingsPath = (folder / "ZONARO.INI").string();
-    StartUp(facts);
+    startUp(facts);
     QCoreApplication::processEvents();
-    FindComponent<QTimer>(frmMain, "Timer1")->stop();  // ticks come from the benchmark only
+    findComponent<QTimer>(frmMain, "Timer1")->stop();  // ticks come from the benchmark only
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    ShutDown();
-    SetClockSource({});
+    shutDown();
+    setClockSource({});
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int PlaceCount = 5000;
 
-std::string WritePlaces(const std::filesystem::path& folder)
+std::string writePlaces(const std::filesystem::path& folder)
 {
     const std::string path = (folder / "PLACES.DAT").string();
     std::ofstream out(path, std::ios::binary);
@@ -33,13 +33,13 @@ std::string WritePlaces(const std::filesystem::path& folder)
     for (int i = 0; i < PlaceCount; ++i) {
         std::snprintf(region, sizeof region, "R%03d", i / 50);
         std::snprintf(city, sizeof city, "City number %05d", i);
-        const auto record = EncodeLocationRecord(city, region, -60, 0);
+        const auto record = encodeLocationRecord(city, region, -60, 0);
         out.write(reinterpret_cast<const char*>(record.data()), record.size());
     }
     return path;
 }
 
-void Fill(benchmark::State& state, const std::string& path, bool shown)
+void fill(benchmark::State& state, const std::string& path, bool shown)
 {
     // The dialog's activation fills its U.S. list from UsaFile, as in the
     // program.
@@ -85,15 +85,15 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zonaro-bench-setup";
     std::filesystem::create_directories(folder);
-    const std::string places = zonaro::WritePlaces(folder);
-    benchmark::RegisterBenchmark("FillLocationList/5000/hidden", zonaro::Fill, places, false)
+    const std::string places = zonaro::writePlaces(folder);
+    benchmark::RegisterBenchmark("FillLocationList/5000/hidden", zonaro::fill, places, false)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FillLocationList/5000/shown", zonaro::Fill, places, true)
+    benchmark::RegisterBenchmark("FillLocationList/5000/shown", zonaro::fill, places, true)
         ->Unit(benchmark::kMillisecond);
     const std::filesystem::path usa =
         std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / ".." / "USA.DAT";
     if (std::filesystem::exists(usa))
-        benchmark::RegisterBenchmark("FillLocationList/USA.DAT/shown", zonaro::Fill, usa.string(), true)
+        benchmark::RegisterBenchmark("FillLocationList/USA.DAT/shown", zonaro::fill, usa.string(), true)
             ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -27,12 +27,12 @@
 namespace zonaro {
 namespace {
 
-std::filesystem::path BuildDir()
+std::filesystem::path buildDir()
 {
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / ".." / "..";
 }
 
-std::vector<data_obj> ReadPlaces(const std::filesystem::path& path)
+std::vector<data_obj> readPlaces(const std::filesystem::path& path)
 {
     data_file file;
     OpenDataFile(path.string(), file);
@@ -45,7 +45,7 @@ std::vector<data_obj> ReadPlaces(const std::filesystem::path& path)
 
 // count lines made of the shipped names, a number added to the city from
 // the second round on (cut to the 20 characters a record holds).
-std::string WritePlaces(const std::filesystem::path& folder, const std::vector<data_obj>& names, int count)
+std::string writePlaces(const std::filesystem::path& folder, const std::vector<data_obj>& names, int count)
 {
     const std::string path = (folder / ("PLACES" + std::to_string(count) + ".DAT")).string();
     std::ofstream out(path, std::ios::binary);
@@ -53,7 +53,7 @@ std::string WritePlaces(const std::filesystem::path& folder, const std::vector<d
         const data_obj& place = names[static_cast<std::size_t>(i) % names.size()];
         const auto round = static_cast<std::size_t>(i) / names.size();
         std::string city = round == 0 ? place.city : place.city + " " + std::to_string(round + 1);
-        const auto record = EncodeLocationRecord(city.substr(0, 20), place.region, place.utc_offset, place.dst_rule);
+        const auto record = encodeLocationRecord(city.substr(0, 20), place.region, place.utc_offset, place.dst_rule);
         out.write(reinterpret_cast<const char*>(record.data()), record.size());
     }
     return path;
@@ -67,18 +67,18 @@ public:
         WorldFile = std::make_unique<data_file>();
         OpenDataFile(usa, *UsaFile);
         OpenDataFile(world, *WorldFile);
-        form_ = std::make_unique<TfrmConfig>();
-        form_->show();
-        Settle();
+        m_form = std::make_unique<TfrmConfig>();
+        m_form->show();
+        settle();
         // Both lists filled and searched once, as after the first letter.
         if (searchedOnce) {
-            Type("x");
-            Type("");
+            type("x");
+            type("");
         }
     }
     ~ShownDialog()
     {
-        form_.reset();
+        m_form.reset();
         CloseDataFile(*UsaFile);
         CloseDataFile(*WorldFile);
         UsaFile.reset();
@@ -87,71 +87,71 @@ public:
 
     // One key press: the field's new text, the search, and the list on the
     // screen laid out and painted.
-    void Type(const char* text)
+    void type(const char* text)
     {
-        form_->txtFind->setText(QString::fromLatin1(text));
-        Settle();
-        TTabListBox* list = form_->VSIndexTab1->currentIndex() == 0 ? form_->lstUSA : form_->lstWorld;
+        m_form->txtFind->setText(QString::fromLatin1(text));
+        settle();
+        TTabListBox* list = m_form->VSIndexTab1->currentIndex() == 0 ? m_form->lstUSA : m_form->lstWorld;
         list->viewport()->repaint();
     }
 
     // The field taking the focus fills the list not yet filled.
-    void FocusField()
+    void focusField()
     {
-        form_->activateWindow();
-        form_->txtFind->setFocus();
-        Settle();
+        m_form->activateWindow();
+        m_form->txtFind->setFocus();
+        settle();
     }
 
-    int Lines() const { return form_->lstUSA->count() + form_->lstWorld->count(); }
+    int lines() const { return m_form->lstUSA->count() + m_form->lstWorld->count(); }
 
 private:
-    static void Settle()
+    static void settle()
     {
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<TfrmConfig> form_;
+    std::unique_ptr<TfrmConfig> m_form;
 };
 
 // Each pass: before it (not timed) the field holds `from`; the pass types
 // the text `to`.
-void KeyPress(benchmark::State& state, const std::string& usa, const std::string& world, const char* from,
+void keyPress(benchmark::State& state, const std::string& usa, const std::string& world, const char* from,
               const char* to)
 {
     ShownDialog dialog(usa, world);
     for (auto _ : state) {
         state.PauseTiming();
-        dialog.Type(from);
+        dialog.type(from);
         state.ResumeTiming();
-        dialog.Type(to);
+        dialog.type(to);
     }
-    state.counters["lines"] = dialog.Lines();
+    state.counters["lines"] = dialog.lines();
 }
 
 // The first letter typed after the dialog first showed and the field took
 // the focus (which filled the world list): every line gets its search text.
-void FirstSearch(benchmark::State& state, const std::string& usa, const std::string& world)
+void firstSearch(benchmark::State& state, const std::string& usa, const std::string& world)
 {
     int lines = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto dialog = std::make_unique<ShownDialog>(usa, world, false);
-        dialog->FocusField();
+        dialog->focusField();
         state.ResumeTiming();
-        dialog->Type("s");
+        dialog->type("s");
         state.PauseTiming();
-        lines = dialog->Lines();
+        lines = dialog->lines();
         dialog.reset();
         state.ResumeTiming();
     }
     state.counters["lines"] = lines;
 }
 
-void Register(const std::string& name, const std::string& usa, const std::string& world)
+void registerFindBenchmarks(const std::string& name, const std::string& usa, const std::string& world)
 {
-    benchmark::RegisterBenchmark(("FindKeyPress/" + name + "/FirstSearch").c_str(), FirstSearch, usa, world)
+    benchmark::RegisterBenchmark(("FindKeyPress/" + name + "/FirstSearch").c_str(), firstSearch, usa, world)
         ->Unit(benchmark::kMillisecond);
     struct Step {
         const char* what;
@@ -160,7 +160,7 @@ void Register(const std::string& name, const std::string& usa, const std::string
     };
     for (const Step& s : {Step{"FirstLetter", "", "s"}, Step{"SecondLetter", "s", "sa"},
                           Step{"ThirdLetter", "sa", "san"}, Step{"Clearing", "san", ""}})
-        benchmark::RegisterBenchmark(("FindKeyPress/" + name + "/" + s.what).c_str(), KeyPress, usa, world, s.from,
+        benchmark::RegisterBenchmark(("FindKeyPress/" + name + "/" + s.what).c_str(), keyPress, usa, world, s.from,
                                      s.to)
             ->Unit(benchmark::kMillisecond);
 }
@@ -172,7 +172,7 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    const std::filesystem::path build = zonaro::BuildDir();
+    const std::filesystem::path build = zonaro::buildDir();
     const std::filesystem::path usa = build / "USA.DAT";
     const std::filesystem::path world = build / "WORLD.DAT";
     if (!std::filesystem::exists(usa) || !std::filesystem::exists(world)) {
@@ -181,14 +181,14 @@ int main(int argc, char** argv)
     }
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zonaro-bench-find";
     std::filesystem::create_directories(folder);
-    std::vector<zonaro::data_obj> names = zonaro::ReadPlaces(usa);
-    const std::vector<zonaro::data_obj> worldNames = zonaro::ReadPlaces(world);
+    std::vector<zonaro::data_obj> names = zonaro::readPlaces(usa);
+    const std::vector<zonaro::data_obj> worldNames = zonaro::readPlaces(world);
     names.insert(names.end(), worldNames.begin(), worldNames.end());
 
-    zonaro::Register("shipped", usa.string(), world.string());
+    zonaro::registerFindBenchmarks("shipped", usa.string(), world.string());
     for (int count : {5000, 50000}) {
-        const std::string places = zonaro::WritePlaces(folder, names, count);
-        zonaro::Register(std::to_string(count), places, places);
+        const std::string places = zonaro::writePlaces(folder, names, count);
+        zonaro::registerFindBenchmarks(std::to_string(count), places, places);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

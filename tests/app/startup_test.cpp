@@ -33,20 +33,20 @@ using StartUpTest = ProgramTest;
 
 TEST_F(StartUpTest, FirstStartShowsTheDefaultsAndWritesOnlyThem)
 {
-    Start();
+    start();
 
     // Panel 0 is the computer's own zone (Chicago here): its abbreviations
     // over the year; the slot keeps its standard offset and no rule.
-    EXPECT_EQ(Caption(0), "Local Time: CST/CDT");
+    EXPECT_EQ(captionOf(0), "Local Time: CST/CDT");
     EXPECT_EQ(LocationSlots[0]->utc_offset, -60.0);
     EXPECT_EQ(LocationSlots[0]->dst_rule, 3);
     const char* const expected[] = {"Park Ridge - IL", "Parsippany - NJ", "Cleveland - OH",
                                     "Dallas - TX",     "Seattle - WA",    "London - United Kingdom"};
     for (int i = 1; i <= 6; ++i)
-        EXPECT_EQ(Caption(i), expected[i - 1]) << "panel " << i;
+        EXPECT_EQ(captionOf(i), expected[i - 1]) << "panel " << i;
 
     // Start-up never writes "Local" or "24Hour".
-    const std::string settings = Settings();
+    const std::string settings = settingsText();
     EXPECT_NE(settings.find("[Locations]"), std::string::npos) << settings;
     EXPECT_EQ(settings.find("Options"), std::string::npos) << settings;
     for (const char* key : {"Loc1=USA|IL|Park Ridge", "Loc2=USA|NJ|Parsippany", "Loc3=USA|OH|Cleveland",
@@ -54,28 +54,28 @@ TEST_F(StartUpTest, FirstStartShowsTheDefaultsAndWritesOnlyThem)
         EXPECT_NE(settings.find(key), std::string::npos) << key << " in\n" << settings;
 
     // The first tick came with the window: 20:30 UTC is 15:30 CDT.
-    EXPECT_EQ(LocalFace(), ComputerClockFace());
-    EXPECT_EQ(DateText(0), "1-Jul-2025");
-    EXPECT_EQ(TimeText(0), "3:30 PM");
-    EXPECT_EQ(TimeText(2), "4:30 PM");  // Parsippany, Eastern time
-    EXPECT_EQ(TimeText(5), "1:30 PM");  // Seattle, Pacific time
-    EXPECT_EQ(TimeText(6), "9:30 PM");  // London, summer time
-    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2025  3:30 PM");
+    EXPECT_EQ(localFace(), computerClockFace());
+    EXPECT_EQ(dateText(0), "1-Jul-2025");
+    EXPECT_EQ(timeText(0), "3:30 PM");
+    EXPECT_EQ(timeText(2), "4:30 PM");  // Parsippany, Eastern time
+    EXPECT_EQ(timeText(5), "1:30 PM");  // Seattle, Pacific time
+    EXPECT_EQ(timeText(6), "9:30 PM");  // London, summer time
+    EXPECT_EQ(Application::instance()->title(), "1-Jul-2025  3:30 PM");
 }
 
 TEST_F(StartUpTest, StoredLocalPlaceNamesPanelZero)
 {
-    WriteSettings(std::string("[Options]\nLocal=USA|IL|Park Ridge\n") + DefaultLocations);
-    Start();
-    EXPECT_EQ(Caption(0), "Local: Park Ridge - IL");
-    EXPECT_EQ(TimeText(0), "3:30 PM");
+    writeSettings(std::string("[Options]\nLocal=USA|IL|Park Ridge\n") + DefaultLocations);
+    start();
+    EXPECT_EQ(captionOf(0), "Local: Park Ridge - IL");
+    EXPECT_EQ(timeText(0), "3:30 PM");
 }
 
 TEST_F(StartUpTest, NamesFromTheDataFilesAreShownFromWindows1252)
 {
-    WriteSettings("[Locations]\nLoc1=WORLD|Brazil|S\xE3o Paulo\n");
-    Start();
-    EXPECT_EQ(Caption(1), QString::fromUtf8("S\u00e3o Paulo - Brazil"));
+    writeSettings("[Locations]\nLoc1=WORLD|Brazil|S\xE3o Paulo\n");
+    start();
+    EXPECT_EQ(captionOf(1), QString::fromUtf8("S\u00e3o Paulo - Brazil"));
 }
 
 // An editor may save the settings file back as UTF-8: the keys then still
@@ -91,47 +91,47 @@ TEST_F(StartUpTest, KeysSavedAsUtf8NameTheirPlacesAsInWindows1252)
         const std::string settings = "[Options]\nLocal=WORLD|brazil|" + e.saoPaulo +
                                      "\n[Locations]\nLoc1=USA|IL|Park Ridge\nLoc4=WORLD|Brazil|" + e.saoPaulo +
                                      "\nLoc5=WORLD|Brazil|" + e.saoPaulo + " de Nada\n";
-        WriteSettings(settings);
-        Start();
-        EXPECT_EQ(Caption(0), QString::fromUtf8("Local: S\u00e3o Paulo - Brazil"));
-        EXPECT_EQ(Caption(4), QString::fromUtf8("S\u00e3o Paulo - Brazil"));
+        writeSettings(settings);
+        start();
+        EXPECT_EQ(captionOf(0), QString::fromUtf8("Local: S\u00e3o Paulo - Brazil"));
+        EXPECT_EQ(captionOf(4), QString::fromUtf8("S\u00e3o Paulo - Brazil"));
         EXPECT_EQ(LocationSlots[4]->utc_offset, -30.0);
         EXPECT_EQ(LocationSlots[4]->city, "S\xE3o Paulo");
         // A key that names no place in either form stays unnamed.
-        EXPECT_EQ(Caption(5), "");
+        EXPECT_EQ(captionOf(5), "");
         EXPECT_EQ(LocationSlots[5]->region, "");
-        EXPECT_EQ(Settings(), settings);
-        ShutDown();
+        EXPECT_EQ(settingsText(), settings);
+        shutDown();
     }
 }
 
 TEST_F(StartUpTest, UnknownKeysLeaveTheirPanelsUnnamed)
 {
-    WriteSettings(
+    writeSettings(
         "[Options]\nLocal=USA|IL|Nowhere\n"
         "[Locations]\nLoc1=USA|IL|Park Ridge\nLoc2=WORLD|Atlantis|Poseidonia\n");
-    Start();
+    start();
 
     // An unknown local key keeps the new slot's offset 0.0 and rule 0.
-    EXPECT_EQ(Caption(0), "");
+    EXPECT_EQ(captionOf(0), "");
     EXPECT_EQ(LocationSlots[0]->utc_offset, 0.0);
     EXPECT_EQ(LocationSlots[0]->dst_rule, 0);
-    EXPECT_EQ(Caption(1), "Park Ridge - IL");
-    EXPECT_EQ(Caption(2), "");
+    EXPECT_EQ(captionOf(1), "Park Ridge - IL");
+    EXPECT_EQ(captionOf(2), "");
     // Panel 4 has no key at all: no defaults are written since "Loc1" is
     // there, and the panel shows UTC, plus the hour of rule 0 in summer.
-    EXPECT_EQ(Caption(4), "");
-    EXPECT_EQ(Settings().find("Loc4"), std::string::npos);
-    EXPECT_EQ(TimeText(0), TimeText(4));
-    EXPECT_FALSE(TimeText(4).isEmpty());
+    EXPECT_EQ(captionOf(4), "");
+    EXPECT_EQ(settingsText().find("Loc4"), std::string::npos);
+    EXPECT_EQ(timeText(0), timeText(4));
+    EXPECT_FALSE(timeText(4).isEmpty());
 }
 
 TEST_F(StartUpTest, EmptyFirstKeyReplacesAllSixWithTheDefaults)
 {
-    WriteSettings("[Locations]\nLoc1=\nLoc2=USA|HI|Honolulu\nLoc7=USA|HI|Honolulu\n");
-    Start();
-    EXPECT_EQ(Caption(2), "Parsippany - NJ");
-    const std::string settings = Settings();
+    writeSettings("[Locations]\nLoc1=\nLoc2=USA|HI|Honolulu\nLoc7=USA|HI|Honolulu\n");
+    start();
+    EXPECT_EQ(captionOf(2), "Parsippany - NJ");
+    const std::string settings = settingsText();
     EXPECT_NE(settings.find("Loc2=USA|NJ|Parsippany"), std::string::npos) << settings;
     EXPECT_EQ(settings.find("Loc2=USA|HI|Honolulu"), std::string::npos) << settings;
     // A key the program never reads stays as it was.
@@ -147,14 +147,14 @@ TEST_F(StartUpTest, ClosingTheMainWindowEndsTheRunWithCodeZero)
         wasShown = frmMain && frmMain->isVisible();
         frmMain->close();
     });
-    EXPECT_EQ(RunZonaro(*TApplication::Instance(), facts_), 0);
+    EXPECT_EQ(runZonaro(*Application::instance(), m_facts), 0);
     EXPECT_TRUE(wasShown);
     // Everything is released in the end.
     EXPECT_EQ(frmMain, nullptr);
     EXPECT_EQ(frmConfig, nullptr);
     EXPECT_EQ(WorldFile, nullptr);
     EXPECT_EQ(LocationSlots[6], nullptr);
-    EXPECT_NE(Settings().find("Loc1=USA|IL|Park Ridge"), std::string::npos);
+    EXPECT_NE(settingsText().find("Loc1=USA|IL|Park Ridge"), std::string::npos);
 }
 
 // Counts the windows shown while it exists.
@@ -206,51 +206,51 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
     const FailedStart& failure = GetParam();
     switch (failure.spoil) {
     case Spoil::MissingWorldFile:
-        std::filesystem::remove(dir_.file("WORLD.DAT"));
+        std::filesystem::remove(m_dir.file("WORLD.DAT"));
         break;
     case Spoil::MissingUsaFile:
-        std::filesystem::remove(dir_.file("USA.DAT"));
+        std::filesystem::remove(m_dir.file("USA.DAT"));
         break;
     case Spoil::UsaFileIsAFolder:
-        std::filesystem::remove(dir_.file("USA.DAT"));
-        std::filesystem::create_directories(dir_.path() / "USA.DAT" / "inside");
+        std::filesystem::remove(m_dir.file("USA.DAT"));
+        std::filesystem::create_directories(m_dir.path() / "USA.DAT" / "inside");
         break;
     case Spoil::EmptyUsaFile:
         // Opens, but the lookup of the first default reads beyond its end.
-        WriteFileBytes(dir_.file("USA.DAT"), "");
+        writeFileBytes(m_dir.file("USA.DAT"), "");
         break;
     case Spoil::SettingsFolderIsAFile:
-        WriteFileBytes(dir_.file("blocked"), "not a folder");
-        facts_.settingsPath = dir_.file("blocked/ZONARO.INI");
+        writeFileBytes(m_dir.file("blocked"), "not a folder");
+        m_facts.settingsPath = m_dir.file("blocked/ZONARO.INI");
         break;
     case Spoil::WorldFileIsAFifo:
     case Spoil::UsaFileIsAFifo: {
-        const std::string file = dir_.file(failure.spoil == Spoil::WorldFileIsAFifo ? "WORLD.DAT" : "USA.DAT");
+        const std::string file = m_dir.file(failure.spoil == Spoil::WorldFileIsAFifo ? "WORLD.DAT" : "USA.DAT");
         std::filesystem::remove(file);
         ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
         break;
     }
     case Spoil::SettingsFileIsAFifo:
-        std::filesystem::create_directories(std::filesystem::path(facts_.settingsPath).parent_path());
-        ASSERT_EQ(::mkfifo(facts_.settingsPath.c_str(), 0600), 0);
+        std::filesystem::create_directories(std::filesystem::path(m_facts.settingsPath).parent_path());
+        ASSERT_EQ(::mkfifo(m_facts.settingsPath.c_str(), 0600), 0);
         break;
     }
-    TApplication& app = *TApplication::Instance();
-    const int reportsBefore = app.ReportCount();
+    Application& app = *Application::instance();
+    const int reportsBefore = app.reportCount();
     ShowCounter shows;
 
-    EXPECT_EQ(RunZonaro(app, facts_), 1);
-    EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
-    EXPECT_TRUE(app.LastReport().contains(failure.report)) << app.LastReport().toStdString();
-    EXPECT_TRUE(app.LastReport().contains(failure.where)) << app.LastReport().toStdString();
+    EXPECT_EQ(runZonaro(app, m_facts), 1);
+    EXPECT_EQ(app.reportCount(), reportsBefore + 1);
+    EXPECT_TRUE(app.lastReport().contains(failure.report)) << app.lastReport().toStdString();
+    EXPECT_TRUE(app.lastReport().contains(failure.where)) << app.lastReport().toStdString();
     EXPECT_EQ(shows.windowsShown, 0);
     EXPECT_EQ(frmMain, nullptr);
     EXPECT_EQ(UsaFile, nullptr);
     if (failure.settingsUntouched) {
-        EXPECT_FALSE(std::filesystem::exists(facts_.settingsPath));
+        EXPECT_FALSE(std::filesystem::exists(m_facts.settingsPath));
     }
     // Whatever the failure, nothing but the settings file is in its folder.
-    const auto folder = std::filesystem::path(facts_.settingsPath).parent_path();
+    const auto folder = std::filesystem::path(m_facts.settingsPath).parent_path();
     if (std::filesystem::is_directory(folder)) {
         EXPECT_LE(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
     }

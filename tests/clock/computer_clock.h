@@ -8,15 +8,15 @@ namespace zonaro {
 // object lives. The computer keeps UTC, so its local time is the time set.
 class ComputerClock {
 public:
-    explicit ComputerClock(TDateTime now) : now_(now), source_([this] { return now_; }) {}
-    void Set(TDateTime now) { now_ = now; }
+    explicit ComputerClock(DateTime now) : m_now(now), m_source([this] { return m_now; }) {}
+    void set(DateTime now) { m_now = now; }
 
 private:
-    test::ScopedComputerZone zone_{"UTC"};
-    TDateTime now_;
-    ScopedClockSource source_;
+    test::ScopedComputerZone m_zone{"UTC"};
+    DateTime m_now;
+    ScopedClockSource m_source;
 };
 
-inline TDateTime MidYear(int year) { return EncodeDate(year, 6, 15) + EncodeTime(12, 0, 0, 0); }
+inline DateTime midYear(int year) { return encodeDate(year, 6, 15) + encodeTime(12, 0, 0, 0); }
 
 } // namespace zonaro

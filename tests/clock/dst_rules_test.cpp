@@ -9,7 +9,7 @@
 namespace zonaro {
 namespace {
 
-constexpr TDateTime OneMinute = 1.0 / 1440.0;
+constexpr DateTime OneMinute = 1.0 / 1440.0;
 
 struct WeekdayCase {
     int year;
@@ -35,19 +35,19 @@ TEST(WeekdayOfMonth, FindsTheDayInTheComputersYear) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + (c.last ? " last " : " first ") +
                      std::to_string(c.weekday) + " of " + std::to_string(c.month));
-        clock.Set(MidYear(c.year));
-        const TDateTime day = c.last ? LastWeekdayOfMonth(c.weekday, c.month)
+        clock.set(midYear(c.year));
+        const DateTime day = c.last ? LastWeekdayOfMonth(c.weekday, c.month)
                                      : FirstWeekdayOfMonth(c.weekday, c.month);
-        EXPECT_EQ(day, EncodeDate(c.year, c.month, c.expectedDay));
+        EXPECT_EQ(day, encodeDate(c.year, c.month, c.expectedDay));
     }
 }
 
 TEST(WeekdayOfMonth, ReadsTheComputersYearAfreshOnEveryCall) {
-    ComputerClock clock(MidYear(2026));
-    EXPECT_EQ(FirstWeekdayOfMonth(1, 4), EncodeDate(2026, 4, 5));
-    clock.Set(MidYear(2027));
-    EXPECT_EQ(FirstWeekdayOfMonth(1, 4), EncodeDate(2027, 4, 4));
-    EXPECT_EQ(LastWeekdayOfMonth(1, 12), EncodeDate(2027, 12, 26));
+    ComputerClock clock(midYear(2026));
+    EXPECT_EQ(FirstWeekdayOfMonth(1, 4), encodeDate(2026, 4, 5));
+    clock.set(midYear(2027));
+    EXPECT_EQ(FirstWeekdayOfMonth(1, 4), encodeDate(2027, 4, 4));
+    EXPECT_EQ(LastWeekdayOfMonth(1, 12), encodeDate(2027, 12, 26));
 }
 
 struct MonthDay {
@@ -165,9 +165,9 @@ TEST(IsDaylightTime, SwitchesAtMidnightOfEachCodesBoundaryDays) {
     ComputerClock clock(0);
     for (const auto& c : BoundaryCases) {
         SCOPED_TRACE("code " + std::to_string(c.code) + " in " + std::to_string(c.year));
-        clock.Set(MidYear(c.year));
-        const TDateTime start = EncodeDate(c.year, c.start.month, c.start.day);
-        const TDateTime end = EncodeDate(c.year, c.end.month, c.end.day);
+        clock.set(midYear(c.year));
+        const DateTime start = encodeDate(c.year, c.start.month, c.start.day);
+        const DateTime end = encodeDate(c.year, c.end.month, c.end.day);
         const bool northern = start < end;
         EXPECT_FALSE(IsDaylightTime(start - OneMinute, c.code));
         EXPECT_EQ(IsDaylightTime(start, c.code), northern);
@@ -179,7 +179,7 @@ TEST(IsDaylightTime, SwitchesAtMidnightOfEachCodesBoundaryDays) {
 }
 
 TEST(IsDaylightTime, EveryDefinedCodeHasItsBoundariesTested) {
-    for (const DstRule& rule : DstRuleTable()) {
+    for (const DstRule& rule : dstRuleTable()) {
         if (!rule.observesDaylightTime) continue;
         int years = 0;
         for (const auto& c : BoundaryCases) years += c.code == rule.code;
@@ -188,32 +188,32 @@ TEST(IsDaylightTime, EveryDefinedCodeHasItsBoundariesTested) {
 }
 
 TEST(IsDaylightTime, CodesWithoutRuleAreNeverInForce) {
-    ComputerClock clock(MidYear(2026));
+    ComputerClock clock(midYear(2026));
     for (int16_t code : {3, 18, 99, 106, -1, 32767, -32768}) {
         SCOPED_TRACE(code);
-        for (TDateTime t = EncodeDate(2026, 1, 1); t < EncodeDate(2027, 1, 1); t += 0.25)
+        for (DateTime t = encodeDate(2026, 1, 1); t < encodeDate(2027, 1, 1); t += 0.25)
             ASSERT_FALSE(IsDaylightTime(t, code));
     }
 }
 
 TEST(IsDaylightTime, BoundariesComeFromTheComputersYearNotFromT) {
-    ComputerClock clock(EncodeDate(2026, 12, 31) + EncodeTime(23, 59, 0, 0));
+    ComputerClock clock(encodeDate(2026, 12, 31) + encodeTime(23, 59, 0, 0));
     // A place whose date has passed New Year while the computer's has not.
-    const TDateTime newYear = EncodeDate(2027, 1, 1) + EncodeTime(0, 30, 0, 0);
+    const DateTime newYear = encodeDate(2027, 1, 1) + encodeTime(0, 30, 0, 0);
     EXPECT_TRUE(IsDaylightTime(newYear, 4));    // after Start in October 2026
     EXPECT_FALSE(IsDaylightTime(newYear, 0));
     EXPECT_TRUE(IsDaylightTime(newYear, 102));
     EXPECT_FALSE(IsDaylightTime(newYear, 100));
     // A summer of another year lies outside this year's northern rule.
-    EXPECT_FALSE(IsDaylightTime(EncodeDate(2027, 7, 1), 100));
-    clock.Set(MidYear(2027));
-    EXPECT_TRUE(IsDaylightTime(EncodeDate(2027, 7, 1), 100));
+    EXPECT_FALSE(IsDaylightTime(encodeDate(2027, 7, 1), 100));
+    clock.set(midYear(2027));
+    EXPECT_TRUE(IsDaylightTime(encodeDate(2027, 7, 1), 100));
 }
 
 TEST(DstRuleTable, DefinesTheTwoBlocksOfCodes) {
     for (int code = -32768; code <= 32767; ++code) {
         const bool defined = (code >= 0 && code <= 17) || (code >= 100 && code <= 105);
-        ASSERT_EQ(IsDefinedRuleCode(static_cast<int16_t>(code)), defined) << code;
+        ASSERT_EQ(isDefinedRuleCode(static_cast<int16_t>(code)), defined) << code;
     }
 }
 
@@ -231,7 +231,7 @@ TEST(DstRuleName, DescribesTheRuleInWords) {
         {18, "no daylight-saving time"},
         {-1, "no daylight-saving time"},
     };
-    for (const auto& [code, name] : cases) EXPECT_EQ(DstRuleName(code), name) << code;
+    for (const auto& [code, name] : cases) EXPECT_EQ(dstRuleName(code), name) << code;
 }
 
 } // namespace

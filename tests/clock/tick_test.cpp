@@ -10,14 +10,14 @@
 namespace zonaro {
 namespace {
 
-constexpr TDateTime OneHour = 1.0 / 24.0;
+constexpr DateTime OneHour = 1.0 / 24.0;
 
-TDateTime At(int year, int month, int day, int hour, int minute) {
-    return EncodeDate(year, month, day) + EncodeTime(hour, minute, 0, 0);
+DateTime at(int year, int month, int day, int hour, int minute) {
+    return encodeDate(year, month, day) + encodeTime(hour, minute, 0, 0);
 }
 
 // Date and 24-hour time in one text, so that failures read as clock faces.
-std::string Face(TDateTime t) { return FormatClockDate(t) + " " + FormatClockTime(t, true); }
+std::string face(DateTime t) { return FormatClockDate(t) + " " + FormatClockTime(t, true); }
 
 TEST(FormatClockTime, WritesTwelveAndTwentyFourHourTexts) {
     struct Case {
@@ -31,20 +31,20 @@ TEST(FormatClockTime, WritesTwelveAndTwentyFourHourTexts) {
         {23, 59, "11:59 PM", "23:59"},
     };
     for (const auto& c : cases) {
-        const TDateTime t = At(1995, 12, 31, c.hour, c.minute);
+        const DateTime t = at(1995, 12, 31, c.hour, c.minute);
         EXPECT_EQ(FormatClockTime(t, false), c.twelve);
         EXPECT_EQ(FormatClockTime(t, true), c.twentyFour);
     }
 }
 
 TEST(FormatClockDate, WritesDayMonthAbbreviationAndYear) {
-    EXPECT_EQ(FormatClockDate(At(1995, 12, 31, 0, 0)), "31-Dec-1995");
-    EXPECT_EQ(FormatClockDate(At(1996, 1, 1, 23, 59)), "1-Jan-1996");
-    EXPECT_EQ(FormatClockDate(EncodeDate(987, 7, 4)), "4-Jul-987");
+    EXPECT_EQ(FormatClockDate(at(1995, 12, 31, 0, 0)), "31-Dec-1995");
+    EXPECT_EQ(FormatClockDate(at(1996, 1, 1, 23, 59)), "1-Jan-1996");
+    EXPECT_EQ(FormatClockDate(encodeDate(987, 7, 4)), "4-Jul-987");
     const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (int m = 1; m <= 12; ++m)
-        EXPECT_EQ(FormatClockDate(EncodeDate(2026, m, 9)), std::string("9-") + months[m - 1] + "-2026");
+        EXPECT_EQ(FormatClockDate(encodeDate(2026, m, 9)), std::string("9-") + months[m - 1] + "-2026");
 }
 
 TEST(TwoDigits, PadsOneCharacterTexts) {
@@ -55,39 +55,39 @@ TEST(TwoDigits, PadsOneCharacterTexts) {
 
 TEST(Splitting, HalfAMillisecondShortOfMidnightCountsAsTheNextDay) {
     struct Case {
-        TDateTime lastDay;
+        DateTime lastDay;
         double msecShort;
         const char* face;
     };
     const std::vector<Case> cases{
-        {EncodeDate(2026, 1, 31), 0.4, "1-Feb-2026 0:00"},
-        {EncodeDate(2026, 1, 31), 0.6, "31-Jan-2026 23:59"},
-        {EncodeDate(2024, 2, 29), 0.4, "1-Mar-2024 0:00"},
-        {EncodeDate(1995, 12, 31), 0.4, "1-Jan-1996 0:00"},
-        {EncodeDate(1995, 12, 31), 0.6, "31-Dec-1995 23:59"},
+        {encodeDate(2026, 1, 31), 0.4, "1-Feb-2026 0:00"},
+        {encodeDate(2026, 1, 31), 0.6, "31-Jan-2026 23:59"},
+        {encodeDate(2024, 2, 29), 0.4, "1-Mar-2024 0:00"},
+        {encodeDate(1995, 12, 31), 0.4, "1-Jan-1996 0:00"},
+        {encodeDate(1995, 12, 31), 0.6, "31-Dec-1995 23:59"},
     };
     for (const auto& c : cases) {
-        const TDateTime t = c.lastDay + 1.0 - c.msecShort / MSecsPerDay;
-        EXPECT_EQ(Face(t), c.face) << c.msecShort;
-        EXPECT_EQ(Face(TruncateToMinute(t)), c.face) << c.msecShort;
+        const DateTime t = c.lastDay + 1.0 - c.msecShort / MSecsPerDay;
+        EXPECT_EQ(face(t), c.face) << c.msecShort;
+        EXPECT_EQ(face(truncateToMinute(t)), c.face) << c.msecShort;
     }
-    EXPECT_EQ(TruncateToMinute(EncodeDate(2026, 1, 31) + 1.0 - 0.4 / MSecsPerDay),
-              EncodeDate(2026, 2, 1));
+    EXPECT_EQ(truncateToMinute(encodeDate(2026, 1, 31) + 1.0 - 0.4 / MSecsPerDay),
+              encodeDate(2026, 2, 1));
 }
 
 TEST(TruncateToMinute, DropsSecondsSoTicksOfOneMinuteAgreeExactly) {
-    const TDateTime minute = At(2026, 7, 1, 12, 34);
-    EXPECT_EQ(TruncateToMinute(minute + EncodeTime(0, 0, 56, 789)), minute);
-    ComputerClock clock(MidYear(2026));
-    const TDateTime early = UtcMinute(TruncateToMinute(minute + EncodeTime(0, 0, 5, 0)), -60.0, 100, OneHour);
-    const TDateTime late = UtcMinute(TruncateToMinute(minute + EncodeTime(0, 0, 59, 999)), -60.0, 100, OneHour);
+    const DateTime minute = at(2026, 7, 1, 12, 34);
+    EXPECT_EQ(truncateToMinute(minute + encodeTime(0, 0, 56, 789)), minute);
+    ComputerClock clock(midYear(2026));
+    const DateTime early = utcMinute(truncateToMinute(minute + encodeTime(0, 0, 5, 0)), -60.0, 100, OneHour);
+    const DateTime late = utcMinute(truncateToMinute(minute + encodeTime(0, 0, 59, 999)), -60.0, 100, OneHour);
     EXPECT_EQ(early, late);
 }
 
 TEST(OffsetInDays, DividesTenthsOfAnHourIntoDays) {
-    EXPECT_EQ(OffsetInDays(-60.0, OneHour), -0.25);
-    EXPECT_DOUBLE_EQ(OffsetInDays(55.0, OneHour) * 24.0, 5.5);
-    EXPECT_DOUBLE_EQ(OffsetInDays(-35.0, OneHour) * 24.0, -3.5);
+    EXPECT_EQ(offsetInDays(-60.0, OneHour), -0.25);
+    EXPECT_DOUBLE_EQ(offsetInDays(55.0, OneHour) * 24.0, 5.5);
+    EXPECT_DOUBLE_EQ(offsetInDays(-35.0, OneHour) * 24.0, -3.5);
 }
 
 TEST(OffsetInDays, TurnsTenthsIntoHoursBeforeDays) {
@@ -97,22 +97,22 @@ TEST(OffsetInDays, TurnsTenthsIntoHoursBeforeDays) {
     const std::vector<std::pair<double, double>> cases{
         {-132.0, -13.2}, {-33.0, -3.3}, {-3.0, -0.3}, {33.0, 3.3}, {126.0, 12.6}};
     for (const auto& [tenths, hours] : cases)
-        EXPECT_EQ(OffsetInDays(tenths, OneHour), hours * OneHour) << tenths;
+        EXPECT_EQ(offsetInDays(tenths, OneHour), hours * OneHour) << tenths;
 }
 
 TEST(UtcMinute, TakesTheOffsetAndTheHourOfThePlacesDaylightTime) {
-    ComputerClock clock(MidYear(2026));
-    EXPECT_EQ(Face(UtcMinute(At(2026, 1, 10, 12, 0), -60.0, 100, OneHour)), "10-Jan-2026 18:00");
-    EXPECT_EQ(Face(UtcMinute(At(2026, 7, 1, 12, 0), -60.0, 100, OneHour)), "1-Jul-2026 17:00");
-    EXPECT_EQ(Face(UtcMinute(At(2026, 7, 1, 12, 0), 55.0, 3, OneHour)), "1-Jul-2026 6:30");
+    ComputerClock clock(midYear(2026));
+    EXPECT_EQ(face(utcMinute(at(2026, 1, 10, 12, 0), -60.0, 100, OneHour)), "10-Jan-2026 18:00");
+    EXPECT_EQ(face(utcMinute(at(2026, 7, 1, 12, 0), -60.0, 100, OneHour)), "1-Jul-2026 17:00");
+    EXPECT_EQ(face(utcMinute(at(2026, 7, 1, 12, 0), 55.0, 3, OneHour)), "1-Jul-2026 6:30");
 }
 
 TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce) {
-    ComputerClock clock(MidYear(2026));
-    const TDateTime winter = At(2026, 1, 10, 12, 0);
-    const TDateTime summer = At(2026, 7, 1, 12, 0);
+    ComputerClock clock(midYear(2026));
+    const DateTime winter = at(2026, 1, 10, 12, 0);
+    const DateTime summer = at(2026, 7, 1, 12, 0);
     struct Case {
-        TDateTime u;
+        DateTime u;
         double offset;
         int16_t rule;
         const char* face;
@@ -127,33 +127,33 @@ TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce) {
         {summer, 120.0, 102, "2-Jul-2026 0:00"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Face(SlotWallClock(c.u, c.offset, c.rule, OneHour)), c.face)
+        EXPECT_EQ(face(slotWallClock(c.u, c.offset, c.rule, OneHour)), c.face)
             << c.offset << " rule " << c.rule;
 }
 
 TEST(SlotWallClock, PlaceAcrossNewYearKeepsTheComputersYearsRule) {
     // The computer's year is still 2026; Chicago's 23:59 on 31 December is
     // already 2027 in UTC and in Auckland.
-    ComputerClock clock(At(2026, 12, 31, 23, 59));
-    const TDateTime u = UtcMinute(At(2026, 12, 31, 23, 59), -60.0, 100, OneHour);
-    EXPECT_EQ(Face(u), "1-Jan-2027 5:59");
-    EXPECT_EQ(Face(SlotWallClock(u, 120.0, 102, OneHour)), "1-Jan-2027 18:59");
-    EXPECT_EQ(Face(SlotWallClock(u, 20.0, 104, OneHour)), "1-Jan-2027 7:59");
+    ComputerClock clock(at(2026, 12, 31, 23, 59));
+    const DateTime u = utcMinute(at(2026, 12, 31, 23, 59), -60.0, 100, OneHour);
+    EXPECT_EQ(face(u), "1-Jan-2027 5:59");
+    EXPECT_EQ(face(slotWallClock(u, 120.0, 102, OneHour)), "1-Jan-2027 18:59");
+    EXPECT_EQ(face(slotWallClock(u, 20.0, 104, OneHour)), "1-Jan-2027 7:59");
 }
 
 TEST(TitleText, JoinsLocalDateAndTimeWithTwoSpaces) {
-    const TDateTime local = At(1995, 12, 31, 0, 59);
-    EXPECT_EQ(TitleText(local, false), "31-Dec-1995  12:59 AM");
-    EXPECT_EQ(TitleText(local, true), "31-Dec-1995  0:59");
+    const DateTime local = at(1995, 12, 31, 0, 59);
+    EXPECT_EQ(titleText(local, false), "31-Dec-1995  12:59 AM");
+    EXPECT_EQ(titleText(local, true), "31-Dec-1995  0:59");
 }
 
 TEST(SlotWallClock, FirstHourOfTheStartDayIsStillStandardTime) {
     // Rule 0 starts at 00:00 on 5 April 2026 on the place's own clock: at
     // 05:30 UTC a place six hours behind still reads 23:30 on 4 April, outside
     // daylight-saving time, and an hour later it has switched.
-    ComputerClock clock(At(2026, 4, 5, 0, 30));
-    EXPECT_EQ(Face(SlotWallClock(At(2026, 4, 5, 5, 30), -60.0, 0, OneHour)), "4-Apr-2026 23:30");
-    EXPECT_EQ(Face(SlotWallClock(At(2026, 4, 5, 6, 30), -60.0, 0, OneHour)), "5-Apr-2026 1:30");
+    ComputerClock clock(at(2026, 4, 5, 0, 30));
+    EXPECT_EQ(face(slotWallClock(at(2026, 4, 5, 5, 30), -60.0, 0, OneHour)), "4-Apr-2026 23:30");
+    EXPECT_EQ(face(slotWallClock(at(2026, 4, 5, 6, 30), -60.0, 0, OneHour)), "5-Apr-2026 1:30");
 }
 
 } // namespace

@@ -20,17 +20,17 @@ namespace {
 using date::sys_seconds;
 using std::chrono::hours;
 
-constexpr TDateTime OneHour = 1.0 / 24.0;
+constexpr DateTime OneHour = 1.0 / 24.0;
 // Long enough for a switch at 00:00 and one at 02:00 or 03:00 of the same
 // night, short enough that a boundary one day off shows.
 constexpr hours SwitchingNight{4};
 
-TDateTime FromSysSeconds(sys_seconds t) {
-    static const TDateTime unixEpoch = EncodeDate(1970, 1, 1);
+DateTime fromSysSeconds(sys_seconds t) {
+    static const DateTime unixEpoch = encodeDate(1970, 1, 1);
     return unixEpoch + static_cast<double>(t.time_since_epoch().count()) / 86400.0;
 }
 
-std::string Face(TDateTime t) { return FormatClockDate(t) + " " + FormatClockTime(t, true); }
+std::string face(DateTime t) { return FormatClockDate(t) + " " + FormatClockTime(t, true); }
 
 struct Place {
     const char* zone;
@@ -45,7 +45,7 @@ class TzdbAgreement : public testing::TestWithParam<Place> {};
 TEST_P(TzdbAgreement, EveryHourOutsideTheSwitchingNightsAgrees) {
     const Place place = GetParam();
     const date::time_zone* zone = date::locate_zone(place.zone);
-    TDateTime computer = 0;
+    DateTime computer = 0;
     ComputerClock clock(0);
 
     int switches = 0, exempt = 0, mismatches = 0;
@@ -57,14 +57,14 @@ TEST_P(TzdbAgreement, EveryHourOutsideTheSwitchingNightsAgrees) {
         if (t == info.begin) ++switches;
         // The boundary days come from the computer's year: the year under test.
         const int year = static_cast<int>(date::year_month_day{date::floor<date::days>(t)}.year());
-        if (computer != MidYear(year)) clock.Set(computer = MidYear(year));
+        if (computer != midYear(year)) clock.set(computer = midYear(year));
 
         // Both ways: the place's clock from UTC, and UTC from a computer there.
-        const TDateTime lawLocal = FromSysSeconds(t + info.offset);
-        const std::string law = Face(lawLocal) + " / UTC " + Face(FromSysSeconds(t));
+        const DateTime lawLocal = fromSysSeconds(t + info.offset);
+        const std::string law = face(lawLocal) + " / UTC " + face(fromSysSeconds(t));
         const std::string engine =
-            Face(SlotWallClock(FromSysSeconds(t), place.utcOffset, place.rule, OneHour)) + " / UTC " +
-            Face(UtcMinute(lawLocal, place.utcOffset, place.rule, OneHour));
+            face(slotWallClock(fromSysSeconds(t), place.utcOffset, place.rule, OneHour)) + " / UTC " +
+            face(utcMinute(lawLocal, place.utcOffset, place.rule, OneHour));
         if (law == engine) continue;
         if (t - info.begin < SwitchingNight || info.end - t <= SwitchingNight) {
             ++exempt;

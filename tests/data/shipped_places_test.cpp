@@ -39,42 +39,42 @@ const std::set<std::string> NoRecordFollows = {"Australia/Lord_Howe", "Antarctic
 
 constexpr double ListShare = 0.999;
 
-const std::vector<PlaceModel>& ListedPlaces() {
+const std::vector<PlaceModel>& listedPlaces() {
     static const std::vector<PlaceModel> places = [] {
-        const dat::SourceList list = dat::ReadSourceCsv(ZONARO_PLACE_LIST);
+        const dat::SourceList list = dat::readSourceCsv(ZONARO_PLACE_LIST);
         for (const dat::SourceFault& fault : list.faults) ADD_FAILURE() << fault.text;
-        return PlaceModels(list);
+        return placeModels(list);
     }();
     return places;
 }
 
-std::string Report(const Verification& verification, const FitWindow& window) {
+std::string report(const Verification& verification, const FitWindow& window) {
     std::ostringstream report;
-    PrintVerification(verification, window, report);
+    printVerification(verification, window, report);
     return report.str();
 }
 
-void ExpectEveryPlaceRight(const Verification& verification, const FitWindow& window) {
-    EXPECT_GE(verification.Share(), ListShare) << Report(verification, window);
+void expectEveryPlaceRight(const Verification& verification, const FitWindow& window) {
+    EXPECT_GE(verification.share(), ListShare) << report(verification, window);
     std::set<std::string> reported;
     for (const PlaceAgreement& p : verification.places) {
         if (!reported.insert(p.place.zone).second) continue;
         // On the night of a switch no pair is right on both sides of the
         // law's hour; the fit takes the one that is right for the year.
-        if (!SwitchesNear(p.place.zone, window.start)) {
+        if (!switchesNear(p.place.zone, window.start)) {
             EXPECT_TRUE(p.rightAtStart) << p.place.key << " " << p.place.zone << " at "
-                                        << FormatMoment(window.start);
+                                        << formatMoment(window.start);
         }
     }
 }
 
-int64_t SystemNow() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t systemNow() { return static_cast<int64_t>(std::time(nullptr)); }
 
 // The places of the build's USA.DAT and WORLD.DAT, each with its zone from
 // the list.
-std::vector<PlaceModel> BuiltPlaces(const std::string& buildDir) {
+std::vector<PlaceModel> builtPlaces(const std::string& buildDir) {
     std::map<std::string, std::string> zones;
-    for (const PlaceModel& p : ListedPlaces()) zones[p.key] = p.zone;
+    for (const PlaceModel& p : listedPlaces()) zones[p.key] = p.zone;
     std::vector<PlaceModel> places;
     for (const char* source : {"USA", "WORLD"}) {
         data_file file;
@@ -84,7 +84,7 @@ std::vector<PlaceModel> BuiltPlaces(const std::string& buildDir) {
             data_obj record;
             ReadLocationRecord(file, n, record);
             PlaceModel place;
-            place.key = std::string(source) + "|" + Cp1252ToUtf8(record.region) + "|" + Cp1252ToUtf8(record.city);
+            place.key = std::string(source) + "|" + cp1252ToUtf8(record.region) + "|" + cp1252ToUtf8(record.city);
             const auto zone = zones.find(place.key);
             if (zone == zones.end()) {
                 ADD_FAILURE() << place.key << " is not in the list";
@@ -101,13 +101,13 @@ std::vector<PlaceModel> BuiltPlaces(const std::string& buildDir) {
 }
 
 TEST(BuiltDataFiles, HoldEveryPlaceOfTheList) {
-    EXPECT_EQ(BuiltPlaces(std::getenv("ZONARO_BUILD_DIR")).size(), ListedPlaces().size());
+    EXPECT_EQ(builtPlaces(std::getenv("ZONARO_BUILD_DIR")).size(), listedPlaces().size());
 }
 
 TEST(BuiltDataFiles, AgreeWithTheTzDatabaseForTheTwelveMonthsFromNow) {
-    ClockModel model(TwelveMonthsFrom(SystemNow()));
-    const Verification verification = VerifyPlaces(BuiltPlaces(std::getenv("ZONARO_BUILD_DIR")), model);
-    EXPECT_GE(verification.Share(), ListShare) << Report(verification, model.Window());
+    ClockModel model(twelveMonthsFrom(systemNow()));
+    const Verification verification = verifyPlaces(builtPlaces(std::getenv("ZONARO_BUILD_DIR")), model);
+    EXPECT_GE(verification.share(), ListShare) << report(verification, model.window());
 }
 
 // The build fits at most once a day, so the files are checked at the moment
@@ -117,14 +117,14 @@ TEST(BuiltDataFiles, WereRightForEveryPlaceAtTheMomentTheyWereMade) {
     const std::string dir = std::getenv("ZONARO_BUILD_DIR");
     struct stat made {};
     ASSERT_EQ(::stat((dir + "/USA.DAT").c_str(), &made), 0);
-    const std::vector<PlaceModel> places = BuiltPlaces(dir);
+    const std::vector<PlaceModel> places = builtPlaces(dir);
     std::vector<std::string> wrong;
     for (const int64_t moment : {int64_t{made.st_mtime}, int64_t{made.st_mtime} - 60}) {
-        ClockModel model(TwelveMonthsFrom(moment));
-        const Verification verification = VerifyPlaces(places, model);
+        ClockModel model(twelveMonthsFrom(moment));
+        const Verification verification = verifyPlaces(places, model);
         wrong.clear();
         for (const PlaceAgreement& p : verification.places)
-            if (!p.rightAtStart && !SwitchesNear(p.place.zone, moment))
+            if (!p.rightAtStart && !switchesNear(p.place.zone, moment))
                 wrong.push_back(p.place.key + " " + p.place.zone);
         if (wrong.empty()) break;
     }
@@ -138,14 +138,14 @@ TEST(BuiltDataFiles, AreRightForEveryPlaceNow) {
     const std::string dir = std::getenv("ZONARO_BUILD_DIR");
     struct stat made {};
     ASSERT_EQ(::stat((dir + "/USA.DAT").c_str(), &made), 0);
-    const int64_t now = SystemNow();
-    ClockModel model(TwelveMonthsFrom(now));
+    const int64_t now = systemNow();
+    ClockModel model(twelveMonthsFrom(now));
     const FitWindow sinceMade{made.st_mtime, static_cast<int>((now - made.st_mtime) / 3600) + 2};
     std::vector<std::string> wrong;
-    for (const PlaceAgreement& p : VerifyPlaces(BuiltPlaces(dir), model).places) {
-        if (p.rightAtStart || NoRecordFollows.count(p.place.zone) != 0 || SwitchesNear(p.place.zone, now))
+    for (const PlaceAgreement& p : verifyPlaces(builtPlaces(dir), model).places) {
+        if (p.rightAtStart || NoRecordFollows.count(p.place.zone) != 0 || switchesNear(p.place.zone, now))
             continue;
-        const std::vector<int> offsets = ZoneOffsets(p.place.zone, sinceMade);
+        const std::vector<int> offsets = zoneOffsets(p.place.zone, sinceMade);
         if (std::adjacent_find(offsets.begin(), offsets.end(), std::not_equal_to<>()) == offsets.end())
             wrong.push_back(p.place.key + " " + p.place.zone);
     }
@@ -156,15 +156,15 @@ TEST(BuiltDataFiles, AreRightForEveryPlaceNow) {
 // days across the coming year, the switch nights of the larger zones
 // included.
 TEST(ListFits, ShowEveryPlacesTimeAtTheMomentOfFittingAndForTheYearAfter) {
-    std::vector<int64_t> moments{SystemNow()};
+    std::vector<int64_t> moments{systemNow()};
     for (const char* moment : {"2027-01-01T00:00Z", "2027-03-14T08:30Z", "2027-03-28T01:30Z",
                                "2027-04-04T15:30Z", "2027-06-30T12:00Z", "2027-09-26T14:00Z",
                                "2027-10-31T00:30Z", "2027-11-07T06:30Z", "2027-12-31T23:59Z"})
-        moments.push_back(*ParseMoment(moment));
+        moments.push_back(*parseMoment(moment));
     for (const int64_t moment : moments) {
-        ClockModel model(TwelveMonthsFrom(moment));
-        const std::vector<PlaceModel> fitted = FitPlaces(ListedPlaces(), model);
-        ExpectEveryPlaceRight(VerifyPlaces(fitted, model), model.Window());
+        ClockModel model(twelveMonthsFrom(moment));
+        const std::vector<PlaceModel> fitted = fitPlaces(listedPlaces(), model);
+        expectEveryPlaceRight(verifyPlaces(fitted, model), model.window());
     }
 }
 
@@ -175,19 +175,19 @@ TEST(ListedPlaces, HoldTheDefaultPlaces) {
         {"USA|WA|Seattle", "America/Los_Angeles"}, {"WORLD|United Kingdom|London", "Europe/London"},
     };
     for (const auto& [key, zone] : defaults) {
-        const auto found = std::find_if(ListedPlaces().begin(), ListedPlaces().end(),
+        const auto found = std::find_if(listedPlaces().begin(), listedPlaces().end(),
                                         [&](const PlaceModel& p) { return p.key == key; });
-        ASSERT_NE(found, ListedPlaces().end()) << key;
+        ASSERT_NE(found, listedPlaces().end()) << key;
         EXPECT_EQ(found->zone, zone) << key;
     }
 }
 
 TEST(ListedPlaces, CoverEveryZoneARecordCanHold) {
     std::set<std::string> used;
-    for (const PlaceModel& p : ListedPlaces()) used.insert(p.zone);
-    std::ifstream tab(TzDatabaseDir() + "/zone1970.tab");
+    for (const PlaceModel& p : listedPlaces()) used.insert(p.zone);
+    std::ifstream tab(tzDatabaseDir() + "/zone1970.tab");
     ASSERT_TRUE(tab) << "tzdata's zone1970.tab";
-    const FitWindow window = TwelveMonthsFrom(SystemNow());
+    const FitWindow window = twelveMonthsFrom(systemNow());
     std::string line;
     while (std::getline(tab, line)) {
         if (line.empty() || line[0] == '#') continue;
@@ -196,7 +196,7 @@ TEST(ListedPlaces, CoverEveryZoneARecordCanHold) {
         std::getline(fields, codes, '\t');
         std::getline(fields, coordinates, '\t');
         std::getline(fields, zone, '\t');
-        const auto offsets = ZoneOffsets(zone, window);
+        const auto offsets = zoneOffsets(zone, window);
         const bool representable = std::all_of(offsets.begin(), offsets.end(),
                                                 [](int minutes) { return minutes % 6 == 0; });
         if (representable) {

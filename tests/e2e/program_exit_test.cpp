@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 // The virtual display tools/xvfb.sh started for the test (see CMakeLists.txt).
-std::string TestDisplay()
+std::string testDisplay()
 {
     const char* display = std::getenv("DISPLAY");
     return display ? display : "";
@@ -40,7 +40,7 @@ std::string TestDisplay()
 
 // A display number no X server has taken: neither its lock file nor its
 // socket exists.
-std::string UnusedDisplay()
+std::string unusedDisplay()
 {
     for (int number = 900;; ++number) {
         const std::string n = std::to_string(number);
@@ -55,9 +55,9 @@ public:
     ProgramRun(const fs::path& exe, const fs::path& home, const std::string& display)
     {
         const std::string log = (home / "stderr.txt").string();
-        logPath_ = log;
-        pid_ = fork();
-        if (pid_ == 0) {
+        m_logPath = log;
+        m_pid = fork();
+        if (m_pid == 0) {
             setenv("DISPLAY", display.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             setenv("HOME", home.c_str(), 1);
@@ -76,105 +76,105 @@ public:
     }
     ~ProgramRun()
     {
-        if (pid_ > 0 && !exitCode_) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
+        if (m_pid > 0 && !m_exitCode) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
         }
     }
 
     // The exit code, or nothing when it is still running after the wait.
-    std::optional<int> Wait(std::chrono::milliseconds limit)
+    std::optional<int> wait(std::chrono::milliseconds limit)
     {
         const auto end = std::chrono::steady_clock::now() + limit;
-        while (!exitCode_ && std::chrono::steady_clock::now() < end) {
+        while (!m_exitCode && std::chrono::steady_clock::now() < end) {
             int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_)
-                exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+                m_exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             else
                 std::this_thread::sleep_for(20ms);
         }
-        return exitCode_;
+        return m_exitCode;
     }
-    std::string Output() const { return ReadFileBytes(logPath_); }
+    std::string output() const { return readFileBytes(m_logPath); }
 
 private:
-    pid_t pid_ = -1;
-    std::optional<int> exitCode_;
-    std::string logPath_;
+    pid_t m_pid = -1;
+    std::optional<int> m_exitCode;
+    std::string m_logPath;
 };
 
 // Talks to the display as a window manager would.
 class WindowSystem {
 public:
-    explicit WindowSystem(const std::string& display) : connection_(xcb_connect(display.c_str(), nullptr))
+    explicit WindowSystem(const std::string& display) : m_connection(xcb_connect(display.c_str(), nullptr))
     {
-        if (xcb_connection_has_error(connection_))
+        if (xcb_connection_has_error(m_connection))
             return;
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-        protocols_ = Atom("WM_PROTOCOLS");
-        deleteWindow_ = Atom("WM_DELETE_WINDOW");
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        m_protocols = atom("WM_PROTOCOLS");
+        m_deleteWindow = atom("WM_DELETE_WINDOW");
     }
-    ~WindowSystem() { xcb_disconnect(connection_); }
-    bool Connected() const { return root_ != 0; }
+    ~WindowSystem() { xcb_disconnect(m_connection); }
+    bool connected() const { return m_root != 0; }
 
     // Waits for a mapped top-level window and returns it with its title.
-    std::optional<std::pair<xcb_window_t, std::string>> WaitForWindow(std::chrono::milliseconds limit)
+    std::optional<std::pair<xcb_window_t, std::string>> waitForWindow(std::chrono::milliseconds limit)
     {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
-            for (xcb_window_t window : TopLevels())
-                if (IsViewable(window))
-                    return std::make_pair(window, Title(window));
+            for (xcb_window_t window : topLevels())
+                if (isViewable(window))
+                    return std::make_pair(window, title(window));
             std::this_thread::sleep_for(50ms);
         }
         return std::nullopt;
     }
 
-    void Close(xcb_window_t window)
+    void close(xcb_window_t window)
     {
         xcb_client_message_event_t message{};
         message.response_type = XCB_CLIENT_MESSAGE;
         message.format = 32;
         message.window = window;
-        message.type = protocols_;
-        message.data.data32[0] = deleteWindow_;
+        message.type = m_protocols;
+        message.data.data32[0] = m_deleteWindow;
         message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
-        xcb_flush(connection_);
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
     }
 
 private:
-    xcb_atom_t Atom(const char* name)
+    xcb_atom_t atom(const char* name)
     {
-        auto* reply = xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
+        auto* reply = xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr);
         const xcb_atom_t atom = reply ? reply->atom : 0;
         std::free(reply);
         return atom;
     }
-    std::vector<xcb_window_t> TopLevels()
+    std::vector<xcb_window_t> topLevels()
     {
         std::vector<xcb_window_t> windows;
-        if (auto* tree = xcb_query_tree_reply(connection_, xcb_query_tree(connection_, root_), nullptr)) {
+        if (auto* tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, m_root), nullptr)) {
             const xcb_window_t* children = xcb_query_tree_children(tree);
             windows.assign(children, children + xcb_query_tree_children_length(tree));
             std::free(tree);
         }
         return windows;
     }
-    bool IsViewable(xcb_window_t window)
+    bool isViewable(xcb_window_t window)
     {
         auto* attributes = xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, window), nullptr);
+            m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
         const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
         std::free(attributes);
         return viewable;
     }
-    std::string Title(xcb_window_t window)
+    std::string title(xcb_window_t window)
     {
         std::string title;
         auto* reply = xcb_get_property_reply(
-            connection_,
-            xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+            m_connection,
+            xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
             nullptr);
         if (reply) {
             title.assign(static_cast<const char*>(xcb_get_property_value(reply)),
@@ -184,10 +184,10 @@ private:
         return title;
     }
 
-    xcb_connection_t* connection_;
-    xcb_window_t root_ = 0;
-    xcb_atom_t protocols_ = 0;
-    xcb_atom_t deleteWindow_ = 0;
+    xcb_connection_t* m_connection;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_protocols = 0;
+    xcb_atom_t m_deleteWindow = 0;
 };
 
 class ProgramExitTest : public ::testing::Test {
@@ -198,83 +198,83 @@ protected:
         ASSERT_TRUE(build) << "ZONARO_BUILD_DIR names the build folder";
         // A copy of the program in a folder of its own: its data files are
         // the ones beside it.
-        exe_ = dir_.path() / "bin" / "zonaro";
-        fs::create_directories(exe_.parent_path());
-        fs::copy_file(fs::path(build) / "zonaro", exe_);
-        fs::create_directories(dir_.path() / "runtime");
-        fs::permissions(dir_.path() / "runtime", fs::perms::owner_all);
-        ASSERT_FALSE(display_.empty()) << "no DISPLAY: run under tools/xvfb.sh";
+        m_exe = m_dir.path() / "bin" / "zonaro";
+        fs::create_directories(m_exe.parent_path());
+        fs::copy_file(fs::path(build) / "zonaro", m_exe);
+        fs::create_directories(m_dir.path() / "runtime");
+        fs::permissions(m_dir.path() / "runtime", fs::perms::owner_all);
+        ASSERT_FALSE(m_display.empty()) << "no DISPLAY: run under tools/xvfb.sh";
     }
-    std::string SettingsFile() const { return (dir_.path() / "config/zonaro/ZONARO.INI").string(); }
+    std::string settingsFile() const { return (m_dir.path() / "config/zonaro/ZONARO.INI").string(); }
 
-    TempDir dir_;
-    fs::path exe_;
-    std::string display_ = TestDisplay();
+    TempDir m_dir;
+    fs::path m_exe;
+    std::string m_display = testDisplay();
 };
 
 TEST_F(ProgramExitTest, ClosingTheMainWindowEndsWithCodeZero)
 {
-    WriteFixtureDataFiles(exe_.parent_path().string() + "/");
-    WindowSystem windows(display_);
-    ASSERT_TRUE(windows.Connected());
-    ProgramRun run(exe_, dir_.path(), display_);
+    writeFixtureDataFiles(m_exe.parent_path().string() + "/");
+    WindowSystem windows(m_display);
+    ASSERT_TRUE(windows.connected());
+    ProgramRun run(m_exe, m_dir.path(), m_display);
 
-    const auto window = windows.WaitForWindow(60s);
-    ASSERT_TRUE(window) << run.Output();
+    const auto window = windows.waitForWindow(60s);
+    ASSERT_TRUE(window) << run.output();
     EXPECT_EQ(window->second, "Zonaro");
-    windows.Close(window->first);
-    EXPECT_EQ(run.Wait(60s), 0) << run.Output();
-    EXPECT_EQ(run.Output(), "");  // no console noise
-    EXPECT_NE(ReadFileBytes(SettingsFile()).find("Loc6=WORLD|United Kingdom|London"), std::string::npos);
+    windows.close(window->first);
+    EXPECT_EQ(run.wait(60s), 0) << run.output();
+    EXPECT_EQ(run.output(), "");  // no console noise
+    EXPECT_NE(readFileBytes(settingsFile()).find("Loc6=WORLD|United Kingdom|London"), std::string::npos);
 }
 
 TEST_F(ProgramExitTest, AProgramFolderWhoseNameIsNotUtf8HoldsItsDataFiles)
 {
     // Bytes that are no UTF-8: the folder's name must come out exactly.
-    const fs::path folder = dir_.path() / "bin-\xFF\xFE";
+    const fs::path folder = m_dir.path() / "bin-\xFF\xFE";
     fs::create_directories(folder);
-    fs::rename(exe_, folder / "zonaro");
-    exe_ = folder / "zonaro";
-    WriteFixtureDataFiles(folder.string() + "/");
-    WindowSystem windows(display_);
-    ASSERT_TRUE(windows.Connected());
-    ProgramRun run(exe_, dir_.path(), display_);
+    fs::rename(m_exe, folder / "zonaro");
+    m_exe = folder / "zonaro";
+    writeFixtureDataFiles(folder.string() + "/");
+    WindowSystem windows(m_display);
+    ASSERT_TRUE(windows.connected());
+    ProgramRun run(m_exe, m_dir.path(), m_display);
 
-    const auto window = windows.WaitForWindow(60s);
-    ASSERT_TRUE(window) << run.Output();
-    windows.Close(window->first);
-    EXPECT_EQ(run.Wait(60s), 0) << run.Output();
-    EXPECT_EQ(run.Output(), "");
-    EXPECT_NE(ReadFileBytes(SettingsFile()).find("Loc6=WORLD|United Kingdom|London"), std::string::npos);
+    const auto window = windows.waitForWindow(60s);
+    ASSERT_TRUE(window) << run.output();
+    windows.close(window->first);
+    EXPECT_EQ(run.wait(60s), 0) << run.output();
+    EXPECT_EQ(run.output(), "");
+    EXPECT_NE(readFileBytes(settingsFile()).find("Loc6=WORLD|United Kingdom|London"), std::string::npos);
 }
 
 TEST_F(ProgramExitTest, MissingDataFileIsReportedAndEndsWithCodeOne)
 {
-    WindowSystem windows(display_);
-    ASSERT_TRUE(windows.Connected());
-    ProgramRun run(exe_, dir_.path(), display_);
+    WindowSystem windows(m_display);
+    ASSERT_TRUE(windows.connected());
+    ProgramRun run(m_exe, m_dir.path(), m_display);
 
     // The report's message box is the only window that ever shows.
-    const auto report = windows.WaitForWindow(60s);
-    ASSERT_TRUE(report) << run.Output();
+    const auto report = windows.waitForWindow(60s);
+    ASSERT_TRUE(report) << run.output();
     EXPECT_EQ(report->second, "Zonaro");
-    EXPECT_EQ(run.Wait(0ms), std::nullopt) << "the report waits for the user";
-    windows.Close(report->first);
-    EXPECT_EQ(run.Wait(60s), 1) << run.Output();
-    EXPECT_EQ(run.Output(), "I/O error 2 opening " + exe_.parent_path().string() +
+    EXPECT_EQ(run.wait(0ms), std::nullopt) << "the report waits for the user";
+    windows.close(report->first);
+    EXPECT_EQ(run.wait(60s), 1) << run.output();
+    EXPECT_EQ(run.output(), "I/O error 2 opening " + m_exe.parent_path().string() +
                                 "/WORLD.DAT: No such file or directory\n");
-    EXPECT_FALSE(fs::exists(SettingsFile()));
+    EXPECT_FALSE(fs::exists(settingsFile()));
 }
 
 TEST_F(ProgramExitTest, DisplayThatCannotBeOpenedIsOneLineAndExitCodeOne)
 {
-    WriteFixtureDataFiles(exe_.parent_path().string() + "/");
-    const std::string display = UnusedDisplay();
-    ProgramRun run(exe_, dir_.path(), display);
+    writeFixtureDataFiles(m_exe.parent_path().string() + "/");
+    const std::string display = unusedDisplay();
+    ProgramRun run(m_exe, m_dir.path(), display);
 
-    EXPECT_EQ(run.Wait(60s), 1) << run.Output();
-    EXPECT_EQ(run.Output(), "zonaro: cannot open the display " + display + "\n");
-    EXPECT_FALSE(fs::exists(SettingsFile()));
+    EXPECT_EQ(run.wait(60s), 1) << run.output();
+    EXPECT_EQ(run.output(), "zonaro: cannot open the display " + display + "\n");
+    EXPECT_FALSE(fs::exists(settingsFile()));
 }
 
 } // namespace

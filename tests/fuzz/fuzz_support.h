@@ -12,7 +12,7 @@
 
 namespace zonaro::fuzz {
 
-inline const std::string& ScratchFolder()
+inline const std::string& scratchFolder()
 {
     static const std::string folder = [] {
         std::string base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
@@ -26,7 +26,7 @@ inline const std::string& ScratchFolder()
     return folder;
 }
 
-inline void WriteFile(const std::string& path, std::string_view bytes)
+inline void writeFile(const std::string& path, std::string_view bytes)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
@@ -36,7 +36,7 @@ inline void WriteFile(const std::string& path, std::string_view bytes)
     ::close(fd);
 }
 
-inline std::string ReadFile(const std::string& path)
+inline std::string readFile(const std::string& path)
 {
     std::string content;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

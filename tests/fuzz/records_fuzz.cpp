@@ -27,27 +27,27 @@ constexpr int MaxKeys = 8;
 constexpr double UntouchedOffset = 0.5;  // no record can hold half a tenth
 constexpr int16_t UntouchedRule = -12345;
 
-std::string Name(std::string_view field)
+std::string name(std::string_view field)
 {
     while (!field.empty() && (field.back() == ' ' || field.back() == '\0'))
         field.remove_suffix(1);
     return std::string(field);
 }
 
-int16_t Int16At(std::string_view record, std::size_t offset)
+int16_t int16At(std::string_view record, std::size_t offset)
 {
     const auto low = static_cast<uint8_t>(record[offset]);
     const auto high = static_cast<uint8_t>(record[offset + 1]);
     return static_cast<int16_t>(static_cast<uint16_t>(low | (high << 8)));
 }
 
-std::string KeyPart(const std::string& key, int16_t n)
+std::string keyPart(const std::string& key, int16_t n)
 {
-    return zonaro::TrimRight(zonaro::UpperCase(zonaro::GetKeyField(key, n)));
+    return zonaro::TrimRight(zonaro::upperCase(zonaro::GetKeyField(key, n)));
 }
 
 // Looks key up and checks the outcome; true when a record was taken.
-bool CheckedLookup(const std::string& key, zonaro::data_file& file, int32_t count)
+bool checkedLookup(const std::string& key, zonaro::data_file& file, int32_t count)
 {
     zonaro::data_obj slot;
     slot.city = "untouched";
@@ -57,7 +57,7 @@ bool CheckedLookup(const std::string& key, zonaro::data_file& file, int32_t coun
     try {
         zonaro::LookupLocation(key, slot, file, file);
     } catch (const zonaro::EInOutError& error) {
-        ZONARO_FUZZ_CHECK(count == 0 && error.ErrorCode == 100, key);
+        ZONARO_FUZZ_CHECK(count == 0 && error.errorCode == 100, key);
         ZONARO_FUZZ_CHECK(slot.city == "untouched" && slot.utc_offset == UntouchedOffset, key);
         return false;
     }
@@ -67,7 +67,7 @@ bool CheckedLookup(const std::string& key, zonaro::data_file& file, int32_t coun
         ZONARO_FUZZ_CHECK(slot.city.empty() && slot.region.empty() && slot.dst_rule == UntouchedRule, key);
         return false;
     }
-    ZONARO_FUZZ_CHECK(zonaro::CompareLocation(slot.region, slot.city, KeyPart(key, 2), KeyPart(key, 3)) == 0, key);
+    ZONARO_FUZZ_CHECK(zonaro::CompareLocation(slot.region, slot.city, keyPart(key, 2), keyPart(key, 3)) == 0, key);
     return true;
 }
 
@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         begin = end + 1;
     }
 
-    const std::string path = zonaro::fuzz::ScratchFolder() + "/FUZZ.DAT";
-    zonaro::fuzz::WriteFile(path, bytes);
+    const std::string path = zonaro::fuzz::scratchFolder() + "/FUZZ.DAT";
+    zonaro::fuzz::writeFile(path, bytes);
     zonaro::data_file file;
     zonaro::OpenDataFile(path, file);
     const int32_t count = zonaro::RecordCount(file);
@@ -101,10 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         const std::string_view raw = bytes.substr(static_cast<std::size_t>(n - 1) * zonaro::LocationRecordSize,
                                                   zonaro::LocationRecordSize);
         ZONARO_FUZZ_CHECK(std::memcmp(location.raw_record.data(), raw.data(), raw.size()) == 0, "raw_record");
-        ZONARO_FUZZ_CHECK(location.city == Name(raw.substr(0, 20)), location.city);
-        ZONARO_FUZZ_CHECK(location.region == Name(raw.substr(20, 20)), location.region);
-        ZONARO_FUZZ_CHECK(location.utc_offset == Int16At(raw, 40), "offset");
-        ZONARO_FUZZ_CHECK(location.dst_rule == Int16At(raw, 42), "rule");
+        ZONARO_FUZZ_CHECK(location.city == name(raw.substr(0, 20)), location.city);
+        ZONARO_FUZZ_CHECK(location.region == name(raw.substr(20, 20)), location.region);
+        ZONARO_FUZZ_CHECK(location.utc_offset == int16At(raw, 40), "offset");
+        ZONARO_FUZZ_CHECK(location.dst_rule == int16At(raw, 42), "rule");
         records.push_back(location);
     }
     if (count < MaxRecordsRead) {
@@ -113,13 +113,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         try {
             zonaro::ReadLocationRecord(file, count + 1, beyond);
         } catch (const zonaro::EInOutError& error) {
-            raised = error.ErrorCode == 100;
+            raised = error.errorCode == 100;
         }
         ZONARO_FUZZ_CHECK(raised, "read beyond the last record");
     }
 
     for (const std::string& key : keys)
-        CheckedLookup(key, file, count);
+        checkedLookup(key, file, count);
     zonaro::CloseDataFile(file);
 
     // The same records in the order the data files keep.
@@ -129,7 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     std::string sorted;
     for (const zonaro::data_obj& record : records)
         sorted.append(reinterpret_cast<const char*>(record.raw_record.data()), record.raw_record.size());
-    zonaro::fuzz::WriteFile(path, sorted);
+    zonaro::fuzz::writeFile(path, sorted);
     zonaro::data_file sortedFile;
     zonaro::OpenDataFile(path, sortedFile);
     for (const zonaro::data_obj& record : records) {
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         if (record.city.find('|') != std::string::npos || record.region.find('|') != std::string::npos)
             continue;
         const std::string key = "USA|" + record.region + "|" + record.city;
-        ZONARO_FUZZ_CHECK(CheckedLookup(key, sortedFile, static_cast<int32_t>(records.size())), key);
+        ZONARO_FUZZ_CHECK(checkedLookup(key, sortedFile, static_cast<int32_t>(records.size())), key);
     }
     zonaro::CloseDataFile(sortedFile);
     return 0;

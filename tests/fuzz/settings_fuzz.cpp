@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string_view TrimBlanks(std::string_view text)
+std::string_view trimBlanks(std::string_view text)
 {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
@@ -29,12 +29,12 @@ std::string_view TrimBlanks(std::string_view text)
     return text;
 }
 
-std::string NameKey(std::string_view name)
+std::string nameKey(std::string_view name)
 {
-    return zonaro::UpperCase(TrimBlanks(name));
+    return zonaro::upperCase(trimBlanks(name));
 }
 
-bool Plain(std::string_view text, bool allowBlanks)
+bool plain(std::string_view text, bool allowBlanks)
 {
     for (const char c : text) {
         const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -44,7 +44,7 @@ bool Plain(std::string_view text, bool allowBlanks)
     return true;
 }
 
-std::vector<std::string_view> Split(std::string_view text, char separator)
+std::vector<std::string_view> split(std::string_view text, char separator)
 {
     std::vector<std::string_view> parts;
     for (;;) {
@@ -67,15 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         return 0;
     const char separator = static_cast<char>(data[0]);
     const std::vector<std::string_view> parts =
-        Split(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), separator);
+        split(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1), separator);
 
-    const std::string path = zonaro::fuzz::ScratchFolder() + "/ZONARO.INI";
-    zonaro::fuzz::WriteFile(path, parts[0]);
+    const std::string path = zonaro::fuzz::scratchFolder() + "/ZONARO.INI";
+    zonaro::fuzz::writeFile(path, parts[0]);
     zonaro::TIniFile ini(path);
 
     // Whatever the file holds, reading is safe and bounded.
     for (std::size_t i = 1; i < parts.size() && i < 8; i += 2) {
-        const std::string value = ini.ReadString(std::string(parts[i]), std::string(i + 1 < parts.size() ? parts[i + 1] : ""), Missing);
+        const std::string value = ini.readString(std::string(parts[i]), std::string(i + 1 < parts.size() ? parts[i + 1] : ""), Missing);
         ZONARO_FUZZ_CHECK(value == Missing || value.size() <= 255, value);
     }
 
@@ -85,23 +85,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         const std::string section(parts[i]);
         const std::string ident(i + 1 < parts.size() ? parts[i + 1] : "");
         const std::string value(i + 2 < parts.size() ? parts[i + 2] : "");
-        const std::string before = zonaro::fuzz::ReadFile(path);
+        const std::string before = zonaro::fuzz::readFile(path);
         try {
-            ini.WriteString(section, ident, value);
+            ini.writeString(section, ident, value);
         } catch (const zonaro::EIniFileException& error) {
-            ZONARO_FUZZ_CHECK(error.Message().starts_with("Unable to write to " + path + ": "), error.Message());
-            ZONARO_FUZZ_CHECK(zonaro::fuzz::ReadFile(path) == before, section + "/" + ident);
-            ZONARO_FUZZ_CHECK(!(Plain(section, false) && Plain(ident, false) && Plain(value, true)),
+            ZONARO_FUZZ_CHECK(error.message().starts_with("Unable to write to " + path + ": "), error.message());
+            ZONARO_FUZZ_CHECK(zonaro::fuzz::readFile(path) == before, section + "/" + ident);
+            ZONARO_FUZZ_CHECK(!(plain(section, false) && plain(ident, false) && plain(value, true)),
                               section + "/" + ident + "=" + value);
             continue;
         }
-        written[{NameKey(section), NameKey(ident)}] = {{section, ident}, value};
+        written[{nameKey(section), nameKey(ident)}] = {{section, ident}, value};
         for (const auto& [names, entry] : written) {
             const auto& [spelling, expectedRaw] = entry;
-            const std::string expected(TrimBlanks(expectedRaw).substr(0, 255));
-            const std::string got = ini.ReadString(spelling.first, spelling.second, Missing);
+            const std::string expected(trimBlanks(expectedRaw).substr(0, 255));
+            const std::string got = ini.readString(spelling.first, spelling.second, Missing);
             if (got != expected) {
-                const std::string file = zonaro::fuzz::ReadFile(path);
+                const std::string file = zonaro::fuzz::readFile(path);
                 zonaro::fuzz::Fail("a written value reads back differently",
                                    "[" + spelling.first + "] " + spelling.second + " = '" + expected + "' read '" +
                                        got + "' from file:\n" + file);

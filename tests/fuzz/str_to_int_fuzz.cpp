@@ -12,7 +12,7 @@
 
 namespace {
 
-std::optional<int32_t> Expected(const std::string& text)
+std::optional<int32_t> independentlyParsed(const std::string& text)
 {
     std::size_t pos = text.find_first_not_of(' ');
     if (pos == std::string::npos)
@@ -47,24 +47,24 @@ std::optional<int32_t> Expected(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::optional<int32_t> expected = Expected(text);
+    const std::optional<int32_t> expected = independentlyParsed(text);
     try {
-        const int32_t value = zonaro::StrToInt(text);
+        const int32_t value = zonaro::strToInt(text);
         ZONARO_FUZZ_CHECK(expected && *expected == value, text);
     } catch (const zonaro::EConvertError& error) {
         ZONARO_FUZZ_CHECK(!expected, text);
         // The message is a C string: a NUL in the text ends it there.
         const std::string message = "'" + text + "' is not a valid integer value";
-        ZONARO_FUZZ_CHECK(error.Message() == message.c_str(), error.Message());
+        ZONARO_FUZZ_CHECK(error.message() == message.c_str(), error.message());
     }
 
     if (size >= 4) {
         int32_t value;
         std::memcpy(&value, data, sizeof value);
-        ZONARO_FUZZ_CHECK(zonaro::StrToInt(zonaro::IntToStr(value)) == value, zonaro::IntToStr(value));
+        ZONARO_FUZZ_CHECK(zonaro::strToInt(zonaro::intToStr(value)) == value, zonaro::intToStr(value));
         char hex[16];
         std::snprintf(hex, sizeof hex, "$%X", static_cast<uint32_t>(value));
-        ZONARO_FUZZ_CHECK(zonaro::StrToInt(hex) == value, hex);
+        ZONARO_FUZZ_CHECK(zonaro::strToInt(hex) == value, hex);
     }
     return 0;
 }

@@ -27,7 +27,7 @@ zonaro::TTabListBox* list = nullptr;
 constexpr int WideWidth = 40000;
 zonaro::TTabListBox* wideList = nullptr;
 
-void CheckInvariants(const zonaro::TTabPercentages& p, const std::string& text)
+void checkInvariants(const zonaro::TTabPercentages& p, const std::string& text)
 {
     int given = 0;
     while (given < zonaro::MaxTabStops && (given == 0 || p[given + 1] != 0))
@@ -61,10 +61,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 namespace {
 
-void CheckWideList(const std::string& text)
+void checkWideList(const std::string& text)
 {
     const zonaro::TTabPercentages storedBefore = wideList->Percentages;
-    const std::vector<int> stopsBefore = wideList->TabStops();
+    const std::vector<int> stopsBefore = wideList->tabStops();
     bool accepted = false;
     bool outOfRange = false;
     try {
@@ -78,7 +78,7 @@ void CheckWideList(const std::string& text)
     bool parses = true;
     zonaro::TTabPercentages parsed;
     try {
-        parsed = zonaro::ParseTabPercentages(text);
+        parsed = zonaro::parseTabPercentages(text);
     } catch (const zonaro::Exception&) {
         parses = false;
     }
@@ -87,9 +87,9 @@ void CheckWideList(const std::string& text)
         return;
     }
     ZONARO_FUZZ_CHECK(wideList->Percentages == storedBefore, text);
-    ZONARO_FUZZ_CHECK(wideList->TabStops() == stopsBefore, text);
+    ZONARO_FUZZ_CHECK(wideList->tabStops() == stopsBefore, text);
     if (outOfRange)
-        ZONARO_FUZZ_CHECK(parses && !zonaro::TabStopsFit(parsed, WideWidth, zonaro::DialogBaseUnit), text);
+        ZONARO_FUZZ_CHECK(parses && !zonaro::tabStopsFit(parsed, WideWidth, zonaro::DialogBaseUnit), text);
     else
         ZONARO_FUZZ_CHECK(!parses, text);
 }
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     const std::string before = list->GetTabPercentages();
     const zonaro::TTabPercentages storedBefore = list->Percentages;
-    const std::vector<int> stopsBefore = list->TabStops();
+    const std::vector<int> stopsBefore = list->tabStops();
 
     bool accepted = false;
     try {
@@ -114,23 +114,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     if (!accepted) {
         ZONARO_FUZZ_CHECK(list->GetTabPercentages() == before, text);
         ZONARO_FUZZ_CHECK(list->Percentages == storedBefore, text);
-        ZONARO_FUZZ_CHECK(list->TabStops() == stopsBefore, text);
+        ZONARO_FUZZ_CHECK(list->tabStops() == stopsBefore, text);
         bool pureRejects = false;
         try {
-            zonaro::ParseTabPercentages(text);
+            zonaro::parseTabPercentages(text);
         } catch (const zonaro::Exception&) {
             pureRejects = true;
         }
         ZONARO_FUZZ_CHECK(pureRejects, text);
     } else {
         const zonaro::TTabPercentages stored = list->Percentages;
-        CheckInvariants(stored, text);
-        ZONARO_FUZZ_CHECK(zonaro::ParseTabPercentages(text) == stored, text);
+        checkInvariants(stored, text);
+        ZONARO_FUZZ_CHECK(zonaro::parseTabPercentages(text) == stored, text);
         const std::string readBack = list->GetTabPercentages();
-        ZONARO_FUZZ_CHECK(readBack == zonaro::FormatTabPercentages(stored), readBack);
-        ZONARO_FUZZ_CHECK(zonaro::ParseTabPercentages(readBack) == stored, readBack);
+        ZONARO_FUZZ_CHECK(readBack == zonaro::formatTabPercentages(stored), readBack);
+        ZONARO_FUZZ_CHECK(zonaro::parseTabPercentages(readBack) == stored, readBack);
     }
-    CheckWideList(text);
+    checkWideList(text);
 
     // The stops for any width: each is (percent * width) div base div 25, and
     // one that does not fit 16 bits raises the range error instead.
@@ -146,9 +146,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             fits = fits && stop <= INT16_MAX;
             expected.push_back(static_cast<int16_t>(stop));
         }
-        ZONARO_FUZZ_CHECK(zonaro::TabStopsFit(p, width, zonaro::DialogBaseUnit) == fits, text);
+        ZONARO_FUZZ_CHECK(zonaro::tabStopsFit(p, width, zonaro::DialogBaseUnit) == fits, text);
         try {
-            const std::vector<int16_t> units = zonaro::TabStopUnits(p, width, zonaro::DialogBaseUnit);
+            const std::vector<int16_t> units = zonaro::tabStopUnits(p, width, zonaro::DialogBaseUnit);
             ZONARO_FUZZ_CHECK(fits && units == expected, text);
         } catch (const zonaro::ERangeError&) {
             ZONARO_FUZZ_CHECK(!fits, text);

@@ -66,11 +66,11 @@ class LookupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::WriteLocationFile(dir.file("WORLD.DAT"),
+        test::writeLocationFile(m_dir.file("WORLD.DAT"),
                                 {{"France", "Paris", 10, 2},
                                  {"Japan", "Tokyo", 90, 3},
                                  {"United Kingdom", "London", 0, 2}});
-        WriteUsa({{"IL", "Chicago", -60, 100},
+        writeUsa({{"IL", "Chicago", -60, 100},
                   {"IL", "Park Ridge", -60, 100},
                   {"NJ", "Parsippany", -50, 100},
                   {"OH", "Cleveland", -50, 100},
@@ -78,35 +78,35 @@ protected:
                   {"WA", "Seattle", -80, 100}});
     }
 
-    void WriteUsa(const std::vector<FixtureRecord>& records)
+    void writeUsa(const std::vector<FixtureRecord>& records)
     {
-        if (usa.file.IsOpen())
-            CloseDataFile(usa);
-        test::WriteLocationFile(dir.file("USA.DAT"), records);
-        OpenDataFile(dir.file("USA.DAT"), usa);
-        if (!world.file.IsOpen())
-            OpenDataFile(dir.file("WORLD.DAT"), world);
+        if (m_usa.file.isOpen())
+            CloseDataFile(m_usa);
+        test::writeLocationFile(m_dir.file("USA.DAT"), records);
+        OpenDataFile(m_dir.file("USA.DAT"), m_usa);
+        if (!m_world.file.isOpen())
+            OpenDataFile(m_dir.file("WORLD.DAT"), m_world);
     }
 
     // The slot after looking key up in a fresh slot.
-    data_obj Lookup(const std::string& key)
+    data_obj lookup(const std::string& key)
     {
         data_obj slot;
-        LookupLocation(key, slot, world, usa);
+        LookupLocation(key, slot, m_world, m_usa);
         return slot;
     }
 
     // Record reads that one lookup of key costs.
-    uint64_t ReadsFor(const std::string& key)
+    uint64_t readsFor(const std::string& key)
     {
-        const uint64_t before = LocationRecordReads();
-        Lookup(key);
-        return LocationRecordReads() - before;
+        const uint64_t before = locationRecordReads();
+        lookup(key);
+        return locationRecordReads() - before;
     }
 
-    test::TempDir dir;
-    data_file world;
-    data_file usa;
+    test::TempDir m_dir;
+    data_file m_world;
+    data_file m_usa;
 };
 
 TEST_F(LookupTest, FindsKeysAsTheyAreWrittenInSettings)
@@ -146,7 +146,7 @@ TEST_F(LookupTest, FindsKeysAsTheyAreWrittenInSettings)
         {"USA|TX|" + std::string(21, 'D'), "", ""},
     };
     for (const Case& c : cases) {
-        const data_obj slot = Lookup(c.key);
+        const data_obj slot = lookup(c.key);
         EXPECT_EQ(slot.region, c.region) << c.key;
         EXPECT_EQ(slot.city, c.city) << c.key;
     }
@@ -156,7 +156,7 @@ TEST_F(LookupTest, FoundCopiesTheRecordAndLeavesTheRawRecord)
 {
     data_obj slot;
     slot.raw_record.fill(0x5A);
-    LookupLocation("usa|wa|seattle", slot, world, usa);
+    LookupLocation("usa|wa|seattle", slot, m_world, m_usa);
     EXPECT_EQ(slot.city, "Seattle");
     EXPECT_EQ(slot.region, "WA");
     EXPECT_EQ(slot.utc_offset, -80.0);
@@ -168,69 +168,69 @@ TEST_F(LookupTest, FoundCopiesTheRecordAndLeavesTheRawRecord)
 TEST_F(LookupTest, NotFoundEmptiesOnlyTheNames)
 {
     data_obj slot;
-    LookupLocation("USA|TX|Dallas", slot, world, usa);
-    LookupLocation("USA|TX|Austin", slot, world, usa);
+    LookupLocation("USA|TX|Dallas", slot, m_world, m_usa);
+    LookupLocation("USA|TX|Austin", slot, m_world, m_usa);
     EXPECT_EQ(slot.city, "");
     EXPECT_EQ(slot.region, "");
     EXPECT_EQ(slot.utc_offset, -60.0);
     EXPECT_EQ(slot.dst_rule, 100);
 
-    const data_obj fresh = Lookup("USA|TX|Austin");
+    const data_obj fresh = lookup("USA|TX|Austin");
     EXPECT_EQ(fresh.utc_offset, 0.0);
     EXPECT_EQ(fresh.dst_rule, 0);
 }
 
 TEST_F(LookupTest, OneAndTwoRecordFilesGoStraightToTheEndTest)
 {
-    WriteUsa({{"IL", "Park Ridge", -60, 100}});
-    EXPECT_EQ(Lookup("USA|IL|Park Ridge").city, "Park Ridge");
-    EXPECT_EQ(Lookup("USA|IL|Chicago").region, "");
-    EXPECT_EQ(Lookup("USA|OH|Cleveland").region, "");
-    EXPECT_EQ(ReadsFor("USA|IL|Park Ridge"), 2u);
-    EXPECT_EQ(ReadsFor("USA|IL|Chicago"), 2u);
+    writeUsa({{"IL", "Park Ridge", -60, 100}});
+    EXPECT_EQ(lookup("USA|IL|Park Ridge").city, "Park Ridge");
+    EXPECT_EQ(lookup("USA|IL|Chicago").region, "");
+    EXPECT_EQ(lookup("USA|OH|Cleveland").region, "");
+    EXPECT_EQ(readsFor("USA|IL|Park Ridge"), 2u);
+    EXPECT_EQ(readsFor("USA|IL|Chicago"), 2u);
 
-    WriteUsa({{"IL", "Park Ridge", -60, 100}, {"NJ", "Parsippany", -50, 100}});
-    EXPECT_EQ(Lookup("USA|IL|Park Ridge").city, "Park Ridge");
-    EXPECT_EQ(Lookup("USA|NJ|Parsippany").city, "Parsippany");
-    EXPECT_EQ(Lookup("USA|IL|Zion").region, "");
-    EXPECT_EQ(ReadsFor("USA|NJ|Parsippany"), 2u);
+    writeUsa({{"IL", "Park Ridge", -60, 100}, {"NJ", "Parsippany", -50, 100}});
+    EXPECT_EQ(lookup("USA|IL|Park Ridge").city, "Park Ridge");
+    EXPECT_EQ(lookup("USA|NJ|Parsippany").city, "Parsippany");
+    EXPECT_EQ(lookup("USA|IL|Zion").region, "");
+    EXPECT_EQ(readsFor("USA|NJ|Parsippany"), 2u);
 }
 
 TEST_F(LookupTest, ReadsThreeRecordsPerNarrowingPassAndTwoAtTheEnd)
 {
-    WriteUsa({{"A", "1", 1, 0}, {"A", "2", 2, 0}, {"A", "3", 3, 0}, {"A", "4", 4, 0},
+    writeUsa({{"A", "1", 1, 0}, {"A", "2", 2, 0}, {"A", "3", 3, 0}, {"A", "4", 4, 0},
               {"A", "5", 5, 0}, {"A", "6", 6, 0}, {"A", "7", 7, 0}});
-    EXPECT_EQ(ReadsFor("USA|A|4"), 3u);      // the middle of the first pass
-    EXPECT_EQ(ReadsFor("USA|A|2"), 6u);      // 1..7 mid 4, then 1..3 mid 2
-    EXPECT_EQ(ReadsFor("USA|A|1"), 8u);      // 1..7, 1..3, then the end test on 1..1
-    EXPECT_EQ(ReadsFor("USA|A|7"), 8u);
-    EXPECT_EQ(ReadsFor("USA|A|0"), 8u);      // a miss below the first record
-    EXPECT_EQ(ReadsFor("USA|B|0"), 8u);      // and above the last
+    EXPECT_EQ(readsFor("USA|A|4"), 3u);      // the middle of the first pass
+    EXPECT_EQ(readsFor("USA|A|2"), 6u);      // 1..7 mid 4, then 1..3 mid 2
+    EXPECT_EQ(readsFor("USA|A|1"), 8u);      // 1..7, 1..3, then the end test on 1..1
+    EXPECT_EQ(readsFor("USA|A|7"), 8u);
+    EXPECT_EQ(readsFor("USA|A|0"), 8u);      // a miss below the first record
+    EXPECT_EQ(readsFor("USA|B|0"), 8u);      // and above the last
 }
 
 TEST_F(LookupTest, EqualRecordsTheFirstOneMetWins)
 {
     // Two equal records: the end test takes the record at low.
-    WriteUsa({{"TX", "McAllen", -60, 1}, {"TX", "MCALLEN", -60, 2}});
-    EXPECT_EQ(Lookup("USA|TX|mcallen").dst_rule, 1);
-    EXPECT_EQ(Lookup("USA|TX|mcallen").city, "McAllen");
+    writeUsa({{"TX", "McAllen", -60, 1}, {"TX", "MCALLEN", -60, 2}});
+    EXPECT_EQ(lookup("USA|TX|mcallen").dst_rule, 1);
+    EXPECT_EQ(lookup("USA|TX|mcallen").city, "McAllen");
     // Three: the middle record of the first pass.
-    WriteUsa({{"TX", "mcallen", -60, 1}, {"TX", "McAllen", -60, 2}, {"TX", "MCALLEN", -60, 3}});
-    EXPECT_EQ(Lookup("USA|TX|MCALLEN").dst_rule, 2);
+    writeUsa({{"TX", "mcallen", -60, 1}, {"TX", "McAllen", -60, 2}, {"TX", "MCALLEN", -60, 3}});
+    EXPECT_EQ(lookup("USA|TX|MCALLEN").dst_rule, 2);
 }
 
 TEST_F(LookupTest, EmptyFileRaisesReadBeyondEndAndKeepsTheSlot)
 {
-    WriteUsa({});
+    writeUsa({});
     data_obj slot;
     slot.city = "Seattle";
     slot.region = "WA";
     slot.utc_offset = -80.0;
     try {
-        LookupLocation("USA|WA|Seattle", slot, world, usa);
+        LookupLocation("USA|WA|Seattle", slot, m_world, m_usa);
         FAIL() << "no I/O error";
     } catch (const EInOutError& error) {
-        EXPECT_EQ(error.ErrorCode, 100);
+        EXPECT_EQ(error.errorCode, 100);
     }
     EXPECT_EQ(slot.city, "Seattle");
     EXPECT_EQ(slot.region, "WA");
@@ -240,10 +240,10 @@ TEST_F(LookupTest, EmptyFileRaisesReadBeyondEndAndKeepsTheSlot)
 TEST_F(LookupTest, LookupsAndWholeFileReadsInterleave)
 {
     data_obj listed;
-    const int32_t count = RecordCount(usa);
+    const int32_t count = RecordCount(m_usa);
     for (int32_t n = 1; n <= count; ++n) {
-        ReadLocationRecord(usa, n, listed);
-        const data_obj slot = Lookup("USA|" + listed.region + "|" + listed.city);
+        ReadLocationRecord(m_usa, n, listed);
+        const data_obj slot = lookup("USA|" + listed.region + "|" + listed.city);
         EXPECT_EQ(slot.city, listed.city);
         EXPECT_EQ(slot.utc_offset, listed.utc_offset);
     }
@@ -252,10 +252,10 @@ TEST_F(LookupTest, LookupsAndWholeFileReadsInterleave)
 TEST_F(LookupTest, UnsortedFileMakesLookupsMiss)
 {
     // Not a feature, but what the order is for: the halving skips Alton.
-    WriteUsa({{"IL", "Chicago", -60, 100}, {"TX", "Dallas", -60, 100}, {"WA", "Seattle", -80, 100},
+    writeUsa({{"IL", "Chicago", -60, 100}, {"TX", "Dallas", -60, 100}, {"WA", "Seattle", -80, 100},
               {"AK", "Alton", -90, 100}, {"WA", "Yakima", -80, 100}});
-    EXPECT_EQ(Lookup("USA|AK|Alton").region, "");
-    EXPECT_EQ(Lookup("USA|WA|Yakima").region, "WA");
+    EXPECT_EQ(lookup("USA|AK|Alton").region, "");
+    EXPECT_EQ(lookup("USA|WA|Yakima").region, "WA");
 }
 
 } // namespace

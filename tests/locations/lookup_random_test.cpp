@@ -20,7 +20,7 @@ using test::FixtureRecord;
 
 // A small alphabet with blanks, both cases and a high byte, so that names
 // often share prefixes, differ only in case, or differ in one unsigned byte.
-std::string RandomName(std::mt19937& random)
+std::string randomName(std::mt19937& random)
 {
     static const std::string alphabet = "AaBb Zz\xE9\xC9_";
     std::uniform_int_distribution<std::size_t> length(1, 4);
@@ -34,7 +34,7 @@ std::string RandomName(std::mt19937& random)
     return name;
 }
 
-std::string RandomCase(std::string text, std::mt19937& random)
+std::string randomCase(std::string text, std::mt19937& random)
 {
     for (char& c : text)
         if (std::isalpha(static_cast<unsigned char>(c)) && (random() & 1))
@@ -51,12 +51,12 @@ struct PlaceOrder {
 
 using PlaceSet = std::set<FixtureRecord, PlaceOrder>;
 
-PlaceSet RandomPlaces(std::size_t count, std::mt19937& random)
+PlaceSet randomPlaces(std::size_t count, std::mt19937& random)
 {
     PlaceSet places;
     std::size_t attempts = 0;
     while (places.size() < count && ++attempts < count * 50) {
-        FixtureRecord place{RandomName(random), RandomName(random),
+        FixtureRecord place{randomName(random), randomName(random),
                             static_cast<int16_t>(places.size()), 0};
         if (!place.region.empty() && !place.city.empty())
             places.insert(place);
@@ -65,7 +65,7 @@ PlaceSet RandomPlaces(std::size_t count, std::mt19937& random)
 }
 
 // Most passes narrow by half; each reads three records, the last one two.
-uint64_t MostReads(std::size_t records)
+uint64_t mostReads(std::size_t records)
 {
     return 3 * static_cast<uint64_t>(std::bit_width(records)) + 2;
 }
@@ -80,11 +80,11 @@ TEST(LookupRandomTest, FindsEveryRecordAndMissesKeysBetweenThem)
         sizes.push_back(size(random));
 
     for (const std::size_t wanted : sizes) {
-        const PlaceSet places = RandomPlaces(wanted, random);
+        const PlaceSet places = randomPlaces(wanted, random);
         const std::vector<FixtureRecord> records(places.begin(), places.end());
         SCOPED_TRACE("file of " + std::to_string(records.size()) + " records");
-        test::WriteLocationFile(dir.file("USA.DAT"), records);
-        test::WriteLocationFile(dir.file("WORLD.DAT"), {});
+        test::writeLocationFile(dir.file("USA.DAT"), records);
+        test::writeLocationFile(dir.file("WORLD.DAT"), {});
         data_file usa;
         data_file world;
         OpenDataFile(dir.file("USA.DAT"), usa);
@@ -92,11 +92,11 @@ TEST(LookupRandomTest, FindsEveryRecordAndMissesKeysBetweenThem)
 
         for (const FixtureRecord& record : records) {
             const std::string key =
-                "USA|" + RandomCase(record.region, random) + "|" + RandomCase(record.city, random);
+                "USA|" + randomCase(record.region, random) + "|" + randomCase(record.city, random);
             data_obj slot;
-            const uint64_t before = LocationRecordReads();
+            const uint64_t before = locationRecordReads();
             LookupLocation(key, slot, world, usa);
-            ASSERT_LE(LocationRecordReads() - before, MostReads(records.size())) << key;
+            ASSERT_LE(locationRecordReads() - before, mostReads(records.size())) << key;
             ASSERT_EQ(slot.region, record.region) << key;
             ASSERT_EQ(slot.city, record.city) << key;
             ASSERT_EQ(slot.utc_offset, record.offset) << key;
@@ -110,7 +110,7 @@ TEST(LookupRandomTest, FindsEveryRecordAndMissesKeysBetweenThem)
 
         // Random keys: found exactly when they compare equal to a record.
         for (int i = 0; i < 200; ++i) {
-            const FixtureRecord probe{RandomName(random), RandomName(random), 0, 0};
+            const FixtureRecord probe{randomName(random), randomName(random), 0, 0};
             const auto match = places.find(probe);
             data_obj slot;
             slot.utc_offset = -1.0;

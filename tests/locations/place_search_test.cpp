@@ -36,7 +36,7 @@ const std::vector<std::u16string> Lines = {
     u"DC\tWashington, D.C.",
 };
 
-std::string Narrow(const std::u16string& text)
+std::string narrow(const std::u16string& text)
 {
     std::string out;
     for (char16_t c : text)
@@ -101,10 +101,10 @@ TEST(PlaceSearchTest, ShowsTheLinesWhoseCityOrRegionHasAWordStartingWithTheTyped
         {u" - ", all},
     };
     for (const Case& c : cases) {
-        const std::string query = PlaceQuery(c.typed);
+        const std::string query = placeQuery(c.typed);
         for (const std::u16string& line : Lines)
-            EXPECT_EQ(PlaceMatches(PlaceSearchText(line), query), c.shown.count(line) == 1)
-                << "typed \"" << Narrow(c.typed) << "\", line \"" << Narrow(line) << "\"";
+            EXPECT_EQ(placeMatches(placeSearchText(line), query), c.shown.count(line) == 1)
+                << "typed \"" << narrow(c.typed) << "\", line \"" << narrow(line) << "\"";
     }
 }
 

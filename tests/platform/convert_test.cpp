@@ -27,7 +27,7 @@ TEST(StrToInt, AcceptedForms)
         {"$00000000000000ff", 255},
     };
     for (const auto& [text, value] : cases)
-        EXPECT_EQ(StrToInt(text), value) << '"' << text << '"';
+        EXPECT_EQ(strToInt(text), value) << '"' << text << '"';
 }
 
 TEST(StrToInt, RefusedFormsNameTheText)
@@ -37,19 +37,19 @@ TEST(StrToInt, RefusedFormsNameTheText)
                            "abc", "2147483648", "-2147483649", "$100000000", "99999999999999999999"};
     for (const char* text : cases) {
         try {
-            StrToInt(text);
+            strToInt(text);
             ADD_FAILURE() << '"' << text << "\" was accepted";
         } catch (const EConvertError& error) {
-            EXPECT_EQ(error.Message(), "'" + std::string(text) + "' is not a valid integer value");
+            EXPECT_EQ(error.message(), "'" + std::string(text) + "' is not a valid integer value");
         }
     }
 }
 
 TEST(IntToStr, Decimal)
 {
-    EXPECT_EQ(IntToStr(0), "0");
-    EXPECT_EQ(IntToStr(-60), "-60");
-    EXPECT_EQ(IntToStr(INT64_MIN), "-9223372036854775808");
+    EXPECT_EQ(intToStr(0), "0");
+    EXPECT_EQ(intToStr(-60), "-60");
+    EXPECT_EQ(intToStr(INT64_MIN), "-9223372036854775808");
 }
 
 } // namespace

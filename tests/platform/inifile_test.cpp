@@ -19,9 +19,9 @@
 namespace zonaro {
 namespace {
 
-using test::ReadFileBytes;
+using test::readFileBytes;
 using test::TempDir;
-using test::WriteFileBytes;
+using test::writeFileBytes;
 
 struct Lookup {
     const char* section;
@@ -61,10 +61,10 @@ TEST(IniFile, ReadsMatchWithoutCaseAndBlanksInCrlfAndLfFiles)
 
     TempDir dir;
     for (const std::string& content : {body, crlf}) {
-        WriteFileBytes(dir.file("ZONARO.INI"), content);
+        writeFileBytes(dir.file("ZONARO.INI"), content);
         TIniFile ini(dir.file("ZONARO.INI"));
         for (const auto& l : lookups)
-            EXPECT_EQ(ini.ReadString(l.section, l.ident, "default"), l.expected)
+            EXPECT_EQ(ini.readString(l.section, l.ident, "default"), l.expected)
                 << "[" << l.section << "] " << l.ident << (content == crlf ? " (CRLF)" : " (LF)");
     }
 }
@@ -72,9 +72,9 @@ TEST(IniFile, ReadsMatchWithoutCaseAndBlanksInCrlfAndLfFiles)
 TEST(IniFile, MissingFileGivesTheDefaultAndLongValuesAreCut)
 {
     TempDir dir;
-    EXPECT_EQ(TIniFile(dir.file("ZONARO.INI")).ReadString("Options", "24Hour", "N"), "N");
-    WriteFileBytes(dir.file("ZONARO.INI"), "[A]\nK=" + std::string(300, 'x') + "\n");
-    EXPECT_EQ(TIniFile(dir.file("ZONARO.INI")).ReadString("a", "k", ""), std::string(255, 'x'));
+    EXPECT_EQ(TIniFile(dir.file("ZONARO.INI")).readString("Options", "24Hour", "N"), "N");
+    writeFileBytes(dir.file("ZONARO.INI"), "[A]\nK=" + std::string(300, 'x') + "\n");
+    EXPECT_EQ(TIniFile(dir.file("ZONARO.INI")).readString("a", "k", ""), std::string(255, 'x'));
 }
 
 struct Write {
@@ -99,11 +99,11 @@ TEST_P(IniWrite, ChangesOnlyTheOneValue)
     TempDir dir;
     const std::string path = dir.file("ZONARO.INI");
     if (*w.before)
-        WriteFileBytes(path, w.before);
+        writeFileBytes(path, w.before);
     TIniFile ini(path);
-    ini.WriteString(w.section, w.ident, w.value);
-    EXPECT_EQ(ReadFileBytes(path), w.after);
-    EXPECT_EQ(ini.ReadString(w.section, w.ident, "?"), w.value);
+    ini.writeString(w.section, w.ident, w.value);
+    EXPECT_EQ(readFileBytes(path), w.after);
+    EXPECT_EQ(ini.readString(w.section, w.ident, "?"), w.value);
     // Nothing but the settings file is left in the folder.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
@@ -142,11 +142,11 @@ TEST(IniFile, WriteCreatesTheFolderAndKeepsTheFileMode)
     TempDir dir;
     const std::string path = dir.file("config/zonaro/ZONARO.INI");
     TIniFile ini(path);
-    ini.WriteString("Options", "24Hour", "Y");
-    EXPECT_EQ(ReadFileBytes(path), "[Options]\n24Hour=Y\n");
+    ini.writeString("Options", "24Hour", "Y");
+    EXPECT_EQ(readFileBytes(path), "[Options]\n24Hour=Y\n");
 
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-    ini.WriteString("Options", "24Hour", "N");
+    ini.writeString("Options", "24Hour", "N");
     EXPECT_EQ(std::filesystem::status(path).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
@@ -155,11 +155,11 @@ TEST(IniFile, AWriteThroughALinkKeepsTheLink)
 {
     TempDir dir;
     const std::string link = dir.file("ZONARO.INI");
-    WriteFileBytes(dir.file("kept.ini"), "[Options]\n24Hour=N\n");
+    writeFileBytes(dir.file("kept.ini"), "[Options]\n24Hour=N\n");
     std::filesystem::create_symlink("kept.ini", link);
-    TIniFile(link).WriteString("Options", "24Hour", "Y");
+    TIniFile(link).writeString("Options", "24Hour", "Y");
     EXPECT_TRUE(std::filesystem::is_symlink(link));
-    EXPECT_EQ(ReadFileBytes(dir.file("kept.ini")), "[Options]\n24Hour=Y\n");
+    EXPECT_EQ(readFileBytes(dir.file("kept.ini")), "[Options]\n24Hour=Y\n");
 }
 
 TEST(IniFile, TextsThatWouldBreakTheLinesAreRefusedBeforeAnythingIsWritten)
@@ -174,17 +174,17 @@ TEST(IniFile, TextsThatWouldBreakTheLinesAreRefusedBeforeAnythingIsWritten)
     TempDir dir;
     const std::string existing = dir.file("ZONARO.INI");
     const std::string fresh = dir.file("new/ZONARO.INI");
-    WriteFileBytes(existing, "[Locations]\nLoc1=USA|IL|Park Ridge\n");
+    writeFileBytes(existing, "[Locations]\nLoc1=USA|IL|Park Ridge\n");
     for (const auto& [section, ident, value] : refused)
         for (const std::string& path : {existing, fresh}) {
             try {
-                TIniFile(path).WriteString(section, ident, value);
+                TIniFile(path).writeString(section, ident, value);
                 ADD_FAILURE() << "accepted [" << section << "] " << ident << "=" << value;
             } catch (const EIniFileException& error) {
-                EXPECT_TRUE(error.Message().starts_with("Unable to write to " + path + ": ")) << error.Message();
+                EXPECT_TRUE(error.message().starts_with("Unable to write to " + path + ": ")) << error.message();
             }
         }
-    EXPECT_EQ(ReadFileBytes(existing), "[Locations]\nLoc1=USA|IL|Park Ridge\n");
+    EXPECT_EQ(readFileBytes(existing), "[Locations]\nLoc1=USA|IL|Park Ridge\n");
     EXPECT_FALSE(std::filesystem::exists(dir.file("new")));
 }
 
@@ -192,16 +192,16 @@ TEST(IniFile, WriteToAnUnwritablePlaceRaisesTheSettingsError)
 {
     // Root ignores permissions, so the folder is a regular file instead.
     TempDir dir;
-    WriteFileBytes(dir.file("blocker"), "");
+    writeFileBytes(dir.file("blocker"), "");
     for (const std::string& path : {dir.file("blocker/ZONARO.INI"), dir.file("blocker/zonaro/ZONARO.INI")}) {
         TIniFile ini(path);
         try {
-            ini.WriteString("Locations", "Loc1", "USA|IL|Park Ridge");
+            ini.writeString("Locations", "Loc1", "USA|IL|Park Ridge");
             ADD_FAILURE() << "wrote " << path;
         } catch (const EIniFileException& error) {
-            EXPECT_EQ(error.Message(), "Unable to write to " + path + ": Not a directory");
+            EXPECT_EQ(error.message(), "Unable to write to " + path + ": Not a directory");
         }
-        EXPECT_EQ(ini.ReadString("Locations", "Loc1", "none"), "none");
+        EXPECT_EQ(ini.readString("Locations", "Loc1", "none"), "none");
     }
 }
 
@@ -218,7 +218,7 @@ TEST(IniFile, TwoRunningCopiesNeverDropEachOthersKeys)
         if (pid == 0) {
             TIniFile ini(path);
             for (int k = 0; k < KeysEach; ++k)
-                ini.WriteString("Writer" + std::to_string(w), "Key" + std::to_string(k), std::to_string(k));
+                ini.writeString("Writer" + std::to_string(w), "Key" + std::to_string(k), std::to_string(k));
             _exit(0);
         }
         children.push_back(pid);
@@ -232,7 +232,7 @@ TEST(IniFile, TwoRunningCopiesNeverDropEachOthersKeys)
     int found = 0;
     for (int w = 0; w < Writers; ++w)
         for (int k = 0; k < KeysEach; ++k)
-            found += ini.ReadString("Writer" + std::to_string(w), "Key" + std::to_string(k), "") == std::to_string(k);
+            found += ini.readString("Writer" + std::to_string(w), "Key" + std::to_string(k), "") == std::to_string(k);
     EXPECT_EQ(found, Writers * KeysEach);
 }
 
@@ -240,14 +240,14 @@ TEST(IniFile, SeveralKeysGoInOneWriteAllOrNone)
 {
     TempDir dir;
     const std::string path = dir.file("ZONARO.INI");
-    WriteFileBytes(path, "[Options]\n24Hour=Y\n");
+    writeFileBytes(path, "[Options]\n24Hour=Y\n");
     TIniFile ini(path);
-    ini.WriteStrings("Locations", {{"Loc1", "a"}, {"Loc2", "b"}, {"Loc3", "c"}});
-    EXPECT_EQ(ReadFileBytes(path), "[Options]\n24Hour=Y\n\n[Locations]\nLoc1=a\nLoc2=b\nLoc3=c\n");
+    ini.writeStrings("Locations", {{"Loc1", "a"}, {"Loc2", "b"}, {"Loc3", "c"}});
+    EXPECT_EQ(readFileBytes(path), "[Options]\n24Hour=Y\n\n[Locations]\nLoc1=a\nLoc2=b\nLoc3=c\n");
 
     // One refused key: the others are not written either.
-    EXPECT_THROW(ini.WriteStrings("Locations", {{"Loc1", "new"}, {"Loc2", "bad\nvalue"}}), EIniFileException);
-    EXPECT_EQ(ini.ReadString("Locations", "Loc1", ""), "a");
+    EXPECT_THROW(ini.writeStrings("Locations", {{"Loc1", "new"}, {"Loc2", "bad\nvalue"}}), EIniFileException);
+    EXPECT_EQ(ini.readString("Locations", "Loc1", ""), "a");
 }
 
 // What a write finds in the settings file's place, and what must come of it.
@@ -274,15 +274,15 @@ TEST_P(IniWriteTarget, IsTheLinksFinalTargetAndOnlyEverARegularFile)
     const auto before = std::filesystem::symlink_status(path).type();
     TIniFile ini(path);
     if (*place.writtenFile) {
-        ini.WriteString("Options", "24Hour", "Y");
-        EXPECT_NE(ReadFileBytes(dir.file(place.writtenFile)).find("24Hour=Y"), std::string::npos);
-        EXPECT_EQ(ini.ReadString("Options", "24Hour", "?"), "Y");
+        ini.writeString("Options", "24Hour", "Y");
+        EXPECT_NE(readFileBytes(dir.file(place.writtenFile)).find("24Hour=Y"), std::string::npos);
+        EXPECT_EQ(ini.readString("Options", "24Hour", "?"), "Y");
     } else {
         try {
-            ini.WriteString("Options", "24Hour", "Y");
+            ini.writeString("Options", "24Hour", "Y");
             ADD_FAILURE() << "written";
         } catch (const EIniFileException& error) {
-            EXPECT_EQ(error.Message(), "Unable to write to " + path + ": " + place.refusal);
+            EXPECT_EQ(error.message(), "Unable to write to " + path + ": " + place.refusal);
         }
     }
     EXPECT_EQ(std::filesystem::symlink_status(path).type(), before);
@@ -291,7 +291,7 @@ TEST_P(IniWriteTarget, IsTheLinksFinalTargetAndOnlyEverARegularFile)
 const Place places[] = {
     {"LinkToAFile",
      [](const TempDir& d) {
-         WriteFileBytes(d.file("kept.ini"), "[Options]\n24Hour=N\n");
+         writeFileBytes(d.file("kept.ini"), "[Options]\n24Hour=N\n");
          std::filesystem::create_symlink("kept.ini", d.file("ZONARO.INI"));
      },
      "kept.ini", ""},
@@ -301,7 +301,7 @@ const Place places[] = {
     {"ChainOfLinks",
      [](const TempDir& d) {
          std::filesystem::create_directories(d.path() / "a");
-         WriteFileBytes(d.file("a/real.ini"), "");
+         writeFileBytes(d.file("a/real.ini"), "");
          std::filesystem::create_symlink("real.ini", d.file("a/second"));
          std::filesystem::create_symlink(d.file("a/second"), d.file("ZONARO.INI"));
      },
@@ -343,7 +343,7 @@ TEST(IniFile, AFifoInThePlaceOfTheFileIsReadAsNoFileWithoutWaiting)
             }
         }
     });
-    EXPECT_EQ(TIniFile(path).ReadString("Options", "24Hour", "N"), "N");
+    EXPECT_EQ(TIniFile(path).readString("Options", "24Hour", "N"), "N");
     done = true;
     writer.join();
 }
@@ -351,7 +351,7 @@ TEST(IniFile, AFifoInThePlaceOfTheFileIsReadAsNoFileWithoutWaiting)
 // Runs check as an ordinary user: root may write any file, whatever its
 // mode says. The folder becomes that user's, so that only the file's own
 // mode stands in the way.
-void AsOrdinaryUser(const TempDir& dir, const std::function<void()>& check)
+void asOrdinaryUser(const TempDir& dir, const std::function<void()>& check)
 {
     if (::geteuid() != 0) {
         check();
@@ -378,17 +378,17 @@ TEST(IniFile, AFileTheUserMayNotWriteIsNotWritten)
 {
     TempDir dir;
     const std::string path = dir.file("ZONARO.INI");
-    WriteFileBytes(path, "[Options]\n24Hour=Y\n");
+    writeFileBytes(path, "[Options]\n24Hour=Y\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
-    AsOrdinaryUser(dir, [&] {
+    asOrdinaryUser(dir, [&] {
         try {
-            TIniFile(path).WriteString("Options", "24Hour", "N");
+            TIniFile(path).writeString("Options", "24Hour", "N");
             ADD_FAILURE() << "written";
         } catch (const EIniFileException& error) {
-            EXPECT_EQ(error.Message(), "Unable to write to " + path + ": Permission denied");
+            EXPECT_EQ(error.message(), "Unable to write to " + path + ": Permission denied");
         }
-        EXPECT_EQ(ReadFileBytes(path), "[Options]\n24Hour=Y\n");
+        EXPECT_EQ(readFileBytes(path), "[Options]\n24Hour=Y\n");
     });
 }
 
@@ -396,20 +396,20 @@ TEST(IniFile, AFileTheUserMayNotReadIsReportedAsUnreadable)
 {
     TempDir dir;
     const std::string path = dir.file("ZONARO.INI");
-    WriteFileBytes(path, "[Options]\n24Hour=Y\n");
+    writeFileBytes(path, "[Options]\n24Hour=Y\n");
     std::filesystem::permissions(path, std::filesystem::perms::owner_write);
-    AsOrdinaryUser(dir, [&] {
+    asOrdinaryUser(dir, [&] {
         TIniFile ini(path);
-        EXPECT_EQ(ini.ReadString("Options", "24Hour", "N"), "N");
+        EXPECT_EQ(ini.readString("Options", "24Hour", "N"), "N");
         try {
-            ini.WriteString("Locations", "Loc1", "x");
+            ini.writeString("Locations", "Loc1", "x");
             ADD_FAILURE() << "written";
         } catch (const EIniFileException& error) {
-            EXPECT_EQ(error.Message(), "Unable to read " + path + ": Permission denied");
+            EXPECT_EQ(error.message(), "Unable to read " + path + ": Permission denied");
         }
     });
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-    EXPECT_EQ(ReadFileBytes(path), "[Options]\n24Hour=Y\n");
+    EXPECT_EQ(readFileBytes(path), "[Options]\n24Hour=Y\n");
 }
 
 TEST(IniFile, AWriteRemovesTheTemporariesOfWritesThatWereKilled)
@@ -419,14 +419,14 @@ TEST(IniFile, AWriteRemovesTheTemporariesOfWritesThatWereKilled)
     const char* strays[] = {".ZONARO.INI.12345.0", ".ZONARO.INI.7.42"};
     const char* others[] = {".ZONARO.INI.bak", ".ZONARO.INI.1.x", ".OTHER.INI.12345.0", "ZONARO.INI.1.0"};
     for (const char* name : strays)
-        WriteFileBytes(dir.file(name), "[Locations]\nLoc1=half");
+        writeFileBytes(dir.file(name), "[Locations]\nLoc1=half");
     for (const char* name : others)
-        WriteFileBytes(dir.file(name), "kept");
-    TIniFile(path).WriteString("Options", "24Hour", "Y");
+        writeFileBytes(dir.file(name), "kept");
+    TIniFile(path).writeString("Options", "24Hour", "Y");
     for (const char* name : strays)
         EXPECT_FALSE(std::filesystem::exists(dir.file(name))) << name;
     for (const char* name : others)
-        EXPECT_EQ(ReadFileBytes(dir.file(name)), "kept") << name;
+        EXPECT_EQ(readFileBytes(dir.file(name)), "kept") << name;
 }
 
 TEST(SettingsFilePath, FollowsXdgConfigHome)
@@ -447,7 +447,7 @@ TEST(SettingsFilePath, FollowsXdgConfigHome)
             const auto it = env.find(name);
             return it == env.end() ? nullptr : it->second.c_str();
         };
-        EXPECT_EQ(SettingsFilePath(lookup, [] { return std::string("/home/from-passwd"); }), expected);
+        EXPECT_EQ(settingsFilePath(lookup, [] { return std::string("/home/from-passwd"); }), expected);
     }
 }
 

@@ -18,14 +18,14 @@
 namespace zonaro {
 namespace {
 
-using test::IoErrorCodeOf;
+using test::ioErrorCodeOf;
 using test::TempDir;
-using test::WriteFileBytes;
+using test::writeFileBytes;
 
 constexpr std::size_t RecordSize = 44;
 
 // n records, each filled with the letter 'A' + its index, then tail bytes.
-std::string Records(int n, std::size_t tail = 0)
+std::string records(int n, std::size_t tail = 0)
 {
     std::string bytes;
     for (int i = 0; i < n; ++i)
@@ -36,43 +36,43 @@ std::string Records(int n, std::size_t tail = 0)
 TEST(RecordFile, ReadsWholeRecordsAndIgnoresAPartialTrailingOne)
 {
     TempDir dir;
-    WriteFileBytes(dir.file("LOC.DAT"), Records(2, 12));  // 100 bytes
+    writeFileBytes(dir.file("LOC.DAT"), records(2, 12));  // 100 bytes
     RecordFile file;
-    file.Open(dir.file("LOC.DAT"), RecordSize);
-    EXPECT_EQ(file.SizeInRecords(), 2);
+    file.open(dir.file("LOC.DAT"), RecordSize);
+    EXPECT_EQ(file.sizeInRecords(), 2);
 
     std::string record(RecordSize, '\0');
-    ASSERT_TRUE(file.Seek(1));
-    EXPECT_EQ(file.SizeInRecords(), 2);  // counting leaves the position alone
-    file.Read(record.data());
+    ASSERT_TRUE(file.seek(1));
+    EXPECT_EQ(file.sizeInRecords(), 2);  // counting leaves the position alone
+    file.read(record.data());
     EXPECT_EQ(record, std::string(RecordSize, 'B'));
-    ASSERT_TRUE(file.Seek(0));
-    file.Read(record.data());
+    ASSERT_TRUE(file.seek(0));
+    file.read(record.data());
     EXPECT_EQ(record, std::string(RecordSize, 'A'));
 
-    EXPECT_TRUE(file.Seek(2));  // positioning past the end succeeds
-    EXPECT_EQ(IoErrorCodeOf([&] { file.Read(record.data()); }), 100);
-    EXPECT_TRUE(file.Seek(50));
-    EXPECT_EQ(IoErrorCodeOf([&] { file.Read(record.data()); }), 100);
-    file.Close();
-    EXPECT_FALSE(file.IsOpen());
+    EXPECT_TRUE(file.seek(2));  // positioning past the end succeeds
+    EXPECT_EQ(ioErrorCodeOf([&] { file.read(record.data()); }), 100);
+    EXPECT_TRUE(file.seek(50));
+    EXPECT_EQ(ioErrorCodeOf([&] { file.read(record.data()); }), 100);
+    file.close();
+    EXPECT_FALSE(file.isOpen());
 }
 
 TEST(RecordFile, ExactAndEmptyFiles)
 {
     TempDir dir;
-    WriteFileBytes(dir.file("EXACT.DAT"), Records(2));
-    WriteFileBytes(dir.file("EMPTY.DAT"), "");
+    writeFileBytes(dir.file("EXACT.DAT"), records(2));
+    writeFileBytes(dir.file("EMPTY.DAT"), "");
     std::string record(RecordSize, '\0');
     RecordFile exact, empty;
-    exact.Open(dir.file("EXACT.DAT"), RecordSize);
-    empty.Open(dir.file("EMPTY.DAT"), RecordSize);
-    EXPECT_EQ(exact.SizeInRecords(), 2);
-    EXPECT_EQ(empty.SizeInRecords(), 0);
-    exact.Seek(2);
-    empty.Seek(0);
-    EXPECT_EQ(IoErrorCodeOf([&] { exact.Read(record.data()); }), 100);
-    EXPECT_EQ(IoErrorCodeOf([&] { empty.Read(record.data()); }), 100);
+    exact.open(dir.file("EXACT.DAT"), RecordSize);
+    empty.open(dir.file("EMPTY.DAT"), RecordSize);
+    EXPECT_EQ(exact.sizeInRecords(), 2);
+    EXPECT_EQ(empty.sizeInRecords(), 0);
+    exact.seek(2);
+    empty.seek(0);
+    EXPECT_EQ(ioErrorCodeOf([&] { exact.read(record.data()); }), 100);
+    EXPECT_EQ(ioErrorCodeOf([&] { empty.read(record.data()); }), 100);
 }
 
 TEST(RecordFile, FailuresCarryTheirCodes)
@@ -80,32 +80,32 @@ TEST(RecordFile, FailuresCarryTheirCodes)
     TempDir dir;
     RecordFile file;
     char record[RecordSize];
-    EXPECT_EQ(IoErrorCodeOf([&] { file.Open(dir.file("MISSING.DAT"), RecordSize); }), 2);
-    EXPECT_FALSE(file.IsOpen());
-    EXPECT_FALSE(file.Seek(0));
-    EXPECT_EQ(IoErrorCodeOf([&] { file.Read(record); }), 103);
-    EXPECT_EQ(IoErrorCodeOf([&] { file.SizeInRecords(); }), 103);
-    EXPECT_EQ(IoErrorCodeOf([&] { file.Close(); }), 103);
+    EXPECT_EQ(ioErrorCodeOf([&] { file.open(dir.file("MISSING.DAT"), RecordSize); }), 2);
+    EXPECT_FALSE(file.isOpen());
+    EXPECT_FALSE(file.seek(0));
+    EXPECT_EQ(ioErrorCodeOf([&] { file.read(record); }), 103);
+    EXPECT_EQ(ioErrorCodeOf([&] { file.sizeInRecords(); }), 103);
+    EXPECT_EQ(ioErrorCodeOf([&] { file.close(); }), 103);
 
     // The system opens a folder read-only as if it were a file; the open
     // refuses it, so a folder in a data file's place fails at once rather
     // than at its first read, with a record count made up from the folder's
     // size.
-    EXPECT_EQ(IoErrorCodeOf([&] { file.Open(dir.path().string(), RecordSize); }), EISDIR);
-    EXPECT_FALSE(file.IsOpen());
-    WriteFileBytes(dir.file("LOC.DAT"), Records(1));
-    file.Open(dir.file("LOC.DAT"), RecordSize);
-    EXPECT_EQ(IoErrorCodeOf([&] { file.Open(dir.path().string(), RecordSize); }), EISDIR);
-    EXPECT_FALSE(file.IsOpen());
+    EXPECT_EQ(ioErrorCodeOf([&] { file.open(dir.path().string(), RecordSize); }), EISDIR);
+    EXPECT_FALSE(file.isOpen());
+    writeFileBytes(dir.file("LOC.DAT"), records(1));
+    file.open(dir.file("LOC.DAT"), RecordSize);
+    EXPECT_EQ(ioErrorCodeOf([&] { file.open(dir.path().string(), RecordSize); }), EISDIR);
+    EXPECT_FALSE(file.isOpen());
 }
 
 // The text of the I/O error an operation raises, "" when it raises none.
-std::string IoErrorTextOf(const std::function<void()>& operation)
+std::string ioErrorTextOf(const std::function<void()>& operation)
 {
     try {
         operation();
     } catch (const EInOutError& error) {
-        return error.Message();
+        return error.message();
     }
     return "";
 }
@@ -114,18 +114,18 @@ TEST(RecordFile, FailuresNameTheFileWhatWasDoneAndWhyBesideTheCode)
 {
     TempDir dir;
     const std::string missing = dir.file("MISSING.DAT");
-    const std::string short_ = dir.file("SHORT.DAT");
-    WriteFileBytes(short_, Records(1, 10));
+    const std::string shortFile = dir.file("SHORT.DAT");
+    writeFileBytes(shortFile, records(1, 10));
     RecordFile file;
-    EXPECT_EQ(IoErrorTextOf([&] { file.Open(missing, RecordSize); }),
+    EXPECT_EQ(ioErrorTextOf([&] { file.open(missing, RecordSize); }),
               "I/O error 2 opening " + missing + ": No such file or directory");
-    EXPECT_EQ(IoErrorTextOf([&] { file.Open(dir.path().string(), RecordSize); }),
+    EXPECT_EQ(ioErrorTextOf([&] { file.open(dir.path().string(), RecordSize); }),
               "I/O error 21 opening " + dir.path().string() + ": Is a directory");
-    file.Open(short_, RecordSize);
+    file.open(shortFile, RecordSize);
     char record[RecordSize];
-    ASSERT_TRUE(file.Seek(1));
-    EXPECT_EQ(IoErrorTextOf([&] { file.Read(record); }),
-              "I/O error 100 reading record 2 of " + short_ + ": read beyond the end of the file");
+    ASSERT_TRUE(file.seek(1));
+    EXPECT_EQ(ioErrorTextOf([&] { file.read(record); }),
+              "I/O error 100 reading record 2 of " + shortFile + ": read beyond the end of the file");
 }
 
 // Files that are not regular ones, made in a folder under a name.
@@ -159,11 +159,11 @@ TEST_P(RecordFileNotRegular, IsRefusedAtOnceWithoutWaiting)
         }
     });
     RecordFile file;
-    const std::string text = IoErrorTextOf([&] { file.Open(path, RecordSize); });
+    const std::string text = ioErrorTextOf([&] { file.open(path, RecordSize); });
     done = true;
     writer.join();
     EXPECT_EQ(text, "I/O error 22 opening " + path + ": it is " + GetParam().kind + ", not a regular file");
-    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.isOpen());
 }
 
 const NotAFile notFiles[] = {

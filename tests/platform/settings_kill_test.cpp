@@ -25,9 +25,9 @@
 namespace zonaro {
 namespace {
 
-using test::ReadFileBytes;
+using test::readFileBytes;
 using test::TempDir;
-using test::WriteFileBytes;
+using test::writeFileBytes;
 
 const std::vector<TIniFile::KeyValue> Defaults = {
     {"Loc1", "USA|IL|Park Ridge"}, {"Loc2", "USA|NJ|Parsippany"}, {"Loc3", "USA|OH|Cleveland"},
@@ -50,7 +50,7 @@ void PrintTo(const Scenario& s, std::ostream* out)
 }
 
 // Waits for a child and returns how it ended.
-int Reap(pid_t pid)
+int reap(pid_t pid)
 {
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -58,7 +58,7 @@ int Reap(pid_t pid)
     return status;
 }
 
-pid_t StartWriter(const std::string& path, const Scenario& scenario)
+pid_t startWriter(const std::string& path, const Scenario& scenario)
 {
     const pid_t pid = fork();
     if (pid == 0) {
@@ -80,32 +80,32 @@ TEST_P(KilledSettingsWrite, LeavesTheOldOrTheNewWholeAndNoStrayPastTheNextWrite)
     const auto reset = [&] {
         std::filesystem::remove(path);
         if (!scenario.before.empty())
-            WriteFileBytes(path, scenario.before);
+            writeFileBytes(path, scenario.before);
     };
 
     // How long a whole write takes here and now, forking included: the kills
     // are spread over one and a half times that.
     reset();
     const auto start = std::chrono::steady_clock::now();
-    const pid_t timed = StartWriter(path, scenario);
+    const pid_t timed = startWriter(path, scenario);
     ASSERT_GT(timed, 0);
-    ASSERT_EQ(Reap(timed), 0);
+    ASSERT_EQ(reap(timed), 0);
     const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
-    ASSERT_EQ(ReadFileBytes(path), scenario.after);
+    ASSERT_EQ(readFileBytes(path), scenario.after);
 
     std::mt19937 random(20261222);
     std::uniform_int_distribution<long> delay(0, whole.count() * 3 / 2);
     int old = 0, fresh = 0, strays = 0;
     for (int run = 0; run < Runs; ++run) {
         reset();
-        const pid_t pid = StartWriter(path, scenario);
+        const pid_t pid = startWriter(path, scenario);
         ASSERT_GT(pid, 0);
         const timespec pause{0, delay(random) * 1000};
         nanosleep(&pause, nullptr);
         kill(pid, SIGKILL);
-        Reap(pid);
+        reap(pid);
 
-        const std::string found = std::filesystem::exists(path) ? ReadFileBytes(path) : std::string();
+        const std::string found = std::filesystem::exists(path) ? readFileBytes(path) : std::string();
         if (found == scenario.before)
             ++old;
         else if (found == scenario.after)
@@ -116,7 +116,7 @@ TEST_P(KilledSettingsWrite, LeavesTheOldOrTheNewWholeAndNoStrayPastTheNextWrite)
                   (std::filesystem::exists(path) ? 1 : 0);
 
         // The next write, by a copy that is not killed, clears what is left.
-        TIniFile(path).WriteString("Options", "Next", "1");
+        TIniFile(path).writeString("Options", "Next", "1");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "run " << run;
     }
     std::printf("%s: %d runs, %d old, %d new, %d stray temporaries left by a kill (whole write %lld us)\n",
@@ -126,10 +126,10 @@ TEST_P(KilledSettingsWrite, LeavesTheOldOrTheNewWholeAndNoStrayPastTheNextWrite)
 
 const std::string Configured = DefaultsFile + "\n[Options]\n24Hour=N\n";
 const Scenario scenarios[] = {
-    {"FirstStart", "", [](TIniFile& ini) { ini.WriteStrings("Locations", Defaults); }, DefaultsFile},
-    {"TwentyFourHourCommand", Configured, [](TIniFile& ini) { ini.WriteString("Options", "24Hour", "Y"); },
+    {"FirstStart", "", [](TIniFile& ini) { ini.writeStrings("Locations", Defaults); }, DefaultsFile},
+    {"TwentyFourHourCommand", Configured, [](TIniFile& ini) { ini.writeString("Options", "24Hour", "Y"); },
      DefaultsFile + "\n[Options]\n24Hour=Y\n"},
-    {"SetupOk", Configured, [](TIniFile& ini) { ini.WriteString("Locations", "Loc3", "WORLD|Japan|Tokyo"); },
+    {"SetupOk", Configured, [](TIniFile& ini) { ini.writeString("Locations", "Loc3", "WORLD|Japan|Tokyo"); },
      "[Locations]\nLoc1=USA|IL|Park Ridge\nLoc2=USA|NJ|Parsippany\nLoc3=WORLD|Japan|Tokyo\n"
      "Loc4=USA|TX|Dallas\nLoc5=USA|WA|Seattle\nLoc6=WORLD|United Kingdom|London\n\n[Options]\n24Hour=N\n"},
 };

@@ -13,13 +13,13 @@ public:
     explicit ScopedComputerZone(const std::string& tz)
     {
         if (const char* saved = std::getenv("TZ"))
-            saved_ = saved;
-        Set(tz);
+            m_saved = saved;
+        set(tz);
     }
     ~ScopedComputerZone()
     {
-        if (saved_)
-            setenv("TZ", saved_->c_str(), 1);
+        if (m_saved)
+            setenv("TZ", m_saved->c_str(), 1);
         else
             unsetenv("TZ");
         tzset();
@@ -28,14 +28,14 @@ public:
     ScopedComputerZone& operator=(const ScopedComputerZone&) = delete;
 
     // Moves the computer to another zone, as a traveller does.
-    static void Set(const std::string& tz)
+    static void set(const std::string& tz)
     {
         setenv("TZ", tz.c_str(), 1);
         tzset();
     }
 
 private:
-    std::optional<std::string> saved_;
+    std::optional<std::string> m_saved;
 };
 
 } // namespace zonaro::test

@@ -6,12 +6,12 @@
 namespace zonaro::test {
 
 // The I/O error code an operation raises, 0 when it raises nothing.
-inline int IoErrorCodeOf(const std::function<void()>& operation)
+inline int ioErrorCodeOf(const std::function<void()>& operation)
 {
     try {
         operation();
     } catch (const EInOutError& error) {
-        return error.ErrorCode;
+        return error.errorCode;
     }
     return 0;
 }

@@ -19,7 +19,7 @@ struct FixtureRecord {
 
 // name in a 20-byte field, followed by padding bytes taken in turn from pad
 // (for example "\0" or " " or std::string(" \0", 2)).
-inline std::string NameFieldBytes(const std::string& name, const std::string& pad = std::string(1, '\0'))
+inline std::string nameFieldBytes(const std::string& name, const std::string& pad = std::string(1, '\0'))
 {
     std::string field = name.substr(0, 20);
     for (std::size_t i = 0; field.size() < 20; ++i)
@@ -27,45 +27,45 @@ inline std::string NameFieldBytes(const std::string& name, const std::string& pa
     return field;
 }
 
-inline std::string Int16Bytes(int16_t value)
+inline std::string int16Bytes(int16_t value)
 {
     const auto bits = static_cast<uint16_t>(value);
     return {static_cast<char>(bits & 0xFF), static_cast<char>(bits >> 8)};
 }
 
 // One 44-byte record.
-inline std::string RecordBytes(const std::string& city, const std::string& region, int16_t offset,
+inline std::string recordBytes(const std::string& city, const std::string& region, int16_t offset,
                                int16_t rule, const std::string& pad = std::string(1, '\0'))
 {
-    return NameFieldBytes(city, pad) + NameFieldBytes(region, pad) + Int16Bytes(offset) +
-           Int16Bytes(rule);
+    return nameFieldBytes(city, pad) + nameFieldBytes(region, pad) + int16Bytes(offset) +
+           int16Bytes(rule);
 }
 
-inline std::string FileBytes(const std::vector<FixtureRecord>& records)
+inline std::string fileBytes(const std::vector<FixtureRecord>& records)
 {
     std::string bytes;
     for (const auto& r : records)
-        bytes += RecordBytes(r.city, r.region, r.offset, r.rule);
+        bytes += recordBytes(r.city, r.region, r.offset, r.rule);
     return bytes;
 }
 
-inline void WriteLocationFile(const std::string& path, const std::vector<FixtureRecord>& records)
+inline void writeLocationFile(const std::string& path, const std::vector<FixtureRecord>& records)
 {
-    WriteFileBytes(path, FileBytes(records));
+    writeFileBytes(path, fileBytes(records));
 }
 
 // The places of the six defaults and a few more, in USA.DAT and WORLD.DAT
 // in folder (which ends with "/").
-inline void WriteFixtureDataFiles(const std::string& folder)
+inline void writeFixtureDataFiles(const std::string& folder)
 {
-    WriteLocationFile(folder + "USA.DAT", {{"HI", "Honolulu", -100, 3},
+    writeLocationFile(folder + "USA.DAT", {{"HI", "Honolulu", -100, 3},
                                            {"IL", "Park Ridge", -60, 100},
                                            {"NJ", "Parsippany", -50, 100},
                                            {"OH", "Cleveland", -50, 100},
                                            {"TX", "Dallas", -60, 100},
                                            {"WA", "Seattle", -80, 100}});
     // "S\xE3o Paulo" is Windows-1252, as the data files store names.
-    WriteLocationFile(folder + "WORLD.DAT", {{"Brazil", "S\xE3o Paulo", -30, 3},
+    writeLocationFile(folder + "WORLD.DAT", {{"Brazil", "S\xE3o Paulo", -30, 3},
                                              {"India", "Mumbai", 55, 3},
                                              {"United Kingdom", "London", 0, 104}});
 }

@@ -16,26 +16,26 @@ namespace zonaro::test {
 
 ProgramTest::ProgramTest()
 {
-    facts_.exeDir = dir_.path().string() + "/";
-    facts_.settingsPath = dir_.file("config/zonaro/ZONARO.INI");
-    WriteFixtureDataFiles(facts_.exeDir);
-    SetUtcTime(2025, 7, 1, 20, 30, 20);  // 3:30 PM in Chicago
+    m_facts.exeDir = m_dir.path().string() + "/";
+    m_facts.settingsPath = m_dir.file("config/zonaro/ZONARO.INI");
+    writeFixtureDataFiles(m_facts.exeDir);
+    setUtcTime(2025, 7, 1, 20, 30, 20);  // 3:30 PM in Chicago
 }
 
 ProgramTest::~ProgramTest()
 {
-    ShutDown();
-    Settle();
+    shutDown();
+    settle();
 }
 
-void ProgramTest::Start(int showCommand)
+void ProgramTest::start(int showCommand)
 {
-    facts_.showCommand = showCommand;
-    StartUp(facts_);
-    Settle();
+    m_facts.showCommand = showCommand;
+    startUp(m_facts);
+    settle();
 }
 
-void ProgramTest::Settle()
+void ProgramTest::settle()
 {
     for (int i = 0; i < 5; ++i) {
         QCoreApplication::processEvents();
@@ -43,20 +43,20 @@ void ProgramTest::Settle()
     }
 }
 
-void ProgramTest::SetUtcTime(int year, int month, int day, int hour, int minute, int second)
+void ProgramTest::setUtcTime(int year, int month, int day, int hour, int minute, int second)
 {
-    utcTime_ = EncodeDate(year, month, day) + EncodeTime(hour, minute, second, 0);
+    m_utcTime = encodeDate(year, month, day) + encodeTime(hour, minute, second, 0);
 }
 
-std::string ProgramTest::LocalFace()
+std::string ProgramTest::localFace()
 {
-    return DateText(0).toStdString() + "|" + TimeText(0).toStdString() + "|" +
-           TApplication::Instance()->Title().toStdString();
+    return dateText(0).toStdString() + "|" + timeText(0).toStdString() + "|" +
+           Application::instance()->title().toStdString();
 }
 
-std::string ProgramTest::ComputerClockFace(bool twentyFourHour) const
+std::string ProgramTest::computerClockFace(bool twentyFourHour) const
 {
-    const auto seconds = static_cast<time_t>(std::llround((utcTime_ - EncodeDate(1970, 1, 1)) * 86400.0));
+    const auto seconds = static_cast<time_t>(std::llround((m_utcTime - encodeDate(1970, 1, 1)) * 86400.0));
     tm local{};
     localtime_r(&seconds, &local);
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -72,30 +72,30 @@ std::string ProgramTest::ComputerClockFace(bool twentyFourHour) const
     return date + "|" + time + "|" + date + "  " + time;
 }
 
-void ProgramTest::WriteSettings(const std::string& text) const
+void ProgramTest::writeSettings(const std::string& text) const
 {
-    std::filesystem::create_directories(std::filesystem::path(facts_.settingsPath).parent_path());
-    WriteFileBytes(facts_.settingsPath, text);
+    std::filesystem::create_directories(std::filesystem::path(m_facts.settingsPath).parent_path());
+    writeFileBytes(m_facts.settingsPath, text);
 }
 
-std::string ProgramTest::Settings() const
+std::string ProgramTest::settingsText() const
 {
-    return ReadFileBytes(facts_.settingsPath);
+    return readFileBytes(m_facts.settingsPath);
 }
 
-QString ProgramTest::Caption(int panel)
+QString ProgramTest::captionOf(int panel)
 {
-    return FindComponent<QGroupBox>(frmMain, QStringLiteral("frame%1").arg(panel))->title();
+    return findComponent<QGroupBox>(frmMain, QStringLiteral("frame%1").arg(panel))->title();
 }
 
-QString ProgramTest::DateText(int panel)
+QString ProgramTest::dateText(int panel)
 {
-    return FindComponent<QLabel>(frmMain, QStringLiteral("lblDate%1").arg(panel))->text();
+    return findComponent<QLabel>(frmMain, QStringLiteral("lblDate%1").arg(panel))->text();
 }
 
-QString ProgramTest::TimeText(int panel)
+QString ProgramTest::timeText(int panel)
 {
-    return FindComponent<QLabel>(frmMain, QStringLiteral("lblTime%1").arg(panel))->text();
+    return findComponent<QLabel>(frmMain, QStringLiteral("lblTime%1").arg(panel))->text();
 }
 
 } // namespace zonaro::test

@@ -20,13 +20,13 @@ namespace zonaro::test {
 class ProgramTest : public ::testing::Test {
 public:
     // Handles what is pending, the activation and deferred deletions too.
-    static void Settle();
+    static void settle();
 
-    static QString Caption(int panel);
-    static QString DateText(int panel);
-    static QString TimeText(int panel);
+    static QString captionOf(int panel);
+    static QString dateText(int panel);
+    static QString timeText(int panel);
     // Panel 0's date and time, and the title, as "date|time|title".
-    static std::string LocalFace();
+    static std::string localFace();
 
 protected:
     ProgramTest();
@@ -34,24 +34,24 @@ protected:
 
     // Starts the program (everything before the message loop) and lets the
     // first activation happen.
-    void Start(int showCommand = SW_SHOWNORMAL);
+    void start(int showCommand = SW_SHOWNORMAL);
 
     // The UTC time that the computer's clock reads; its local time follows
     // from the computer's zone (America/Chicago unless the test moves it).
-    void SetUtcTime(int year, int month, int day, int hour, int minute, int second = 0);
+    void setUtcTime(int year, int month, int day, int hour, int minute, int second = 0);
 
-    void WriteSettings(const std::string& text) const;
-    std::string Settings() const;
+    void writeSettings(const std::string& text) const;
+    std::string settingsText() const;
 
     // What the computer's clock shows at the UTC time set, as the C library
     // tells it, in the same form.
-    std::string ComputerClockFace(bool twentyFourHour = false) const;
+    std::string computerClockFace(bool twentyFourHour = false) const;
 
-    ScopedComputerZone zone_{"America/Chicago"};
-    TempDir dir_;
-    MachineFacts facts_;
-    TDateTime utcTime_ = 0.0;
-    ScopedClockSource clock_{[this] { return utcTime_; }};
+    ScopedComputerZone m_zone{"America/Chicago"};
+    TempDir m_dir;
+    MachineFacts m_facts;
+    DateTime m_utcTime = 0.0;
+    ScopedClockSource m_clock{[this] { return m_utcTime; }};
 };
 
 } // namespace zonaro::test

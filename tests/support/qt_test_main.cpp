@@ -10,9 +10,9 @@ int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     ::testing::InitGoogleTest(&argc, argv);
-    zonaro::BeginWindowSystemStart(argv[0]);
-    zonaro::TApplication app(argc, argv);
-    zonaro::EndWindowSystemStart();
-    app.SetReportsInMessageBox(false);
+    zonaro::beginWindowSystemStart(argv[0]);
+    zonaro::Application app(argc, argv);
+    zonaro::endWindowSystemStart();
+    app.setReportsInMessageBox(false);
     return RUN_ALL_TESTS();
 }

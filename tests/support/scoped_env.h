@@ -9,25 +9,25 @@ namespace zonaro::test {
 
 class ScopedEnv {
 public:
-    ScopedEnv(std::string name, const std::string& value) : name_(std::move(name))
+    ScopedEnv(std::string name, const std::string& value) : m_name(std::move(name))
     {
-        if (const char* old = std::getenv(name_.c_str()))
-            saved_ = old;
-        ::setenv(name_.c_str(), value.c_str(), 1);
+        if (const char* old = std::getenv(m_name.c_str()))
+            m_saved = old;
+        ::setenv(m_name.c_str(), value.c_str(), 1);
     }
     ~ScopedEnv()
     {
-        if (saved_)
-            ::setenv(name_.c_str(), saved_->c_str(), 1);
+        if (m_saved)
+            ::setenv(m_name.c_str(), m_saved->c_str(), 1);
         else
-            ::unsetenv(name_.c_str());
+            ::unsetenv(m_name.c_str());
     }
     ScopedEnv(const ScopedEnv&) = delete;
     ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
-    std::string name_;
-    std::optional<std::string> saved_;
+    std::string m_name;
+    std::optional<std::string> m_saved;
 };
 
 } // namespace zonaro::test

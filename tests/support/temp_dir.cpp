@@ -16,16 +16,16 @@ TempDir::TempDir()
     buffer.push_back('\0');
     if (!mkdtemp(buffer.data()))
         throw std::runtime_error("mkdtemp failed");
-    path_ = buffer.data();
+    m_path = buffer.data();
 }
 
 TempDir::~TempDir()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(m_path, ignored);
 }
 
-std::string ReadFileBytes(const std::string& path)
+std::string readFileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
@@ -33,7 +33,7 @@ std::string ReadFileBytes(const std::string& path)
     return out.str();
 }
 
-void WriteFileBytes(const std::string& path, const std::string& bytes)
+void writeFileBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

@@ -12,37 +12,37 @@
 namespace zonaro {
 namespace {
 
-using test::RecordBytes;
-using test::RunZonaroDat;
+using test::recordBytes;
+using test::runZonaroDat;
 
 const std::string Header = "source,region,city,offset,rule,zone\n";
 
 class BuildTest : public ::testing::Test {
 protected:
-    test::ToolResult Build(const std::string& csv)
+    test::ToolResult build(const std::string& csv)
     {
-        test::WriteFileBytes(source, csv);
-        return RunZonaroDat({"build", source, out.string()});
+        test::writeFileBytes(m_source, csv);
+        return runZonaroDat({"build", m_source, m_out.string()});
     }
 
-    std::vector<std::string> OutputNames() const
+    std::vector<std::string> outputNames() const
     {
         std::vector<std::string> names;
-        if (std::filesystem::exists(out))
-            for (const auto& entry : std::filesystem::directory_iterator(out))
+        if (std::filesystem::exists(m_out))
+            for (const auto& entry : std::filesystem::directory_iterator(m_out))
                 names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    test::TempDir dir;
-    std::string source = dir.file("places.csv");
-    std::filesystem::path out = dir.path() / "out";
+    test::TempDir m_dir;
+    std::string m_source = m_dir.file("places.csv");
+    std::filesystem::path m_out = m_dir.path() / "out";
 };
 
 TEST_F(BuildTest, WritesSortedNulPaddedWindows1252Records)
 {
-    const auto result = Build(Header +
+    const auto result = build(Header +
                               "USA,TX,Dallas,-60,100,America/Chicago\n"
                               "WORLD,Switzerland,Zürich,10,2,Europe/Zurich\n"
                               "USA,IL,Parker,-60,100,America/Chicago\n"
@@ -53,35 +53,35 @@ TEST_F(BuildTest, WritesSortedNulPaddedWindows1252Records)
                               "WORLD,Canada,\"St. John's \"\"N\"\"\",-35,100,America/St_Johns\n");
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    EXPECT_EQ(test::ReadFileBytes((out / "USA.DAT").string()),
-              RecordBytes("PARK", "il", -60, 100) + RecordBytes("Park Ridge", "IL", -60, 100) +
-                  RecordBytes("Parker", "IL", -60, 100) + RecordBytes("Dallas", "TX", -60, 100));
-    EXPECT_EQ(test::ReadFileBytes((out / "WORLD.DAT").string()),
-              RecordBytes("St. John's \"N\"", "Canada", -35, 100) +
-                  RecordBytes("New Delhi", "India", 55, 3) +
-                  RecordBytes("Seoul", "Korea, South", 90, 3) +
-                  RecordBytes("Z\xFCrich", "Switzerland", 10, 2));
-    EXPECT_EQ(OutputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+    EXPECT_EQ(test::readFileBytes((m_out / "USA.DAT").string()),
+              recordBytes("PARK", "il", -60, 100) + recordBytes("Park Ridge", "IL", -60, 100) +
+                  recordBytes("Parker", "IL", -60, 100) + recordBytes("Dallas", "TX", -60, 100));
+    EXPECT_EQ(test::readFileBytes((m_out / "WORLD.DAT").string()),
+              recordBytes("St. John's \"N\"", "Canada", -35, 100) +
+                  recordBytes("New Delhi", "India", 55, 3) +
+                  recordBytes("Seoul", "Korea, South", 90, 3) +
+                  recordBytes("Z\xFCrich", "Switzerland", 10, 2));
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
 }
 
 TEST_F(BuildTest, AcceptsTheLimits)
 {
     // 20 characters, 21 bytes in UTF-8 but 20 in Windows-1252.
     const std::string twenty = "Zürich Zürich Zürich";
-    const auto result = Build(Header + "WORLD,A," + twenty + ",-140,0,Etc/GMT+14\n" +
+    const auto result = build(Header + "WORLD,A," + twenty + ",-140,0,Etc/GMT+14\n" +
                               "WORLD,A,B,140,17,Etc/GMT-14\n"
                               "WORLD,A,C,0,105,Africa/Cairo\n"
                               "WORLD,A,D,0,100,\n"
                               "USA,€‚ƒ,Ÿ¡ÿ,0,3,x\r\n"
                               "\n");
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::string world = test::ReadFileBytes((out / "WORLD.DAT").string());
+    const std::string world = test::readFileBytes((m_out / "WORLD.DAT").string());
     ASSERT_EQ(world.size(), 4u * 44);
     EXPECT_EQ(world.substr(0, 20), "B" + std::string(19, '\0'));
     EXPECT_EQ(world.substr(3 * 44, 44),
-              RecordBytes("Z\xFCrich Z\xFCrich Z\xFCrich", "A", -140, 0));
-    EXPECT_EQ(test::ReadFileBytes((out / "USA.DAT").string()),
-              RecordBytes("\x9F\xA1\xFF", "\x80\x82\x83", 0, 3));
+              recordBytes("Z\xFCrich Z\xFCrich Z\xFCrich", "A", -140, 0));
+    EXPECT_EQ(test::readFileBytes((m_out / "USA.DAT").string()),
+              recordBytes("\x9F\xA1\xFF", "\x80\x82\x83", 0, 3));
 }
 
 TEST_F(BuildTest, SamePlacesGiveTheSameBytesInAnyOrder)
@@ -90,13 +90,13 @@ TEST_F(BuildTest, SamePlacesGiveTheSameBytesInAnyOrder)
         "USA,TX,Dallas,-60,100,America/Chicago\n", "USA,IL,Park Ridge,-60,100,America/Chicago\n",
         "USA,WA,Seattle,-80,100,America/Los_Angeles\n", "WORLD,Japan,Tokyo,90,3,Asia/Tokyo\n",
         "WORLD,France,Paris,10,2,Europe/Paris\n"};
-    ASSERT_EQ(Build(Header + rows[0] + rows[1] + rows[2] + rows[3] + rows[4]).exitCode, 0);
-    const std::string usa = test::ReadFileBytes((out / "USA.DAT").string());
-    const std::string world = test::ReadFileBytes((out / "WORLD.DAT").string());
-    ASSERT_EQ(Build(Header + rows[4] + rows[2] + rows[0] + rows[3] + rows[1]).exitCode, 0);
-    EXPECT_EQ(test::ReadFileBytes((out / "USA.DAT").string()), usa);
-    EXPECT_EQ(test::ReadFileBytes((out / "WORLD.DAT").string()), world);
-    EXPECT_EQ(OutputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+    ASSERT_EQ(build(Header + rows[0] + rows[1] + rows[2] + rows[3] + rows[4]).exitCode, 0);
+    const std::string usa = test::readFileBytes((m_out / "USA.DAT").string());
+    const std::string world = test::readFileBytes((m_out / "WORLD.DAT").string());
+    ASSERT_EQ(build(Header + rows[4] + rows[2] + rows[0] + rows[3] + rows[1]).exitCode, 0);
+    EXPECT_EQ(test::readFileBytes((m_out / "USA.DAT").string()), usa);
+    EXPECT_EQ(test::readFileBytes((m_out / "WORLD.DAT").string()), world);
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
 }
 
 TEST_F(BuildTest, RefusesFaultyRowsNamingTheLineAndWritesNothing)
@@ -142,53 +142,53 @@ TEST_F(BuildTest, RefusesFaultyRowsNamingTheLineAndWritesNothing)
         // The faulty row is always on line 4, after two good ones.
         const std::string csv = Header + "USA,IL,Park Ridge,-60,100,America/Chicago\n" +
                                 "USA,TX,dallas,-60,100,America/Chicago\n" + c.row + "\n";
-        const auto result = Build(csv);
+        const auto result = build(csv);
         EXPECT_EQ(result.exitCode, 1);
         const std::string line = c.row.find('\n') == std::string::npos ? "4" : "6";
-        EXPECT_NE(result.err.find(source + ":" + line + ": "), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(m_source + ":" + line + ": "), std::string::npos) << result.err;
         EXPECT_NE(result.err.find(c.says), std::string::npos) << result.err;
         EXPECT_EQ(result.out, "");
-        EXPECT_EQ(OutputNames(), std::vector<std::string>{});
+        EXPECT_EQ(outputNames(), std::vector<std::string>{});
     }
 }
 
 TEST_F(BuildTest, RefusalReportsEveryFaultAndLeavesOldFilesUntouched)
 {
-    ASSERT_EQ(Build(Header + "USA,TX,Dallas,-60,100,America/Chicago\n"
+    ASSERT_EQ(build(Header + "USA,TX,Dallas,-60,100,America/Chicago\n"
                              "WORLD,France,Paris,10,2,Europe/Paris\n").exitCode, 0);
-    const std::string usa = test::ReadFileBytes((out / "USA.DAT").string());
-    const auto result = Build(Header + "USA,TX,Houston,-60,100,America/Chicago\n"
+    const std::string usa = test::readFileBytes((m_out / "USA.DAT").string());
+    const auto result = build(Header + "USA,TX,Houston,-60,100,America/Chicago\n"
                                        "USA,TX,Austin,-600,100,America/Chicago\n"
                                        "WORLD,France,Paris,10,2,Europe/Paris\n"
                                        "WORLD,France,,10,2,Europe/Paris\n"
                                        "WORLD,FRANCE,PARIS,10,2,Europe/Paris\n");
     EXPECT_EQ(result.exitCode, 1);
     const auto at = [&](const std::string& text) { return result.err.find(text); };
-    EXPECT_NE(at(source + ":3: offset"), std::string::npos) << result.err;
-    EXPECT_NE(at(source + ":5: city"), std::string::npos) << result.err;
-    EXPECT_NE(at(source + ":6: WORLD|FRANCE|PARIS compares equal"), std::string::npos) << result.err;
-    EXPECT_LT(at(source + ":3:"), at(source + ":5:"));
-    EXPECT_LT(at(source + ":5:"), at(source + ":6:"));
-    EXPECT_EQ(test::ReadFileBytes((out / "USA.DAT").string()), usa);
-    EXPECT_EQ(OutputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+    EXPECT_NE(at(m_source + ":3: offset"), std::string::npos) << result.err;
+    EXPECT_NE(at(m_source + ":5: city"), std::string::npos) << result.err;
+    EXPECT_NE(at(m_source + ":6: WORLD|FRANCE|PARIS compares equal"), std::string::npos) << result.err;
+    EXPECT_LT(at(m_source + ":3:"), at(m_source + ":5:"));
+    EXPECT_LT(at(m_source + ":5:"), at(m_source + ":6:"));
+    EXPECT_EQ(test::readFileBytes((m_out / "USA.DAT").string()), usa);
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
 }
 
 TEST_F(BuildTest, RefusesAMissingOrWrongHeaderAndAMissingSource)
 {
     for (const std::string& csv : {std::string(""), std::string("USA,TX,Dallas,-60,100,x\n"),
                                   std::string("source,region,city,offset,rule\n")}) {
-        const auto result = Build(csv);
+        const auto result = build(csv);
         EXPECT_EQ(result.exitCode, 1) << csv;
-        EXPECT_NE(result.err.find(source + ":1: "), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(m_source + ":1: "), std::string::npos) << result.err;
     }
     // A header with a byte-order mark and CRLF line ends is fine.
-    EXPECT_EQ(Build("\xEF\xBB\xBF" "source,region,city,offset,rule,zone\r\n"
+    EXPECT_EQ(build("\xEF\xBB\xBF" "source,region,city,offset,rule,zone\r\n"
                     "USA,TX,Dallas,-60,100,America/Chicago\r\n"
                     "WORLD,France,Paris,10,2,Europe/Paris\r\n").exitCode, 0);
 
-    const auto missing = RunZonaroDat({"build", dir.file("none.csv"), out.string()});
+    const auto missing = runZonaroDat({"build", m_dir.file("none.csv"), m_out.string()});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_NE(missing.err.find(dir.file("none.csv")), std::string::npos) << missing.err;
+    EXPECT_NE(missing.err.find(m_dir.file("none.csv")), std::string::npos) << missing.err;
 }
 
 TEST_F(BuildTest, RefusesAListThatWouldLeaveADataFileEmpty)
@@ -204,25 +204,25 @@ TEST_F(BuildTest, RefusesAListThatWouldLeaveADataFileEmpty)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rows);
-        const auto result = Build(Header + c.rows);
+        const auto result = build(Header + c.rows);
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_NE(result.err.find(source + ": " + c.says), std::string::npos) << result.err;
-        EXPECT_EQ(OutputNames(), std::vector<std::string>{});
+        EXPECT_NE(result.err.find(m_source + ": " + c.says), std::string::npos) << result.err;
+        EXPECT_EQ(outputNames(), std::vector<std::string>{});
     }
 }
 
 TEST_F(BuildTest, ReportsLinesThatEndInACarriageReturnAlone)
 {
-    const auto result = Build("source,region,city,offset,rule,zone\rUSA,TX,Dallas,-60,100,America/Chicago\r");
+    const auto result = build("source,region,city,offset,rule,zone\rUSA,TX,Dallas,-60,100,America/Chicago\r");
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find(source + ":1: the lines end in a carriage return (CR) alone"), std::string::npos)
+    EXPECT_NE(result.err.find(m_source + ":1: the lines end in a carriage return (CR) alone"), std::string::npos)
         << result.err;
 }
 
 TEST_F(BuildTest, CutsALongFieldItEchoes)
 {
     const std::string huge(1 << 20, 'x');
-    const auto result = Build(Header + "USA,TX," + huge + ",-60,100,America/Chicago\n"
+    const auto result = build(Header + "USA,TX," + huge + ",-60,100,America/Chicago\n"
                                                           "USA,TX,Dallas," + huge + ",100,x\n");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_LT(result.err.size(), 1000u) << result.err.substr(0, 1000);
@@ -235,13 +235,13 @@ TEST_F(BuildTest, CutsALongFieldItEchoes)
 TEST_F(BuildTest, UnwritableOutputFailsWithoutLeftovers)
 {
     // A plain file where the folder should be.
-    test::WriteFileBytes(out.string(), "not a folder");
-    test::WriteFileBytes(source, Header + "USA,TX,Dallas,-60,100,America/Chicago\n"
+    test::writeFileBytes(m_out.string(), "not a folder");
+    test::writeFileBytes(m_source, Header + "USA,TX,Dallas,-60,100,America/Chicago\n"
                                           "WORLD,France,Paris,10,2,Europe/Paris\n");
-    const auto result = RunZonaroDat({"build", source, out.string()});
+    const auto result = runZonaroDat({"build", m_source, m_out.string()});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.err.find(out.string()), std::string::npos) << result.err;
-    EXPECT_EQ(test::ReadFileBytes(out.string()), "not a folder");
+    EXPECT_NE(result.err.find(m_out.string()), std::string::npos) << result.err;
+    EXPECT_EQ(test::readFileBytes(m_out.string()), "not a folder");
 }
 
 } // namespace

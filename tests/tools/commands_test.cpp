@@ -13,10 +13,10 @@
 namespace zonaro {
 namespace {
 
-using test::RecordBytes;
-using test::RunZonaroDat;
+using test::recordBytes;
+using test::runZonaroDat;
 
-bool Holds(const std::string& text, const std::string& part)
+bool holds(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;
 }
@@ -25,29 +25,29 @@ class CommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::WriteLocationFile(dir.file("WORLD.DAT"), {{"Switzerland", "Z\xFCrich", 10, 2},
+        test::writeLocationFile(m_dir.file("WORLD.DAT"), {{"Switzerland", "Z\xFCrich", 10, 2},
                                                         {"United Kingdom", "London", 0, 2}});
-        test::WriteFileBytes(dir.file("USA.DAT"), RecordBytes("Park Ridge", "IL", -60, 100, " ") +
-                                                      RecordBytes("Dallas", "TX", -60, 100) +
-                                                      RecordBytes("Seattle", "WA", -80, 100));
+        test::writeFileBytes(m_dir.file("USA.DAT"), recordBytes("Park Ridge", "IL", -60, 100, " ") +
+                                                      recordBytes("Dallas", "TX", -60, 100) +
+                                                      recordBytes("Seattle", "WA", -80, 100));
     }
 
-    std::string Dir() const { return dir.path().string(); }
+    std::string dir() const { return m_dir.path().string(); }
 
-    test::TempDir dir;
+    test::TempDir m_dir;
 };
 
 TEST_F(CommandsTest, ListPrintsEveryRecordInFileOrder)
 {
-    const auto result = RunZonaroDat({"list", dir.file("WORLD.DAT")});
+    const auto result = runZonaroDat({"list", m_dir.file("WORLD.DAT")});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out, "1\tSwitzerland\tZürich\t10\t2\n"
                           "2\tUnited Kingdom\tLondon\t0\t2\n");
     // A trailing partial record is not listed.
-    test::WriteFileBytes(dir.file("X.DAT"), RecordBytes("Dallas", "TX", -60, 100) + "partial");
-    EXPECT_EQ(RunZonaroDat({"list", dir.file("X.DAT")}).out, "1\tTX\tDallas\t-60\t100\n");
-    test::WriteFileBytes(dir.file("EMPTY.DAT"), "");
-    const auto empty = RunZonaroDat({"list", dir.file("EMPTY.DAT")});
+    test::writeFileBytes(m_dir.file("X.DAT"), recordBytes("Dallas", "TX", -60, 100) + "partial");
+    EXPECT_EQ(runZonaroDat({"list", m_dir.file("X.DAT")}).out, "1\tTX\tDallas\t-60\t100\n");
+    test::writeFileBytes(m_dir.file("EMPTY.DAT"), "");
+    const auto empty = runZonaroDat({"list", m_dir.file("EMPTY.DAT")});
     EXPECT_EQ(empty.exitCode, 0);
     EXPECT_EQ(empty.out, "");
 }
@@ -70,7 +70,7 @@ TEST_F(CommandsTest, LookupPrintsThePlaceAsStored)
         {"", 1, "not found\n"},
     };
     for (const Case& c : cases) {
-        const auto result = RunZonaroDat({"lookup", Dir(), c.key});
+        const auto result = runZonaroDat({"lookup", dir(), c.key});
         EXPECT_EQ(result.exitCode, c.exitCode) << c.key << "\n" << result.err;
         EXPECT_EQ(result.out, c.out) << c.key;
     }
@@ -79,76 +79,76 @@ TEST_F(CommandsTest, LookupPrintsThePlaceAsStored)
 TEST_F(CommandsTest, LookupReportsIoErrorsWithTheSystemCode)
 {
     test::TempDir other;
-    const auto missing = RunZonaroDat({"lookup", other.path().string(), "USA|TX|Dallas"});
+    const auto missing = runZonaroDat({"lookup", other.path().string(), "USA|TX|Dallas"});
     EXPECT_EQ(missing.exitCode, 2);
-    EXPECT_TRUE(Holds(missing.err, "I/O error 2 opening " + other.file("WORLD.DAT") + ": No such file or directory")) << missing.err;
+    EXPECT_TRUE(holds(missing.err, "I/O error 2 opening " + other.file("WORLD.DAT") + ": No such file or directory")) << missing.err;
 
     // WORLD.DAT is there, USA.DAT is not: the second open fails.
-    test::WriteFileBytes(other.file("WORLD.DAT"), "");
-    const auto noUsa = RunZonaroDat({"lookup", other.path().string(), "WORLD|A|B"});
+    test::writeFileBytes(other.file("WORLD.DAT"), "");
+    const auto noUsa = runZonaroDat({"lookup", other.path().string(), "WORLD|A|B"});
     EXPECT_EQ(noUsa.exitCode, 2);
-    EXPECT_TRUE(Holds(noUsa.err, "I/O error 2 opening " + other.file("USA.DAT") + ": No such file or directory")) << noUsa.err;
+    EXPECT_TRUE(holds(noUsa.err, "I/O error 2 opening " + other.file("USA.DAT") + ": No such file or directory")) << noUsa.err;
 
     // An empty file cannot be searched: its record 1 is beyond the end.
-    test::WriteFileBytes(other.file("USA.DAT"), RecordBytes("Dallas", "TX", -60, 100));
-    const auto empty = RunZonaroDat({"lookup", other.path().string(), "WORLD|A|B"});
+    test::writeFileBytes(other.file("USA.DAT"), recordBytes("Dallas", "TX", -60, 100));
+    const auto empty = runZonaroDat({"lookup", other.path().string(), "WORLD|A|B"});
     EXPECT_EQ(empty.exitCode, 2);
-    EXPECT_TRUE(Holds(empty.err, "I/O error 100 reading record 1 of " + other.file("WORLD.DAT") +
+    EXPECT_TRUE(holds(empty.err, "I/O error 100 reading record 1 of " + other.file("WORLD.DAT") +
                                    ": read beyond the end of the file")) << empty.err;
     EXPECT_EQ(empty.out, "");
-    EXPECT_EQ(RunZonaroDat({"lookup", other.path().string(), "USA|TX|Dallas"}).exitCode, 0);
+    EXPECT_EQ(runZonaroDat({"lookup", other.path().string(), "USA|TX|Dallas"}).exitCode, 0);
 }
 
 TEST_F(CommandsTest, CheckPassesAGoodPairOfFiles)
 {
-    const auto result = RunZonaroDat({"check", Dir()});
+    const auto result = runZonaroDat({"check", dir()});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_EQ(result.out, "");
 }
 
 TEST_F(CommandsTest, CheckReportsEveryKindOfFault)
 {
-    test::WriteFileBytes(dir.file("USA.DAT"),
-                         RecordBytes("Dallas", "TX", -60, 100) +       // 1
-                             RecordBytes("Chicago", "IL", -60, 100) +  // 2: before 1
-                             RecordBytes("Park\tRidge", "IL", -60, 100) +
-                             RecordBytes("DALLAS", "tx", -60, 100) +   // 4: equals 1
-                             RecordBytes("Seattle", "WA|OR", -80, 100) + "12345");
-    const auto result = RunZonaroDat({"check", Dir()});
+    test::writeFileBytes(m_dir.file("USA.DAT"),
+                         recordBytes("Dallas", "TX", -60, 100) +       // 1
+                             recordBytes("Chicago", "IL", -60, 100) +  // 2: before 1
+                             recordBytes("Park\tRidge", "IL", -60, 100) +
+                             recordBytes("DALLAS", "tx", -60, 100) +   // 4: equals 1
+                             recordBytes("Seattle", "WA|OR", -80, 100) + "12345");
+    const auto result = runZonaroDat({"check", dir()});
     EXPECT_EQ(result.exitCode, 1);
-    const std::string usa = dir.file("USA.DAT") + ": ";
+    const std::string usa = m_dir.file("USA.DAT") + ": ";
     for (const std::string& expected :
          {usa + "records 1 and 2 are out of order", usa + "records 1 and 4 compare equal",
           usa + "record 3: city \"Park\tRidge\" holds a TAB",
           usa + "record 5: region \"WA|OR\" holds a \"|\"",
           usa + "5 bytes after the last whole record"})
-        EXPECT_TRUE(Holds(result.out, expected)) << expected << "\nin\n" << result.out;
-    EXPECT_FALSE(Holds(result.out, dir.file("WORLD.DAT")));
+        EXPECT_TRUE(holds(result.out, expected)) << expected << "\nin\n" << result.out;
+    EXPECT_FALSE(holds(result.out, m_dir.file("WORLD.DAT")));
 }
 
 TEST_F(CommandsTest, CheckOfAMissingFileIsAnIoError)
 {
-    std::filesystem::remove(dir.file("USA.DAT"));
-    const auto result = RunZonaroDat({"check", Dir()});
+    std::filesystem::remove(m_dir.file("USA.DAT"));
+    const auto result = runZonaroDat({"check", dir()});
     EXPECT_EQ(result.exitCode, 2);
-    EXPECT_TRUE(Holds(result.err, "I/O error 2 opening " + dir.file("USA.DAT") + ": No such file or directory")) << result.err;
+    EXPECT_TRUE(holds(result.err, "I/O error 2 opening " + m_dir.file("USA.DAT") + ": No such file or directory")) << result.err;
 }
 
 TEST_F(CommandsTest, CheckReportsEverythingBuildWouldRefuse)
 {
-    test::WriteFileBytes(dir.file("USA.DAT"),
-                         RecordBytes("Adak", "AK", 30000, 100) +          // 1
-                             RecordBytes("Barrow", "AK", -32768, 100) +   // 2
-                             RecordBytes("Juneau", "AK", -90, 999) +      // 3
-                             RecordBytes("Nome", "AK", -90, -5) +         // 4
-                             RecordBytes(" Sitka", "AK", -90, 100) +      // 5
-                             RecordBytes("Yakutat", "AK", -90, 100) + // 6
-                             RecordBytes("Dallas", "TX", -60, 100) +  // 7
+    test::writeFileBytes(m_dir.file("USA.DAT"),
+                         recordBytes("Adak", "AK", 30000, 100) +          // 1
+                             recordBytes("Barrow", "AK", -32768, 100) +   // 2
+                             recordBytes("Juneau", "AK", -90, 999) +      // 3
+                             recordBytes("Nome", "AK", -90, -5) +         // 4
+                             recordBytes(" Sitka", "AK", -90, 100) +      // 5
+                             recordBytes("Yakutat", "AK", -90, 100) + // 6
+                             recordBytes("Dallas", "TX", -60, 100) +  // 7
                              std::string(44, '\0'));                      // 8
-    test::WriteFileBytes(dir.file("WORLD.DAT"), "");
-    const auto result = RunZonaroDat({"check", Dir()});
+    test::writeFileBytes(m_dir.file("WORLD.DAT"), "");
+    const auto result = runZonaroDat({"check", dir()});
     EXPECT_EQ(result.exitCode, 1);
-    const std::string usa = dir.file("USA.DAT") + ": ";
+    const std::string usa = m_dir.file("USA.DAT") + ": ";
     for (const std::string& expected :
          {usa + "record 1: offset 30000 is not from -140 to 140 tenths of an hour",
           usa + "record 2: offset -32768 is not from -140 to 140",
@@ -158,33 +158,33 @@ TEST_F(CommandsTest, CheckReportsEverythingBuildWouldRefuse)
           usa + "record 6: city \"Yak\\x01utat\" holds a control character",
           usa + "record 7: region \"T\\x7FX\" holds a control character",
           usa + "record 8 is all NUL bytes",
-          dir.file("WORLD.DAT") + ": holds no records; the clock cannot start with an empty data file"})
-        EXPECT_TRUE(Holds(result.out, expected)) << expected << "\nin\n" << result.out;
+          m_dir.file("WORLD.DAT") + ": holds no records; the clock cannot start with an empty data file"})
+        EXPECT_TRUE(holds(result.out, expected)) << expected << "\nin\n" << result.out;
 }
 
 // What is not a regular file, in the place of a data file: refused at once.
 TEST_F(CommandsTest, AFifoInThePlaceOfADataFileIsRefusedWithoutWaiting)
 {
-    std::filesystem::remove(dir.file("USA.DAT"));
-    ASSERT_EQ(::mkfifo(dir.file("USA.DAT").c_str(), 0600), 0);
-    const std::string refusal = "I/O error 22 opening " + dir.file("USA.DAT") + ": it is a FIFO, not a regular file";
+    std::filesystem::remove(m_dir.file("USA.DAT"));
+    ASSERT_EQ(::mkfifo(m_dir.file("USA.DAT").c_str(), 0600), 0);
+    const std::string refusal = "I/O error 22 opening " + m_dir.file("USA.DAT") + ": it is a FIFO, not a regular file";
     for (const std::vector<std::string>& command :
-         {std::vector<std::string>{"check", Dir()}, {"list", dir.file("USA.DAT")}, {"lookup", Dir(), "USA|TX|Dallas"}}) {
-        const auto result = RunZonaroDat(command);
+         {std::vector<std::string>{"check", dir()}, {"list", m_dir.file("USA.DAT")}, {"lookup", dir(), "USA|TX|Dallas"}}) {
+        const auto result = runZonaroDat(command);
         EXPECT_EQ(result.exitCode, 2) << command[0];
-        EXPECT_TRUE(Holds(result.err, refusal)) << command[0] << ": " << result.err;
+        EXPECT_TRUE(holds(result.err, refusal)) << command[0] << ": " << result.err;
     }
 }
 
 TEST_F(CommandsTest, AFileOfMoreThanTwoToTheThirtyOneRecordsIsRefusedAsTooLarge)
 {
     // Sparse: it takes no disk space.
-    std::filesystem::resize_file(dir.file("USA.DAT"), 44ull * 2147483648ull);
+    std::filesystem::resize_file(m_dir.file("USA.DAT"), 44ull * 2147483648ull);
     for (const std::vector<std::string>& command :
-         {std::vector<std::string>{"list", dir.file("USA.DAT")}, {"lookup", Dir(), "USA|TX|Dallas"}}) {
-        const auto result = RunZonaroDat(command);
+         {std::vector<std::string>{"list", m_dir.file("USA.DAT")}, {"lookup", dir(), "USA|TX|Dallas"}}) {
+        const auto result = runZonaroDat(command);
         EXPECT_EQ(result.exitCode, 2) << command[0];
-        EXPECT_TRUE(Holds(result.err, "I/O error 27 opening " + dir.file("USA.DAT") + ": it is too large"))
+        EXPECT_TRUE(holds(result.err, "I/O error 27 opening " + m_dir.file("USA.DAT") + ": it is too large"))
             << command[0] << ": " << result.err;
         EXPECT_EQ(result.out, "");
     }
@@ -193,21 +193,21 @@ TEST_F(CommandsTest, AFileOfMoreThanTwoToTheThirtyOneRecordsIsRefusedAsTooLarge)
 TEST_F(CommandsTest, OutputThatCannotBeWrittenIsAFailure)
 {
     for (const std::vector<std::string>& command :
-         {std::vector<std::string>{"list", dir.file("USA.DAT")}, {"lookup", Dir(), "USA|TX|Dallas"},
-          {"lookup", Dir(), "USA|TX|Nowhere"}, {"--help"}}) {
-        const auto result = RunZonaroDat(command, "/dev/full");
+         {std::vector<std::string>{"list", m_dir.file("USA.DAT")}, {"lookup", dir(), "USA|TX|Dallas"},
+          {"lookup", dir(), "USA|TX|Nowhere"}, {"--help"}}) {
+        const auto result = runZonaroDat(command, "/dev/full");
         EXPECT_EQ(result.exitCode, 2) << command[0];
-        EXPECT_TRUE(Holds(result.err, "zonaro-dat: cannot write the output: No space left on device"))
+        EXPECT_TRUE(holds(result.err, "zonaro-dat: cannot write the output: No space left on device"))
             << command[0] << ": " << result.err;
     }
 }
 
 TEST(UsageTest, HelpAndBadCommandLines)
 {
-    const auto help = RunZonaroDat({"--help"});
+    const auto help = runZonaroDat({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* command : {"build", "list", "lookup", "check"})
-        EXPECT_TRUE(Holds(help.out, command)) << help.out;
+        EXPECT_TRUE(holds(help.out, command)) << help.out;
     EXPECT_EQ(help.err, "");
 
     const std::vector<std::string> bad[] = {
@@ -215,9 +215,9 @@ TEST(UsageTest, HelpAndBadCommandLines)
         {"lookup", "dir"}, {"check"}, {"lookup", ".", "\xFF"},
     };
     for (const auto& arguments : bad) {
-        const auto result = RunZonaroDat(arguments);
+        const auto result = runZonaroDat(arguments);
         EXPECT_EQ(result.exitCode, 2) << (arguments.empty() ? "" : arguments[0]);
-        EXPECT_TRUE(Holds(result.err, "usage: zonaro-dat")) << result.err;
+        EXPECT_TRUE(holds(result.err, "usage: zonaro-dat")) << result.err;
         EXPECT_EQ(result.out, "");
     }
 }

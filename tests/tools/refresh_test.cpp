@@ -16,7 +16,7 @@
 namespace zonaro {
 namespace {
 
-using test::RunZonaroDat;
+using test::runZonaroDat;
 
 const std::string Header = "source,region,city,offset,rule,zone\n";
 
@@ -25,51 +25,51 @@ protected:
     RefreshTest()
     {
         // A database of two zones of the test's own.
-        test::WriteFileBytes(dir.file("zones.txt"),
+        test::writeFileBytes(m_dir.file("zones.txt"),
                              "Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
                              "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
                              "Zone Fix/Central -6:00 U C%sT\n"
                              "Zone Fix/India 5:30 - IST\n");
-        const std::string command = "/usr/sbin/zic -d '" + zoneinfo.string() + "' '" + dir.file("zones.txt") + "'";
+        const std::string command = "/usr/sbin/zic -d '" + m_zoneinfo.string() + "' '" + m_dir.file("zones.txt") + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
 
     test::ToolResult Run(const std::string& command, const std::string& csv)
     {
-        test::WriteFileBytes(source, csv);
+        test::writeFileBytes(m_source, csv);
         if (command == "refresh")
-            return RunZonaroDat({"refresh", "--now=2027-06-01T12:00Z", source, out.string()});
-        return RunZonaroDat({command, source, out.string()});
+            return runZonaroDat({"refresh", "--now=2027-06-01T12:00Z", m_source, m_out.string()});
+        return runZonaroDat({command, m_source, m_out.string()});
     }
 
-    std::string Usa() const { return test::ReadFileBytes((out / "USA.DAT").string()); }
-    std::string World() const { return test::ReadFileBytes((out / "WORLD.DAT").string()); }
+    std::string usaBytes() const { return test::readFileBytes((m_out / "USA.DAT").string()); }
+    std::string worldBytes() const { return test::readFileBytes((m_out / "WORLD.DAT").string()); }
 
-    std::vector<std::string> OutputNames() const
+    std::vector<std::string> outputNames() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(out))
+        for (const auto& entry : std::filesystem::directory_iterator(m_out))
             names.push_back(entry.path().filename().string());
         std::sort(names.begin(), names.end());
         return names;
     }
 
-    test::TempDir dir;
-    std::filesystem::path zoneinfo = dir.path() / "zoneinfo";
-    test::ScopedEnv tzdir{"TZDIR", zoneinfo.string()};
-    std::string source = dir.file("places.csv");
-    std::filesystem::path out = dir.path() / "out";
-    const std::string places = Header + "USA,TX,Dallas,0,0,Fix/Central\n"
+    test::TempDir m_dir;
+    std::filesystem::path m_zoneinfo = m_dir.path() / "zoneinfo";
+    test::ScopedEnv m_tzdir{"TZDIR", m_zoneinfo.string()};
+    std::string m_source = m_dir.file("places.csv");
+    std::filesystem::path m_out = m_dir.path() / "out";
+    const std::string m_places = Header + "USA,TX,Dallas,0,0,Fix/Central\n"
                                         "WORLD,India,Mumbai,0,0,Fix/India\n";
 };
 
 TEST_F(RefreshTest, FitsEveryPlaceInPlaceOfTheListsColumns)
 {
-    const auto result = Run("refresh", places);
+    const auto result = Run("refresh", m_places);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(Usa(), test::RecordBytes("Dallas", "TX", -60, 100));
-    EXPECT_EQ(World(), test::RecordBytes("Mumbai", "India", 55, 3));
-    EXPECT_NE(result.out.find("fitted to " + zoneinfo.string() +
+    EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", -60, 100));
+    EXPECT_EQ(worldBytes(), test::recordBytes("Mumbai", "India", 55, 3));
+    EXPECT_NE(result.out.find("fitted to " + m_zoneinfo.string() +
                               " for 2027-06-01 12:00 UTC to 2028-06-01 12:00 UTC"),
               std::string::npos)
         << result.out;
@@ -78,14 +78,14 @@ TEST_F(RefreshTest, FitsEveryPlaceInPlaceOfTheListsColumns)
 
 TEST_F(RefreshTest, AFailedFitLeavesBothOldFilesWholeAndSaysWhy)
 {
-    ASSERT_EQ(Run("refresh", places).exitCode, 0);
-    const std::string usa = Usa(), world = World();
-    const auto result = Run("refresh", places + "WORLD,Mars,Olympus,0,3,Mars/Olympus\n");
+    ASSERT_EQ(Run("refresh", m_places).exitCode, 0);
+    const std::string usa = usaBytes(), world = worldBytes();
+    const auto result = Run("refresh", m_places + "WORLD,Mars,Olympus,0,3,Mars/Olympus\n");
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find("unknown time zone 'Mars/Olympus'"), std::string::npos) << result.err;
-    EXPECT_EQ(Usa(), usa);
-    EXPECT_EQ(World(), world);
-    EXPECT_EQ(OutputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+    EXPECT_EQ(usaBytes(), usa);
+    EXPECT_EQ(worldBytes(), world);
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
 }
 
 // The second file cannot be replaced: the first is not replaced either.
@@ -93,15 +93,15 @@ TEST_F(RefreshTest, ThePairIsReplacedTogetherOrNotAtAll)
 {
     for (const std::string command : {"build", "refresh"}) {
         SCOPED_TRACE(command);
-        std::filesystem::remove_all(out);
-        std::filesystem::create_directories(out / "WORLD.DAT");
-        test::WriteFileBytes((out / "USA.DAT").string(), "old records");
-        const auto result = Run(command, places);
+        std::filesystem::remove_all(m_out);
+        std::filesystem::create_directories(m_out / "WORLD.DAT");
+        test::writeFileBytes((m_out / "USA.DAT").string(), "old records");
+        const auto result = Run(command, m_places);
         EXPECT_EQ(result.exitCode, 2);
-        EXPECT_NE(result.err.find((out / "WORLD.DAT").string()), std::string::npos) << result.err;
-        EXPECT_EQ(Usa(), "old records");
-        EXPECT_TRUE(std::filesystem::is_directory(out / "WORLD.DAT"));
-        EXPECT_EQ(OutputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+        EXPECT_NE(result.err.find((m_out / "WORLD.DAT").string()), std::string::npos) << result.err;
+        EXPECT_EQ(usaBytes(), "old records");
+        EXPECT_TRUE(std::filesystem::is_directory(m_out / "WORLD.DAT"));
+        EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
     }
 }
 
@@ -111,30 +111,30 @@ TEST_F(RefreshTest, AProgramThatHasTheOldFileOpenKeepsReadingIt)
                                     "WORLD,India,Mumbai,0,0,Fix/India\n")
                   .exitCode,
               0);
-    const std::string old = Usa();
-    const int fd = ::open((out / "USA.DAT").c_str(), O_RDONLY);
+    const std::string old = usaBytes();
+    const int fd = ::open((m_out / "USA.DAT").c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
-    ASSERT_EQ(Run("refresh", places).exitCode, 0);
+    ASSERT_EQ(Run("refresh", m_places).exitCode, 0);
     std::string seen(old.size(), '\0');
     EXPECT_EQ(::pread(fd, seen.data(), seen.size(), 0), static_cast<ssize_t>(old.size()));
     ::close(fd);
     EXPECT_EQ(seen, old);
-    EXPECT_EQ(Usa(), test::RecordBytes("Dallas", "TX", -60, 100));
+    EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", -60, 100));
 }
 
 // As the package's program folder: links to the files elsewhere.
 TEST_F(RefreshTest, WritesThroughLinksAndKeepsThem)
 {
-    const auto real = dir.path() / "var";
+    const auto real = m_dir.path() / "var";
     std::filesystem::create_directories(real);
-    std::filesystem::create_directories(out);
-    std::filesystem::create_symlink(real / "USA.DAT", out / "USA.DAT");
-    std::filesystem::create_symlink("../var/WORLD.DAT", out / "WORLD.DAT");
-    ASSERT_EQ(Run("refresh", places).exitCode, 0);
-    EXPECT_TRUE(std::filesystem::is_symlink(out / "USA.DAT"));
-    EXPECT_TRUE(std::filesystem::is_symlink(out / "WORLD.DAT"));
-    EXPECT_EQ(test::ReadFileBytes((real / "USA.DAT").string()), test::RecordBytes("Dallas", "TX", -60, 100));
-    EXPECT_EQ(test::ReadFileBytes((real / "WORLD.DAT").string()), test::RecordBytes("Mumbai", "India", 55, 3));
+    std::filesystem::create_directories(m_out);
+    std::filesystem::create_symlink(real / "USA.DAT", m_out / "USA.DAT");
+    std::filesystem::create_symlink("../var/WORLD.DAT", m_out / "WORLD.DAT");
+    ASSERT_EQ(Run("refresh", m_places).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(m_out / "USA.DAT"));
+    EXPECT_TRUE(std::filesystem::is_symlink(m_out / "WORLD.DAT"));
+    EXPECT_EQ(test::readFileBytes((real / "USA.DAT").string()), test::recordBytes("Dallas", "TX", -60, 100));
+    EXPECT_EQ(test::readFileBytes((real / "WORLD.DAT").string()), test::recordBytes("Mumbai", "India", 55, 3));
 }
 
 } // namespace

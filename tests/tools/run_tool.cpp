@@ -12,7 +12,7 @@ extern char** environ;
 
 namespace zonaro::test {
 
-std::string ZonaroDatPath()
+std::string zonaroDatPath()
 {
     const char* buildDir = std::getenv("ZONARO_BUILD_DIR");
     if (buildDir == nullptr)
@@ -20,12 +20,12 @@ std::string ZonaroDatPath()
     return std::string(buildDir) + "/zonaro-dat";
 }
 
-ToolResult RunZonaroDat(const std::vector<std::string>& arguments, const std::string& stdoutPath)
+ToolResult runZonaroDat(const std::vector<std::string>& arguments, const std::string& stdoutPath)
 {
     TempDir capture;
     const std::string outPath = stdoutPath.empty() ? capture.file("stdout") : stdoutPath;
     const std::string errPath = capture.file("stderr");
-    const std::string program = ZonaroDatPath();
+    const std::string program = zonaroDatPath();
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -50,8 +50,8 @@ ToolResult RunZonaroDat(const std::vector<std::string>& arguments, const std::st
     ToolResult result;
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (stdoutPath.empty())
-        result.out = ReadFileBytes(outPath);
-    result.err = ReadFileBytes(errPath);
+        result.out = readFileBytes(outPath);
+    result.err = readFileBytes(errPath);
     return result;
 }
 

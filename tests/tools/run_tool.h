@@ -12,9 +12,9 @@ struct ToolResult {
 };
 
 // The binary in ZONARO_BUILD_DIR.
-std::string ZonaroDatPath();
+std::string zonaroDatPath();
 // stdoutPath: where its standard output goes instead of being collected
 // (out is then empty).
-ToolResult RunZonaroDat(const std::vector<std::string>& arguments, const std::string& stdoutPath = "");
+ToolResult runZonaroDat(const std::vector<std::string>& arguments, const std::string& stdoutPath = "");
 
 } // namespace zonaro::test

@@ -31,7 +31,7 @@ TEST(ShippedDataTest, HoldsTheDefaultPlaces)
 
 TEST(ShippedDataTest, PassesCheck)
 {
-    const auto result = test::RunZonaroDat({"check", std::getenv("ZONARO_BUILD_DIR")});
+    const auto result = test::runZonaroDat({"check", std::getenv("ZONARO_BUILD_DIR")});
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 

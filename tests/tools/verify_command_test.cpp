@@ -12,11 +12,11 @@ namespace {
 TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts) {
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
-    test::WriteFileBytes(csv,
+    test::writeFileBytes(csv,
                          "source,region,city,offset,rule,zone\n"
                          "WORLD,Japan,Tokyo,90,3,Asia/Tokyo\n"
                          "WORLD,India,Mumbai,55,3,Asia/Kolkata\n");
-    const auto result = test::RunZonaroDat({"verify", "--now=2027-01-01T00:00Z", csv});
+    const auto result = test::runZonaroDat({"verify", "--now=2027-01-01T00:00Z", csv});
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.out,
               "2027-01-01 00:00 UTC to 2028-01-01 00:00 UTC (8760 hours): 17520 of 17520 "
@@ -31,32 +31,32 @@ TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts) {
 TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment) {
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
-    test::WriteFileBytes(csv,
+    test::writeFileBytes(csv,
                          "source,region,city,offset,rule,zone\n"
                          "WORLD,Japan,Tokyo,90,3,Asia/Tokyo\n"
                          "WORLD,Japan,Osaka,900,3,Asia/Tokyo\n");
-    auto result = test::RunZonaroDat({"verify", csv});
+    auto result = test::runZonaroDat({"verify", csv});
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find(csv + ":3: offset"), std::string::npos) << result.err;
 
     for (const char* moment : {"--now=2026", "--now=", "--now=2026-13-01T00:00Z", "--now=@x"}) {
-        result = test::RunZonaroDat({"verify", moment, csv});
+        result = test::runZonaroDat({"verify", moment, csv});
         EXPECT_EQ(result.exitCode, 2) << moment;
         EXPECT_NE(result.err.find("--now must be"), std::string::npos) << result.err;
     }
-    result = test::RunZonaroDat({"fit", "next year"});
+    result = test::runZonaroDat({"fit", "next year"});
     EXPECT_EQ(result.exitCode, 2);
-    result = test::RunZonaroDat({"list", "--now=@0", csv});
+    result = test::runZonaroDat({"list", "--now=@0", csv});
     EXPECT_EQ(result.exitCode, 2);
 }
 
 TEST(VerifyCommand, NamesAnUnknownZone) {
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
-    test::WriteFileBytes(csv, "source,region,city,offset,rule,zone\nWORLD,France,Paris,10,2,Europe/Paris\n"
+    test::writeFileBytes(csv, "source,region,city,offset,rule,zone\nWORLD,France,Paris,10,2,Europe/Paris\n"
                               "WORLD,Mars,Olympus,0,3,Mars/Olympus\n");
-    const auto result = test::RunZonaroDat({"verify", csv});
+    const auto result = test::runZonaroDat({"verify", csv});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find(csv + ":3: unknown time zone 'Mars/Olympus'"), std::string::npos) << result.err;
 }

@@ -19,8 +19,8 @@
 namespace zonaro {
 namespace {
 
-int64_t Moment(const char* text) {
-    const auto moment = ParseMoment(text);
+int64_t momentOf(const char* text) {
+    const auto moment = parseMoment(text);
     EXPECT_TRUE(moment.has_value()) << text;
     return moment.value_or(0);
 }
@@ -28,23 +28,23 @@ int64_t Moment(const char* text) {
 // Zones of the test's own, in zic's source form, in a folder of their own.
 class FixtureZones : public testing::Test {
 protected:
-    void Compile(const std::string& source) {
-        const std::string file = dir.file("zones.txt");
-        test::WriteFileBytes(file, source);
-        const std::string command = "/usr/sbin/zic -d '" + (dir.path() / "zoneinfo").string() + "' '" + file + "'";
+    void compile(const std::string& source) {
+        const std::string file = m_dir.file("zones.txt");
+        test::writeFileBytes(file, source);
+        const std::string command = "/usr/sbin/zic -d '" + (m_dir.path() / "zoneinfo").string() + "' '" + file + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
-    std::optional<ZoneFit> Fit(const std::string& zone, const char* moment) {
-        test::ScopedEnv tzdir("TZDIR", (dir.path() / "zoneinfo").string());
-        ClockModel model(TwelveMonthsFrom(Moment(moment)));
-        return FitZone(ZoneOffsets(zone, model.Window()), model);
+    std::optional<ZoneFit> fitAt(const std::string& zone, const char* moment) {
+        test::ScopedEnv tzdir("TZDIR", (m_dir.path() / "zoneinfo").string());
+        ClockModel model(twelveMonthsFrom(momentOf(moment)));
+        return fitZone(zoneOffsets(zone, model.window()), model);
     }
-    test::TempDir dir;
+    test::TempDir m_dir;
 };
 
 TEST_F(FixtureZones, AZoneWithoutDaylightTimeGetsRuleThreeAndAgreesEveryHour) {
-    Compile("Zone Fix/Fixed 5:30 - +0530\n");
-    const auto fit = Fit("Fix/Fixed", "2027-05-01T00:00Z");
+    compile("Zone Fix/Fixed 5:30 - +0530\n");
+    const auto fit = fitAt("Fix/Fixed", "2027-05-01T00:00Z");
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->offset, 55);
     EXPECT_EQ(fit->rule, 3);
@@ -58,10 +58,10 @@ TEST_F(FixtureZones, ASouthernZoneGetsTheRuleThatRunsOverNewYear) {
     // first Sunday of April at 03:00, as in Sydney: code 101, which switches
     // at 00:00 standard time. Sampled on the hour, the hour from 01:00
     // standard time of each switch night differs.
-    Compile("Rule S 2008 max - Apr Sun>=1 3:00 0 S\n"
+    compile("Rule S 2008 max - Apr Sun>=1 3:00 0 S\n"
             "Rule S 2008 max - Oct Sun>=1 2:00 1:00 D\n"
             "Zone Fix/South 10:00 S +10/+11\n");
-    const auto fit = Fit("Fix/South", "2027-01-15T00:00Z");
+    const auto fit = fitAt("Fix/South", "2027-01-15T00:00Z");
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->offset, 100);
     EXPECT_EQ(fit->rule, 101);
@@ -72,14 +72,14 @@ TEST_F(FixtureZones, ASouthernZoneGetsTheRuleThatRunsOverNewYear) {
 TEST_F(FixtureZones, AZoneThatChangesItsLawInsideTheTwelveMonths) {
     // U.S. daylight-saving time until 14 March 2027, then UTC-7 all year, as
     // British Columbia decided for 2026.
-    Compile("Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
+    compile("Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
             "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
             "Zone Fix/Changing -8:00 U P%sT 2027 Mar 14 2:00\n"
             "                  -7:00 - MST\n");
     // From 1 December 2026: the U.S. rule (code 100) is right until 7
     // November 2027, then an hour behind to 1 December; code 3 at -8 would
     // be right only until March.
-    auto fit = Fit("Fix/Changing", "2026-12-01T00:00Z");
+    auto fit = fitAt("Fix/Changing", "2026-12-01T00:00Z");
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->offset, -80);
     EXPECT_EQ(fit->rule, 100);
@@ -89,7 +89,7 @@ TEST_F(FixtureZones, AZoneThatChangesItsLawInsideTheTwelveMonths) {
     EXPECT_EQ(fit->hours - fit->agreeingHours, 2 + (23 * 24 + 16));
 
     // Once the law has changed, the new offset without daylight-saving time.
-    fit = Fit("Fix/Changing", "2027-03-14T12:00Z");
+    fit = fitAt("Fix/Changing", "2027-03-14T12:00Z");
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->offset, -70);
     EXPECT_EQ(fit->rule, 3);
@@ -100,29 +100,29 @@ TEST_F(FixtureZones, RightAtTheMomentComesBeforeMoreHours) {
     // On the switch night the U.S. rule has switched at 00:00 standard time,
     // the law not until 02:00: at 01:00 only a pair without daylight-saving
     // time shows the zone's time, and it is taken.
-    Compile("Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
+    compile("Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
             "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
             "Zone Fix/Central -6:00 U C%sT\n");
-    auto fit = Fit("Fix/Central", "2027-03-14T07:00Z");
+    auto fit = fitAt("Fix/Central", "2027-03-14T07:00Z");
     ASSERT_TRUE(fit);
     EXPECT_TRUE(fit->rightAtStart);
     EXPECT_NE(fit->rule, 100);
-    fit = Fit("Fix/Central", "2027-03-14T09:00Z");
+    fit = fitAt("Fix/Central", "2027-03-14T09:00Z");
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->offset, -60);
     EXPECT_EQ(fit->rule, 100);
 }
 
 TEST_F(FixtureZones, AnUnknownZoneIsAnErrorThatNamesTheFolder) {
-    Compile("Zone Fix/Fixed 1:00 - +01\n");
-    test::ScopedEnv tzdir("TZDIR", (dir.path() / "zoneinfo").string());
+    compile("Zone Fix/Fixed 1:00 - +01\n");
+    test::ScopedEnv tzdir("TZDIR", (m_dir.path() / "zoneinfo").string());
     for (const char* zone : {"Fix/None", "../zones.txt", "", "/etc/passwd"}) {
         try {
-            ZoneOffsets(zone, TwelveMonthsFrom(0));
+            zoneOffsets(zone, twelveMonthsFrom(0));
             ADD_FAILURE() << zone;
         } catch (const Exception& error) {
-            EXPECT_NE(error.Message().find((dir.path() / "zoneinfo").string()), std::string::npos)
-                << error.Message();
+            EXPECT_NE(error.message().find((m_dir.path() / "zoneinfo").string()), std::string::npos)
+                << error.message();
         }
     }
 }
@@ -144,10 +144,10 @@ TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws) {
         {"America/Sao_Paulo", -30, 3},
     };
     // Midday in June, far from any switch night.
-    ClockModel model(TwelveMonthsFrom(Moment("2027-06-15T12:00Z")));
+    ClockModel model(twelveMonthsFrom(momentOf("2027-06-15T12:00Z")));
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.zone);
-        const auto fit = FitZone(ZoneOffsets(c.zone, model.Window()), model);
+        const auto fit = fitZone(zoneOffsets(c.zone, model.window()), model);
         ASSERT_TRUE(fit.has_value());
         EXPECT_EQ(fit->offset, c.offset);
         EXPECT_EQ(fit->rule, c.rule);
@@ -158,12 +158,12 @@ TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws) {
 }
 
 TEST(FitZone, RefusesZonesWhoseOffsetIsNoWholeTenthOfAnHour) {
-    ClockModel model(TwelveMonthsFrom(Moment("2027-06-15T12:00Z")));
+    ClockModel model(twelveMonthsFrom(momentOf("2027-06-15T12:00Z")));
     for (const auto& [zone, minutes] :
          {std::pair{"Asia/Kathmandu", 345}, {"Australia/Eucla", 525}, {"Pacific/Chatham", 825}}) {
         SCOPED_TRACE(zone);
         int offending = 0;
-        EXPECT_FALSE(FitZone(ZoneOffsets(zone, model.Window()), model, &offending).has_value());
+        EXPECT_FALSE(fitZone(zoneOffsets(zone, model.window()), model, &offending).has_value());
         EXPECT_EQ(offending, minutes);
     }
 }
@@ -181,51 +181,51 @@ TEST(FitWindow, RunsTwelveMonthsFromTheMinute) {
         {"@0", "1970-01-01 00:00 UTC", 8760},
     };
     for (const Case& c : cases) {
-        const FitWindow window = TwelveMonthsFrom(Moment(c.moment));
-        EXPECT_EQ(FormatMoment(window.start), c.start) << c.moment;
+        const FitWindow window = twelveMonthsFrom(momentOf(c.moment));
+        EXPECT_EQ(formatMoment(window.start), c.start) << c.moment;
         EXPECT_EQ(window.hours, c.hours) << c.moment;
     }
     for (const char* bad : {"2027-02-30T00:00Z", "2027-01-01 00:00", "2027-01-01T24:00Z", "@", "@x", "tomorrow"})
-        EXPECT_FALSE(ParseMoment(bad).has_value()) << bad;
+        EXPECT_FALSE(parseMoment(bad).has_value()) << bad;
 }
 
 TEST(ZoneModel, CountsTheHoursOnWhichTheClockShowsTheZonesTime) {
-    ClockModel model(TwelveMonthsFrom(Moment("2026-01-01T00:00Z")));
-    const auto tokyo = ZoneOffsets("Asia/Tokyo", model.Window());
+    ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
+    const auto tokyo = zoneOffsets("Asia/Tokyo", model.window());
     ASSERT_EQ(tokyo.size(), 8760u);
-    EXPECT_EQ(AgreeingHours(tokyo, model, 90, 3), 8760);
-    EXPECT_EQ(AgreeingHours(tokyo, model, 80, 3), 0);
+    EXPECT_EQ(agreeingHours(tokyo, model, 90, 3), 8760);
+    EXPECT_EQ(agreeingHours(tokyo, model, 80, 3), 0);
     // Rule 2 adds an hour from the last Sunday of March (29th) to the last
     // Sunday of October (25th) of 2026: 210 days.
-    EXPECT_EQ(AgreeingHours(tokyo, model, 90, 2), 8760 - 210 * 24);
+    EXPECT_EQ(agreeingHours(tokyo, model, 90, 2), 8760 - 210 * 24);
 }
 
 TEST(FitCommand, WritesOneLinePerZone) {
     std::istringstream zones("Asia/Tokyo\r\n\nAsia/Kathmandu\n");
     std::ostringstream out;
-    ClockModel model(TwelveMonthsFrom(Moment("2026-01-01T00:00Z")));
-    FitZones(zones, model, out);
+    ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
+    fitZones(zones, model, out);
     EXPECT_EQ(out.str(), "Asia/Tokyo\t90\t3\t8760\t8760\nAsia/Kathmandu\t-\t+05:45\n");
 }
 
 TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast) {
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
-    test::WriteFileBytes(csv,
+    test::writeFileBytes(csv,
                          "source,region,city,offset,rule,zone\n"
                          "USA,DC,\"Washington, D.C.\",-50,100,America/New_York\n"
                          "USA,IL,Park Ridge,-40,3,America/Chicago\n"  // an hour or two ahead all year
                          "WORLD,Brazil,S\xC3\xA3o Paulo,-30,3,America/Sao_Paulo\n");
-    const auto list = dat::ReadSourceCsv(csv);
+    const auto list = dat::readSourceCsv(csv);
     ASSERT_TRUE(list.faults.empty());
-    const auto places = PlaceModels(list);
+    const auto places = placeModels(list);
     ASSERT_EQ(places.size(), 3u);
     EXPECT_EQ(places[0].key, "USA|DC|Washington, D.C.");
     EXPECT_EQ(places[0].zone, "America/New_York");
     EXPECT_EQ(places[2].key, "WORLD|Brazil|S\xC3\xA3o Paulo");
 
-    ClockModel model(TwelveMonthsFrom(Moment("2026-01-01T00:00Z")));
-    const Verification verification = VerifyPlaces(places, model);
+    ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
+    const Verification verification = verifyPlaces(places, model);
     ASSERT_EQ(verification.places.size(), 3u);
     // New York: the model switches at 00:00, the law at 02:00, two hours
     // early in March and one in November.
@@ -236,7 +236,7 @@ TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast) {
     EXPECT_EQ(verification.hours, 3 * 8760);
 
     std::ostringstream out;
-    PrintVerification(verification, model.Window(), out);
+    printVerification(verification, model.window(), out);
     EXPECT_EQ(out.str(),
               "2026-01-01 00:00 UTC to 2027-01-01 00:00 UTC (8760 hours): 17517 of 26280 "
               "place-hours agree (66.655%), 3 places\n"
@@ -254,8 +254,8 @@ TEST(Verify, ShowsTwentyPlacesAtMost) {
                           static_cast<int16_t>(i == 7 ? 80 : 90), 3});
     }
     std::ostringstream out;
-    ClockModel model(TwelveMonthsFrom(Moment("2026-01-01T00:00Z")));
-    PrintVerification(VerifyPlaces(places, model), model.Window(), out);
+    ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
+    printVerification(verifyPlaces(places, model), model.window(), out);
     const std::string text = out.str();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 23);
     EXPECT_NE(text.find("Places that agree least:\n0.000%\tWORLD|Japan|Tokyo 107\t"), std::string::npos);

@@ -23,13 +23,13 @@ TEST(ReadableAbbreviation, WritesNumericAbbreviationsAsOffsetsFromUtc)
         {"+5", "+5"},           {"+05a", "+05a"},     {"", ""},
     };
     for (const auto& [abbreviation, readable] : cases)
-        EXPECT_EQ(ReadableAbbreviation(abbreviation), readable) << '"' << abbreviation << '"';
+        EXPECT_EQ(readableAbbreviation(abbreviation), readable) << '"' << abbreviation << '"';
 }
 
 struct YearCase {
     const char* name;
     const char* tz;
-    TDateTime from;  // UTC
+    DateTime from;  // UTC
     const char* abbreviations;
     int standardOffsetMinutes;
 };
@@ -42,15 +42,15 @@ TEST_P(ZoneYearTest, NamesStandardThenDaylightAbbreviations)
 {
     const YearCase& c = GetParam();
     ScopedComputerZone zone(c.tz);
-    const ZoneYear year = ComputerZoneYear(c.from);
-    EXPECT_EQ(AbbreviationsText(year), c.abbreviations);
+    const ZoneYear year = computerZoneYear(c.from);
+    EXPECT_EQ(abbreviationsText(year), c.abbreviations);
     EXPECT_EQ(year.standardOffsetMinutes, c.standardOffsetMinutes);
 }
 
-const TDateTime January2030 = EncodeDate(2030, 1, 10);
-const TDateTime July2030 = EncodeDate(2030, 7, 10);
+const DateTime January2030 = encodeDate(2030, 1, 10);
+const DateTime July2030 = encodeDate(2030, 7, 10);
 // Twelve months that lie in the past, so that any later tz database agrees.
-const TDateTime July2025 = EncodeDate(2025, 7, 1);
+const DateTime July2025 = encodeDate(2025, 7, 1);
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, ZoneYearTest,
@@ -73,11 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ComputerZoneAt, GivesTheOffsetAndAbbreviationInForce)
 {
     ScopedComputerZone zone("EST5EDT,M3.2.0,M11.1.0");
-    const ZoneMoment summer = ComputerZoneAt(July2030);
+    const ZoneMoment summer = computerZoneAt(July2030);
     EXPECT_EQ(summer.utcOffsetMinutes, -240);
     EXPECT_TRUE(summer.daylight);
     EXPECT_EQ(summer.abbreviation, "EDT");
-    const ZoneMoment winter = ComputerZoneAt(January2030);
+    const ZoneMoment winter = computerZoneAt(January2030);
     EXPECT_EQ(winter.utcOffsetMinutes, -300);
     EXPECT_FALSE(winter.daylight);
     EXPECT_EQ(winter.abbreviation, "EST");
@@ -94,27 +94,27 @@ TEST(ComputerZoneName, ComesFromTzWithoutItsFolder)
     };
     ScopedComputerZone zone("UTC");
     for (const auto& [tz, name] : cases) {
-        ScopedComputerZone::Set(tz);
-        EXPECT_EQ(ComputerZoneName(), name) << '"' << tz << '"';
+        ScopedComputerZone::set(tz);
+        EXPECT_EQ(computerZoneName(), name) << '"' << tz << '"';
     }
 }
 
 TEST(RereadComputerZone, FollowsAChangedZone)
 {
     ScopedComputerZone zone("XST-5:30");
-    EXPECT_EQ(ComputerZoneAt(July2030).utcOffsetMinutes, 330);
+    EXPECT_EQ(computerZoneAt(July2030).utcOffsetMinutes, 330);
     setenv("TZ", "<+0545>-5:45", 1);
-    RereadComputerZone();
-    EXPECT_EQ(ComputerZoneAt(July2030).utcOffsetMinutes, 345);
+    rereadComputerZone();
+    EXPECT_EQ(computerZoneAt(July2030).utcOffsetMinutes, 345);
 }
 
 TEST(UtcOffsetText, WritesHoursAndMinutes)
 {
-    EXPECT_EQ(UtcOffsetText(0), "UTC+0:00");
-    EXPECT_EQ(UtcOffsetText(-360), "UTC-6:00");
-    EXPECT_EQ(UtcOffsetText(345), "UTC+5:45");
-    EXPECT_EQ(UtcOffsetText(-570), "UTC-9:30");
-    EXPECT_EQ(UtcOffsetText(765), "UTC+12:45");
+    EXPECT_EQ(utcOffsetText(0), "UTC+0:00");
+    EXPECT_EQ(utcOffsetText(-360), "UTC-6:00");
+    EXPECT_EQ(utcOffsetText(345), "UTC+5:45");
+    EXPECT_EQ(utcOffsetText(-570), "UTC-9:30");
+    EXPECT_EQ(utcOffsetText(765), "UTC+12:45");
 }
 
 } // namespace

@@ -10,14 +10,14 @@
 namespace zonaro::dat {
 namespace {
 
-[[noreturn]] void Fail(const std::filesystem::path& path, int error)
+[[noreturn]] void fail(const std::filesystem::path& path, int error)
 {
     throw FileError(path.string(), std::strerror(error));
 }
 
 // A new file beside the final one; O_EXCL so that nothing already there is
 // ever overwritten. The mode lets the umask decide, as for any new file.
-int CreateTemporary(const std::filesystem::path& final, std::filesystem::path& temporary)
+int createTemporary(const std::filesystem::path& final, std::filesystem::path& temporary)
 {
     for (int attempt = 0;; ++attempt) {
         std::string name = ".";
@@ -29,11 +29,11 @@ int CreateTemporary(const std::filesystem::path& final, std::filesystem::path& t
         if (fd >= 0)
             return fd;
         if (errno != EEXIST || attempt >= 100)
-            Fail(temporary, errno);
+            fail(temporary, errno);
     }
 }
 
-void WriteAll(int fd, const std::filesystem::path& path, const std::string& bytes)
+void writeAll(int fd, const std::filesystem::path& path, const std::string& bytes)
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -41,12 +41,12 @@ void WriteAll(int fd, const std::filesystem::path& path, const std::string& byte
         if (wrote < 0) {
             if (errno == EINTR)
                 continue;
-            Fail(path, errno);
+            fail(path, errno);
         }
         done += static_cast<std::size_t>(wrote);
     }
     if (::fsync(fd) != 0)
-        Fail(path, errno);
+        fail(path, errno);
 }
 
 // Removes the temporaries that are still there when it goes out of scope.
@@ -54,34 +54,34 @@ class Temporaries {
 public:
     ~Temporaries()
     {
-        for (const auto& path : paths_)
+        for (const auto& path : m_paths)
             ::unlink(path.c_str());
     }
-    void Add(const std::filesystem::path& path)
+    void add(const std::filesystem::path& path)
     {
         if (!path.empty())
-            paths_.push_back(path);
+            m_paths.push_back(path);
     }
     // A temporary that has become one of the final files.
-    void Forget(const std::filesystem::path& path)
+    void forget(const std::filesystem::path& path)
     {
-        std::erase(paths_, path);
+        std::erase(m_paths, path);
     }
 
 private:
-    std::vector<std::filesystem::path> paths_;
+    std::vector<std::filesystem::path> m_paths;
 };
 
 // Where a file is to be written: a link is written where it finally points,
 // and the link stays. Anything there that is not a regular file (a folder,
 // a device, a FIFO) is refused before any file is replaced.
-std::filesystem::path WritableTarget(const std::filesystem::path& path)
+std::filesystem::path writableTarget(const std::filesystem::path& path)
 {
     std::error_code error;
     std::filesystem::path target = path;
     for (int hops = 0; std::filesystem::is_symlink(target, error); ++hops) {
         if (hops >= 40)
-            Fail(path, ELOOP);
+            fail(path, ELOOP);
         const auto next = std::filesystem::read_symlink(target, error);
         if (error)
             throw FileError(target.string(), error.message());
@@ -98,7 +98,7 @@ std::filesystem::path WritableTarget(const std::filesystem::path& path)
 
 // A hard link to the file that a rename is about to replace, so that the
 // rename can be undone; none when there is no file yet.
-std::filesystem::path KeepOldFile(const std::filesystem::path& final)
+std::filesystem::path keepOldFile(const std::filesystem::path& final)
 {
     if (::access(final.c_str(), F_OK) != 0)
         return {};
@@ -111,13 +111,13 @@ std::filesystem::path KeepOldFile(const std::filesystem::path& final)
         if (::link(final.c_str(), kept.c_str()) == 0)
             return kept;
         if (errno != EEXIST || attempt >= 100)
-            Fail(kept, errno);
+            fail(kept, errno);
     }
 }
 
 } // namespace
 
-void WriteFilesAtomically(const std::filesystem::path& dir, const std::vector<OutputFile>& files)
+void writeFilesAtomically(const std::filesystem::path& dir, const std::vector<OutputFile>& files)
 {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
@@ -126,23 +126,23 @@ void WriteFilesAtomically(const std::filesystem::path& dir, const std::vector<Ou
 
     std::vector<std::filesystem::path> finals;
     for (const OutputFile& file : files)
-        finals.push_back(WritableTarget(dir / file.name));
+        finals.push_back(writableTarget(dir / file.name));
 
     Temporaries temporaries;
     std::vector<std::filesystem::path> written;
     for (const auto& final : finals) {
         const OutputFile& file = files[written.size()];
         std::filesystem::path temporary;
-        const int fd = CreateTemporary(final, temporary);
-        temporaries.Add(temporary);
+        const int fd = createTemporary(final, temporary);
+        temporaries.add(temporary);
         try {
-            WriteAll(fd, temporary, file.bytes);
+            writeAll(fd, temporary, file.bytes);
         } catch (...) {
             ::close(fd);
             throw;
         }
         if (::close(fd) != 0)
-            Fail(temporary, errno);
+            fail(temporary, errno);
         written.push_back(temporary);
     }
 
@@ -163,21 +163,21 @@ void WriteFilesAtomically(const std::filesystem::path& dir, const std::vector<Ou
     for (std::size_t i = 0; i < finals.size(); ++i) {
         std::filesystem::path kept;
         try {
-            kept = KeepOldFile(finals[i]);
+            kept = keepOldFile(finals[i]);
         } catch (...) {
             undo();
             throw;
         }
-        temporaries.Add(kept);
+        temporaries.add(kept);
         if (::rename(written[i].c_str(), finals[i].c_str()) != 0) {
             const int reason = errno;
             undo();
-            Fail(finals[i], reason);
+            fail(finals[i], reason);
         }
         replaced.push_back({finals[i], kept});
     }
     for (const auto& path : written)
-        temporaries.Forget(path);
+        temporaries.forget(path);
 }
 
 } // namespace zonaro::dat

@@ -20,6 +20,6 @@ struct OutputFile {
 // were already replaced get their old contents back, and FileError is
 // raised: the set is replaced whole or not at all. dir is created when it
 // does not exist.
-void WriteFilesAtomically(const std::filesystem::path& dir, const std::vector<OutputFile>& files);
+void writeFilesAtomically(const std::filesystem::path& dir, const std::vector<OutputFile>& files);
 
 } // namespace zonaro::dat

@@ -19,51 +19,51 @@ struct DataFilePlan {
     std::vector<const SourcePlace*> places;
 };
 
-bool SortsBefore(const SourcePlace* a, const SourcePlace* b)
+bool sortsBefore(const SourcePlace* a, const SourcePlace* b)
 {
     return CompareLocation(a->region, a->city, b->region, b->city) < 0;
 }
 
-bool CompareEqual(const SourcePlace* a, const SourcePlace* b)
+bool compareEqual(const SourcePlace* a, const SourcePlace* b)
 {
     return CompareLocation(a->region, a->city, b->region, b->city) == 0;
 }
 
-std::string KeyOf(const SourcePlace& place)
+std::string keyOf(const SourcePlace& place)
 {
-    return place.source + "|" + ShownName(place.region) + "|" + ShownName(place.city);
+    return place.source + "|" + shownName(place.region) + "|" + shownName(place.city);
 }
 
 // Sorts into the order the lookup relies on and names every place that
 // compares equal to one before it. The sort is stable and the order total
 // once such pairs are refused, so the output depends on the set of places
 // alone and not on their order in the list.
-void SortAndFindEqualPairs(DataFilePlan& plan, const std::string& sourcePath,
+void sortAndFindEqualPairs(DataFilePlan& plan, const std::string& sourcePath,
                            std::vector<SourceFault>& faults)
 {
-    std::stable_sort(plan.places.begin(), plan.places.end(), SortsBefore);
+    std::stable_sort(plan.places.begin(), plan.places.end(), sortsBefore);
     for (std::size_t i = 1; i < plan.places.size(); ++i) {
         const SourcePlace* earlier = plan.places[i - 1];
         const SourcePlace* later = plan.places[i];
-        if (!CompareEqual(earlier, later))
+        if (!compareEqual(earlier, later))
             continue;
         if (later->line < earlier->line)
             std::swap(earlier, later);
         faults.push_back({later->line, sourcePath + ":" + std::to_string(later->line) + ": " +
-                                           KeyOf(*later) + " compares equal to " +
-                                           KeyOf(*earlier) + " on line " +
+                                           keyOf(*later) + " compares equal to " +
+                                           keyOf(*earlier) + " on line " +
                                            std::to_string(earlier->line) +
                                            " (the case of a to z does not count)"});
     }
 }
 
-std::string FileBytes(const DataFilePlan& plan)
+std::string fileBytes(const DataFilePlan& plan)
 {
     std::string bytes;
     bytes.reserve(plan.places.size() * LocationRecordSize);
     for (const SourcePlace* place : plan.places) {
         const auto record =
-            EncodeLocationRecord(place->city, place->region, place->offset, place->rule);
+            encodeLocationRecord(place->city, place->region, place->offset, place->rule);
         bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
     }
     return bytes;
@@ -71,12 +71,12 @@ std::string FileBytes(const DataFilePlan& plan)
 
 } // namespace
 
-int RunBuild(const Arguments& arguments)
+int runBuild(const Arguments& arguments)
 {
-    return BuildDataFiles(ReadSourceCsv(arguments[0]), arguments[0], arguments[1]);
+    return buildDataFiles(readSourceCsv(arguments[0]), arguments[0], arguments[1]);
 }
 
-int BuildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir)
+int buildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir)
 {
     DataFilePlan plans[] = {{"USA", "USA.DAT", {}}, {"WORLD", "WORLD.DAT", {}}};
     for (const SourcePlace& place : list.places)
@@ -86,7 +86,7 @@ int BuildDataFiles(SourceList list, const std::string& sourcePath, const std::st
 
     std::vector<SourceFault> faults = std::move(list.faults);
     for (DataFilePlan& plan : plans)
-        SortAndFindEqualPairs(plan, sourcePath, faults);
+        sortAndFindEqualPairs(plan, sourcePath, faults);
     // The clock cannot start with an empty data file: its lookups there read
     // beyond the end. A list whose header was refused was not read at all.
     const bool headerRead = std::none_of(faults.begin(), faults.end(),
@@ -111,8 +111,8 @@ int BuildDataFiles(SourceList list, const std::string& sourcePath, const std::st
 
     std::vector<OutputFile> files;
     for (const DataFilePlan& plan : plans)
-        files.push_back({plan.fileName, FileBytes(plan)});
-    WriteFilesAtomically(outDir, files);
+        files.push_back({plan.fileName, fileBytes(plan)});
+    writeFilesAtomically(outDir, files);
     for (const DataFilePlan& plan : plans)
         std::printf("%s: %zu records\n", plan.fileName, plan.places.size());
     return ExitOk;

@@ -10,6 +10,6 @@ namespace zonaro::dat {
 // Sorts, refuses equal pairs, and replaces OUTDIR's USA.DAT and WORLD.DAT
 // together; returns the exit code. Faults are reported on stderr and leave
 // the folder untouched.
-int BuildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir);
+int buildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir);
 
 } // namespace zonaro::dat

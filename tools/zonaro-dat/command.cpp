@@ -8,7 +8,7 @@
 namespace zonaro::dat {
 namespace {
 
-std::optional<int64_t>& GivenMoment()
+std::optional<int64_t>& givenMoment()
 {
     static std::optional<int64_t> moment;
     return moment;
@@ -16,21 +16,21 @@ std::optional<int64_t>& GivenMoment()
 
 } // namespace
 
-std::string ShownName(const std::string& storedName)
+std::string shownName(const std::string& storedName)
 {
-    return Cp1252ToUtf8(storedName);
+    return cp1252ToUtf8(storedName);
 }
 
-int64_t FitMoment()
+int64_t fitMoment()
 {
-    if (GivenMoment())
-        return *GivenMoment();
+    if (givenMoment())
+        return *givenMoment();
     return static_cast<int64_t>(std::time(nullptr));
 }
 
-void SetFitMoment(int64_t unixSeconds)
+void setFitMoment(int64_t unixSeconds)
 {
-    GivenMoment() = unixSeconds;
+    givenMoment() = unixSeconds;
 }
 
 } // namespace zonaro::dat

@@ -42,31 +42,31 @@ public:
 // Runs work and puts the file's name in front of an I/O error from it that
 // does not name its file itself.
 template <typename Work>
-auto OnFile(const std::string& path, Work work) -> decltype(work())
+auto onFile(const std::string& path, Work work) -> decltype(work())
 {
     try {
         return work();
     } catch (const EInOutError& error) {
-        if (!error.Path.empty())
+        if (!error.path.empty())
             throw;
-        throw FileError(path, error.Message());
+        throw FileError(path, error.message());
     }
 }
 
 // A name from a data file (Windows-1252 bytes) as UTF-8 for the terminal.
-std::string ShownName(const std::string& storedName);
+std::string shownName(const std::string& storedName);
 
-int RunBuild(const Arguments& arguments);
-int RunList(const Arguments& arguments);
-int RunLookup(const Arguments& arguments);
-int RunCheck(const Arguments& arguments);
-int RunVerify(const Arguments& arguments);   // verify.cpp
-int RunFit(const Arguments& arguments);      // fit.cpp
-int RunRefresh(const Arguments& arguments);  // refresh.cpp
+int runBuild(const Arguments& arguments);
+int runList(const Arguments& arguments);
+int runLookup(const Arguments& arguments);
+int runCheck(const Arguments& arguments);
+int runVerify(const Arguments& arguments);   // verify.cpp
+int runFit(const Arguments& arguments);      // fit.cpp
+int runRefresh(const Arguments& arguments);  // refresh.cpp
 
 // The moment that fit, verify and refresh work from: the --now option, or
 // else the system clock (Unix seconds).
-int64_t FitMoment();
-void SetFitMoment(int64_t unixSeconds);
+int64_t fitMoment();
+void setFitMoment(int64_t unixSeconds);
 
 } // namespace zonaro::dat

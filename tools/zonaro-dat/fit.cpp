@@ -12,7 +12,7 @@
 
 namespace zonaro {
 
-void FitZones(std::istream& zones, ClockModel& model, std::ostream& out) {
+void fitZones(std::istream& zones, ClockModel& model, std::ostream& out) {
     std::string zone;
     int line = 0;
     while (std::getline(zones, zone)) {
@@ -22,24 +22,24 @@ void FitZones(std::istream& zones, ClockModel& model, std::ostream& out) {
         int badOffset = 0;
         std::optional<ZoneFit> fit;
         try {
-            fit = FitZoneNamed(zone, model, &badOffset);
+            fit = fitZoneNamed(zone, model, &badOffset);
         } catch (const Exception& error) {
-            throw Exception("standard input:" + std::to_string(line) + ": " + error.Message());
+            throw Exception("standard input:" + std::to_string(line) + ": " + error.message());
         }
         if (fit) {
             out << zone << '\t' << fit->offset << '\t' << fit->rule << '\t' << fit->agreeingHours
                 << '\t' << fit->hours << '\n';
         } else {
-            out << zone << "\t-\t" << FormatUtcOffset(badOffset) << '\n';
+            out << zone << "\t-\t" << formatUtcOffset(badOffset) << '\n';
         }
     }
 }
 
 namespace dat {
 
-int RunFit(const Arguments&) {
-    ClockModel model(TwelveMonthsFrom(FitMoment()));
-    FitZones(std::cin, model, std::cout);
+int runFit(const Arguments&) {
+    ClockModel model(twelveMonthsFrom(fitMoment()));
+    fitZones(std::cin, model, std::cout);
     return ExitOk;
 }
 

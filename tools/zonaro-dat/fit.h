@@ -10,6 +10,6 @@ namespace zonaro {
 // One line out per zone name in: ZONE<TAB>OFFSET<TAB>RULE<TAB>AGREEING
 // HOURS<TAB>HOURS, or ZONE<TAB>-<TAB>OFFSET for a zone that keeps no offset
 // a record can hold (not a whole number of six minutes).
-void FitZones(std::istream& zones, ClockModel& model, std::ostream& out);
+void fitZones(std::istream& zones, ClockModel& model, std::ostream& out);
 
 }  // namespace zonaro

@@ -9,10 +9,10 @@
 
 namespace zonaro::dat {
 
-int RunLookup(const Arguments& arguments)
+int runLookup(const Arguments& arguments)
 {
     const std::filesystem::path dir = arguments[0];
-    const auto key = Utf8ToCp1252(arguments[1]);
+    const auto key = utf8ToCp1252(arguments[1]);
     if (!key)
         throw UsageError("KEY is not valid UTF-8 or holds a character that Windows-1252 lacks");
 
@@ -21,20 +21,20 @@ int RunLookup(const Arguments& arguments)
     const std::string usaPath = (dir / "USA.DAT").string();
     data_file worldFile;
     data_file usaFile;
-    OnFile(worldPath, [&] { OpenDataFile(worldPath, worldFile); });
-    OnFile(usaPath, [&] { OpenDataFile(usaPath, usaFile); });
+    onFile(worldPath, [&] { OpenDataFile(worldPath, worldFile); });
+    onFile(usaPath, [&] { OpenDataFile(usaPath, usaFile); });
 
     data_obj slot;
-    OnFile(KeyChoosesWorldFile(*key) ? worldPath : usaPath,
+    onFile(keyChoosesWorldFile(*key) ? worldPath : usaPath,
            [&] { LookupLocation(*key, slot, worldFile, usaFile); });
-    OnFile(worldPath, [&] { CloseDataFile(worldFile); });
-    OnFile(usaPath, [&] { CloseDataFile(usaFile); });
+    onFile(worldPath, [&] { CloseDataFile(worldFile); });
+    onFile(usaPath, [&] { CloseDataFile(usaFile); });
 
     if (slot.region.empty()) {
         std::printf("not found\n");
         return ExitNegative;
     }
-    std::printf("%s\t%s\t%d\t%d\n", ShownName(slot.region).c_str(), ShownName(slot.city).c_str(),
+    std::printf("%s\t%s\t%d\t%d\n", shownName(slot.region).c_str(), shownName(slot.city).c_str(),
                 static_cast<int>(slot.utc_offset), slot.dst_rule);
     return ExitOk;
 }

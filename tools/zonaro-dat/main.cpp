@@ -16,19 +16,19 @@ namespace {
 // A new command is one file with its Run function and one line here.
 constexpr Command Commands[] = {
     {"build", "SOURCE.csv OUTDIR", 2,
-     "write USA.DAT and WORLD.DAT into OUTDIR from a list of places", RunBuild},
-    {"list", "FILE", 1, "print every record of a data file", RunList},
+     "write USA.DAT and WORLD.DAT into OUTDIR from a list of places", runBuild},
+    {"list", "FILE", 1, "print every record of a data file", runList},
     {"lookup", "DIR KEY", 2,
-     "resolve a location key against DIR/WORLD.DAT and DIR/USA.DAT", RunLookup},
-    {"check", "DIR", 1, "report faults in DIR/WORLD.DAT and DIR/USA.DAT", RunCheck},
+     "resolve a location key against DIR/WORLD.DAT and DIR/USA.DAT", runLookup},
+    {"check", "DIR", 1, "report faults in DIR/WORLD.DAT and DIR/USA.DAT", runCheck},
     {"refresh", "SOURCE.csv DIR", 2,
-     "fit every place to the tz database and replace DIR's USA.DAT and WORLD.DAT", RunRefresh},
+     "fit every place to the tz database and replace DIR's USA.DAT and WORLD.DAT", runRefresh},
     {"verify", "SOURCE.csv", 1, "check each place's offset and rule against the tz database",
-     RunVerify},
-    {"fit", "", 0, "offset and rule for each zone read from stdin", RunFit},
+     runVerify},
+    {"fit", "", 0, "offset and rule for each zone read from stdin", runFit},
 };
 
-const Command* FindCommand(std::string_view name)
+const Command* findCommand(std::string_view name)
 {
     for (const Command& command : Commands)
         if (name == command.name)
@@ -36,7 +36,7 @@ const Command* FindCommand(std::string_view name)
     return nullptr;
 }
 
-void PrintUsage(std::FILE* to)
+void printUsage(std::FILE* to)
 {
     std::fputs("usage: zonaro-dat COMMAND ARGUMENTS...\n\ncommands:\n", to);
     for (const Command& command : Commands) {
@@ -62,42 +62,42 @@ void PrintUsage(std::FILE* to)
         to);
 }
 
-int UsageFailure(const std::string& message)
+int usageFailure(const std::string& message)
 {
     std::fprintf(stderr, "zonaro-dat: %s\n", message.c_str());
-    PrintUsage(stderr);
+    printUsage(stderr);
     return ExitFailure;
 }
 
-int Run(int argc, char** argv)
+int run(int argc, char** argv)
 {
     if (argc < 2)
-        return UsageFailure("no command given");
+        return usageFailure("no command given");
     const std::string_view name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
-        PrintUsage(stdout);
+        printUsage(stdout);
         return ExitOk;
     }
-    const Command* command = FindCommand(name);
+    const Command* command = findCommand(name);
     if (command == nullptr)
-        return UsageFailure("unknown command '" + std::string(name) + "'");
+        return usageFailure("unknown command '" + std::string(name) + "'");
     Arguments arguments(argv + 2, argv + argc);
     if (!arguments.empty() && arguments.front().starts_with("--now=")) {
         const std::string value = arguments.front().substr(6);
-        if (command->run != RunRefresh && command->run != RunVerify && command->run != RunFit)
-            return UsageFailure(std::string(command->name) + " takes no --now");
-        const auto moment = ParseMoment(value);
+        if (command->run != runRefresh && command->run != runVerify && command->run != runFit)
+            return usageFailure(std::string(command->name) + " takes no --now");
+        const auto moment = parseMoment(value);
         if (!moment)
-            return UsageFailure("--now must be YYYY-MM-DDTHH:MMZ or @UNIXSECONDS, not '" + value + "'");
-        SetFitMoment(*moment);
+            return usageFailure("--now must be YYYY-MM-DDTHH:MMZ or @UNIXSECONDS, not '" + value + "'");
+        setFitMoment(*moment);
         arguments.erase(arguments.begin());
     }
     if (static_cast<int>(arguments.size()) != command->argumentCount)
-        return UsageFailure(std::string(command->name) + " takes " + command->arguments);
+        return usageFailure(std::string(command->name) + " takes " + command->arguments);
     try {
         return command->run(arguments);
     } catch (const UsageError& error) {
-        return UsageFailure(error.Message());
+        return usageFailure(error.message());
     } catch (const std::exception& error) {
         std::fflush(stdout);
         std::fprintf(stderr, "zonaro-dat: %s\n", error.what());
@@ -114,7 +114,7 @@ int main(int argc, char** argv)
     // that keeps UTC: its year is that hour's UTC year. The tool shows no
     // local time of its own.
     ::setenv("TZ", "UTC", 1);
-    const int code = zonaro::dat::Run(argc, argv);
+    const int code = zonaro::dat::run(argc, argv);
     // Output that did not reach its file (a full disk, /dev/full, a closed
     // pipe) is a failure to answer, whatever the command found.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

@@ -20,7 +20,7 @@ struct FitSummary {
 
 // Every place gets its zone's offset and rule in place of the list's own.
 // A zone that no record can hold is an error: the files stay as they were.
-FitSummary FitList(SourceList& list, ClockModel& model)
+FitSummary fitList(SourceList& list, ClockModel& model)
 {
     std::map<std::string, ZoneFit> fits;
     FitSummary summary;
@@ -28,11 +28,11 @@ FitSummary FitList(SourceList& list, ClockModel& model)
         auto fit = fits.find(place.zone);
         if (fit == fits.end()) {
             int unrepresentable = 0;
-            const std::optional<ZoneFit> found = FitZoneNamed(place.zone, model, &unrepresentable);
+            const std::optional<ZoneFit> found = fitZoneNamed(place.zone, model, &unrepresentable);
             if (!found)
                 throw Exception("line " + std::to_string(place.line) + ": zone " + place.zone +
                                 " keeps offsets that no record can hold (" +
-                                FormatUtcOffset(unrepresentable) + ")");
+                                formatUtcOffset(unrepresentable) + ")");
             fit = fits.emplace(place.zone, *found).first;
         }
         place.offset = fit->second.offset;
@@ -47,20 +47,20 @@ FitSummary FitList(SourceList& list, ClockModel& model)
 
 } // namespace
 
-int RunRefresh(const Arguments& arguments)
+int runRefresh(const Arguments& arguments)
 {
     const std::string& sourcePath = arguments[0];
-    SourceList list = ReadSourceCsv(sourcePath);
-    ClockModel model(TwelveMonthsFrom(FitMoment()));
+    SourceList list = readSourceCsv(sourcePath);
+    ClockModel model(twelveMonthsFrom(fitMoment()));
     std::optional<FitSummary> summary;
     if (list.faults.empty())
-        summary = FitList(list, model);
-    const int code = BuildDataFiles(std::move(list), sourcePath, arguments[1]);
+        summary = fitList(list, model);
+    const int code = buildDataFiles(std::move(list), sourcePath, arguments[1]);
     if (code == ExitOk && summary) {
-        const FitWindow& window = model.Window();
+        const FitWindow& window = model.window();
         std::printf("fitted to %s for %s to %s: %.3f%% of place-hours agree\n",
-                    TzDatabaseDir().c_str(), FormatMoment(window.start).c_str(),
-                    FormatMoment(window.HourAt(window.hours)).c_str(),
+                    tzDatabaseDir().c_str(), formatMoment(window.start).c_str(),
+                    formatMoment(window.hourAt(window.hours)).c_str(),
                     summary->hours == 0 ? 100.0 : 100.0 * summary->agreeingHours / summary->hours);
         for (const std::string& zone : summary->wrongAtStart)
             std::printf("%s: not right at this moment (a switch of its law is near, or no record "

@@ -18,7 +18,7 @@ constexpr int MaxOffset = MaxSourceOffset;
 
 // C0 controls, DEL, and the five bytes that Windows-1252 leaves undefined
 // (they convert to the C1 controls of the same value).
-bool IsControl(unsigned char byte)
+bool isControl(unsigned char byte)
 {
     return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
            byte == 0x90 || byte == 0x9D;
@@ -26,7 +26,7 @@ bool IsControl(unsigned char byte)
 
 // A field as a report echoes it: a field of megabytes would flood the
 // terminal, so it is cut, and never inside a UTF-8 sequence.
-std::string Echo(std::string_view field)
+std::string echo(std::string_view field)
 {
     constexpr std::size_t Shown = 60;
     if (field.size() <= Shown)
@@ -38,7 +38,7 @@ std::string Echo(std::string_view field)
 }
 
 // An optional sign and decimal digits: "-60", "+55", "0".
-std::optional<int> ParseInteger(std::string_view text)
+std::optional<int> parseInteger(std::string_view text)
 {
     // from_chars takes a '-' but no '+'; one '+' is dropped here, and only
     // when digits follow, so that "+-60" is no number.
@@ -54,19 +54,19 @@ std::optional<int> ParseInteger(std::string_view text)
 
 class RowReader {
 public:
-    RowReader(std::string path, SourceList& list) : path_(std::move(path)), list_(list) {}
+    RowReader(std::string path, SourceList& list) : m_path(std::move(path)), m_list(list) {}
 
-    void Read(int line, std::string_view text)
+    void read(int line, std::string_view text)
     {
-        line_ = line;
-        faulty_ = false;
-        const auto fields = SplitCsvLine(text);
+        m_line = line;
+        m_faulty = false;
+        const auto fields = splitCsvLine(text);
         if (!fields) {
-            Fault("a quote is not closed, or text follows a closing quote");
+            fault("a quote is not closed, or text follows a closing quote");
             return;
         }
         if (fields->size() != 6) {
-            Fault("expected 6 fields (" + std::string(SourceHeader) + "), found " +
+            fault("expected 6 fields (" + std::string(SourceHeader) + "), found " +
                   std::to_string(fields->size()));
             return;
         }
@@ -74,69 +74,69 @@ public:
         place.line = line;
         place.source = (*fields)[0];
         if (place.source != "USA" && place.source != "WORLD")
-            Fault("source \"" + Echo(place.source) + "\" is neither USA nor WORLD");
-        place.region = Name("region", (*fields)[1]);
-        place.city = Name("city", (*fields)[2]);
-        place.offset = Offset((*fields)[3]);
-        place.rule = Rule((*fields)[4]);
+            fault("source \"" + echo(place.source) + "\" is neither USA nor WORLD");
+        place.region = name("region", (*fields)[1]);
+        place.city = name("city", (*fields)[2]);
+        place.offset = offset((*fields)[3]);
+        place.rule = rule((*fields)[4]);
         place.zone = (*fields)[5];
-        if (!faulty_)
-            list_.places.push_back(std::move(place));
+        if (!m_faulty)
+            m_list.places.push_back(std::move(place));
     }
 
-    void Fault(const std::string& message)
+    void fault(const std::string& message)
     {
-        faulty_ = true;
-        list_.faults.push_back({line_, path_ + ":" + std::to_string(line_) + ": " + message});
+        m_faulty = true;
+        m_list.faults.push_back({m_line, m_path + ":" + std::to_string(m_line) + ": " + message});
     }
 
 private:
-    std::string Name(const char* what, const std::string& utf8)
+    std::string name(const char* what, const std::string& utf8)
     {
-        const auto bytes = Utf8ToCp1252(utf8);
+        const auto bytes = utf8ToCp1252(utf8);
         if (!bytes) {
-            Fault(std::string(what) + " \"" + Echo(utf8) +
+            fault(std::string(what) + " \"" + echo(utf8) +
                   "\" is not valid UTF-8 or holds a character that Windows-1252 lacks");
             return {};
         }
-        if (const auto fault = NameFault(*bytes)) {
-            Fault(std::string(what) + " \"" + Echo(utf8) + "\" " + *fault);
+        if (const auto problem = nameFault(*bytes)) {
+            fault(std::string(what) + " \"" + echo(utf8) + "\" " + *problem);
             return {};
         }
         return *bytes;
     }
 
-    int16_t Offset(const std::string& text)
+    int16_t offset(const std::string& text)
     {
-        const auto value = ParseInteger(text);
+        const auto value = parseInteger(text);
         if (!value || *value < MinOffset || *value > MaxOffset) {
-            Fault("offset \"" + Echo(text) + "\" is not a whole number of tenths of an hour from " +
+            fault("offset \"" + echo(text) + "\" is not a whole number of tenths of an hour from " +
                   std::to_string(MinOffset) + " to " + std::to_string(MaxOffset));
             return 0;
         }
         return static_cast<int16_t>(*value);
     }
 
-    int16_t Rule(const std::string& text)
+    int16_t rule(const std::string& text)
     {
-        const auto value = ParseInteger(text);
+        const auto value = parseInteger(text);
         if (!value || *value < INT16_MIN || *value > INT16_MAX ||
-            !IsDefinedRuleCode(static_cast<int16_t>(*value))) {
-            Fault("rule \"" + Echo(text) + "\" is not a defined daylight-saving rule code");
+            !isDefinedRuleCode(static_cast<int16_t>(*value))) {
+            fault("rule \"" + echo(text) + "\" is not a defined daylight-saving rule code");
             return 0;
         }
         return static_cast<int16_t>(*value);
     }
 
-    std::string path_;
-    SourceList& list_;
-    int line_ = 0;
-    bool faulty_ = false;
+    std::string m_path;
+    SourceList& m_list;
+    int m_line = 0;
+    bool m_faulty = false;
 };
 
 } // namespace
 
-std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line)
+std::optional<std::vector<std::string>> splitCsvLine(std::string_view line)
 {
     std::vector<std::string> fields;
     std::size_t pos = 0;
@@ -173,7 +173,7 @@ std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line)
     }
 }
 
-std::optional<std::string> NameFault(const std::string& name)
+std::optional<std::string> nameFault(const std::string& name)
 {
     if (name.empty())
         return "is empty";
@@ -192,13 +192,13 @@ std::optional<std::string> NameFault(const std::string& name)
             return "holds a TAB";
         if (byte == '|')
             return "holds a \"|\", which a location key cannot name";
-        if (IsControl(byte))
+        if (isControl(byte))
             return "holds a control character";
     }
     return std::nullopt;
 }
 
-SourceList ReadSourceCsv(const std::string& path)
+SourceList readSourceCsv(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -232,7 +232,7 @@ SourceList ReadSourceCsv(const std::string& path)
         }
         if (text.empty())
             continue;
-        rows.Read(line, text);
+        rows.read(line, text);
     }
     if (in.bad())
         throw FileError(path, std::string("read failed: ") + std::strerror(errno));

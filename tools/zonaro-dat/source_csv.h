@@ -37,14 +37,14 @@ struct SourceList {
 
 // Reads and checks every row; a row with a fault is left out and named in
 // faults. Raises FileError when the file cannot be read.
-SourceList ReadSourceCsv(const std::string& path);
+SourceList readSourceCsv(const std::string& path);
 
 // The fields of one CSV line. A field may be quoted ("a, b"), with "" for a
 // quote inside. nullopt for a quote that is not closed or stray text after a
 // closing quote.
-std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line);
+std::optional<std::vector<std::string>> splitCsvLine(std::string_view line);
 
 // Why a name (Windows-1252) cannot go into a record, or nullopt when it can.
-std::optional<std::string> NameFault(const std::string& name);
+std::optional<std::string> nameFault(const std::string& name);
 
 } // namespace zonaro::dat

@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::size_t WorstShown = 20;
 
-std::string Percent(double share) {
+std::string percent(double share) {
     char text[32];
     std::snprintf(text, sizeof text, "%.3f%%", share * 100.0);
     return text;
@@ -22,37 +22,37 @@ std::string Percent(double share) {
 
 }  // namespace
 
-std::vector<PlaceModel> PlaceModels(const dat::SourceList& list) {
+std::vector<PlaceModel> placeModels(const dat::SourceList& list) {
     std::vector<PlaceModel> places;
     places.reserve(list.places.size());
     for (const dat::SourcePlace& p : list.places) {
         places.push_back(PlaceModel{
-            p.source + "|" + Cp1252ToUtf8(p.region) + "|" + Cp1252ToUtf8(p.city), p.zone,
+            p.source + "|" + cp1252ToUtf8(p.region) + "|" + cp1252ToUtf8(p.city), p.zone,
             p.offset, p.rule});
     }
     return places;
 }
 
-void PrintVerification(const Verification& verification, const FitWindow& window,
+void printVerification(const Verification& verification, const FitWindow& window,
                        std::ostream& out) {
-    out << FormatMoment(window.start) << " to " << FormatMoment(window.HourAt(window.hours))
+    out << formatMoment(window.start) << " to " << formatMoment(window.hourAt(window.hours))
         << " (" << window.hours << " hours): " << verification.agreeingHours << " of " << verification.hours
-        << " place-hours agree (" << Percent(verification.Share()) << "), "
+        << " place-hours agree (" << percent(verification.share()) << "), "
         << verification.places.size() << " places\n";
     std::size_t wrong = 0;
     for (const PlaceAgreement& p : verification.places) wrong += p.rightAtStart ? 0 : 1;
     out << "Places wrong at the start: " << wrong << "\n";
     out << "Places that agree least:\n";
-    for (const PlaceAgreement& p : verification.Worst(WorstShown)) {
-        out << Percent(p.Share()) << '\t' << p.place.key << '\t' << p.place.zone << '\t'
+    for (const PlaceAgreement& p : verification.worst(WorstShown)) {
+        out << percent(p.share()) << '\t' << p.place.key << '\t' << p.place.zone << '\t'
             << p.place.offset << '\t' << p.place.rule << '\n';
     }
 }
 
 namespace dat {
 
-int RunVerify(const Arguments& arguments) {
-    const SourceList list = ReadSourceCsv(arguments[0]);
+int runVerify(const Arguments& arguments) {
+    const SourceList list = readSourceCsv(arguments[0]);
     if (!list.faults.empty()) {
         std::fflush(stdout);
         for (const SourceFault& fault : list.faults) std::fprintf(stderr, "%s\n", fault.text.c_str());
@@ -62,7 +62,7 @@ int RunVerify(const Arguments& arguments) {
     // work is done.
     int unknownZones = 0;
     for (const SourcePlace& place : list.places) {
-        if (!ZoneIsKnown(place.zone)) {
+        if (!zoneIsKnown(place.zone)) {
             ++unknownZones;
             std::fprintf(stderr, "%s:%d: unknown time zone '%s'\n", arguments[0].c_str(), place.line,
                          place.zone.c_str());
@@ -70,8 +70,8 @@ int RunVerify(const Arguments& arguments) {
     }
     if (unknownZones > 0)
         return ExitFailure;
-    ClockModel model(TwelveMonthsFrom(FitMoment()));
-    PrintVerification(VerifyPlaces(PlaceModels(list), model), model.Window(), std::cout);
+    ClockModel model(twelveMonthsFrom(fitMoment()));
+    printVerification(verifyPlaces(placeModels(list), model), model.window(), std::cout);
     return ExitOk;
 }
 

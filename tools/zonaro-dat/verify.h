@@ -11,10 +11,10 @@ namespace zonaro {
 
 // The places of a checked place list, keyed by their names as the CSV
 // spells them (UTF-8).
-std::vector<PlaceModel> PlaceModels(const dat::SourceList& list);
+std::vector<PlaceModel> placeModels(const dat::SourceList& list);
 
 // The share of place-hours that agree and the places that agree least.
-void PrintVerification(const Verification& verification, const FitWindow& window,
+void printVerification(const Verification& verification, const FitWindow& window,
                        std::ostream& out);
 
 }  // namespace zonaro

@@ -25,18 +25,18 @@ const std::vector<std::string> DefaultPlacesAtStart{
     "1-Jul-2025 3:30 PM", "1-Jul-2025 4:30 PM", "1-Jul-2025 4:30 PM",
     "1-Jul-2025 3:30 PM", "1-Jul-2025 1:30 PM", "1-Jul-2025 9:30 PM"};
 
-std::vector<std::string> OtherPanels()
+std::vector<std::string> otherPanels()
 {
     std::vector<std::string> faces;
     for (int panel = 1; panel < SlotCount; ++panel)
-        faces.push_back(ProgramTest::DateText(panel).toStdString() + " " +
-                        ProgramTest::TimeText(panel).toStdString());
+        faces.push_back(ProgramTest::dateText(panel).toStdString() + " " +
+                        ProgramTest::timeText(panel).toStdString());
     return faces;
 }
 
-void Tick()
+void tick()
 {
-    frmMain->Timer1Timer(FindComponent<QTimer>(frmMain, "Timer1"));
+    frmMain->Timer1Timer(findComponent<QTimer>(frmMain, "Timer1"));
 }
 
 struct ComputerZoneCase {
@@ -51,33 +51,33 @@ class ComputerZoneTest : public ProgramTest, public ::testing::WithParamInterfac
 
 TEST_P(ComputerZoneTest, PanelZeroIsTheComputersClockAllYearAndTheOthersKeepTheirPlaces)
 {
-    ScopedComputerZone::Set(GetParam().tz);
-    Start();
-    EXPECT_EQ(Caption(0), GetParam().caption);
-    EXPECT_EQ(LocalFace(), ComputerClockFace());
-    EXPECT_EQ(OtherPanels(), DefaultPlacesAtStart);
-    EXPECT_EQ(Settings().find("Local"), std::string::npos) << Settings();
+    ScopedComputerZone::set(GetParam().tz);
+    start();
+    EXPECT_EQ(captionOf(0), GetParam().caption);
+    EXPECT_EQ(localFace(), computerClockFace());
+    EXPECT_EQ(otherPanels(), DefaultPlacesAtStart);
+    EXPECT_EQ(settingsText().find("Local"), std::string::npos) << settingsText();
 
     // Every 61 hours and 7 minutes for a year: each hour of the day, each
     // day of the week, the switch nights' days among them.
-    std::vector<TDateTime> instants;
+    std::vector<DateTime> instants;
     for (int step = 0; step < 144; ++step)
-        instants.push_back(utcTime_ + step * (61.0 / 24 + 7.0 / 1440));
+        instants.push_back(m_utcTime + step * (61.0 / 24 + 7.0 / 1440));
     std::vector<std::vector<std::string>> others;
-    for (const TDateTime instant : instants) {
-        utcTime_ = instant;
-        Tick();
-        ASSERT_EQ(LocalFace(), ComputerClockFace()) << "at UTC " << FormatClockDate(instant) << " "
+    for (const DateTime instant : instants) {
+        m_utcTime = instant;
+        tick();
+        ASSERT_EQ(localFace(), computerClockFace()) << "at UTC " << FormatClockDate(instant) << " "
                                                     << FormatClockTime(instant, true);
-        others.push_back(OtherPanels());
+        others.push_back(otherPanels());
     }
     // The same instants on a computer that keeps UTC: the other panels do
     // not care.
-    ScopedComputerZone::Set("UTC");
+    ScopedComputerZone::set("UTC");
     for (std::size_t i = 0; i < instants.size(); ++i) {
-        utcTime_ = instants[i];
-        Tick();
-        ASSERT_EQ(OtherPanels(), others[i]) << "at UTC " << FormatClockDate(instants[i]) << " "
+        m_utcTime = instants[i];
+        tick();
+        ASSERT_EQ(otherPanels(), others[i]) << "at UTC " << FormatClockDate(instants[i]) << " "
                                             << FormatClockTime(instants[i], true);
     }
 }
@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 using ComputerZoneProgramTest = ProgramTest;
 
-int Minutes(const std::string& face)
+int minutes(const std::string& face)
 {
     // "d-Mon-yyyy h:mm AM"
     const auto space = face.find(' ');
@@ -107,24 +107,24 @@ TEST_F(ComputerZoneProgramTest, OnBerlinsSpringNightOnlyPanelZeroFollowsTheCompu
 {
     // The last Sunday of March of next year; the computer switches in that
     // night, the default places do not (they did weeks before, or later).
-    ScopedComputerZone::Set("Europe/Berlin");
+    ScopedComputerZone::set("Europe/Berlin");
     int year = 0, month = 0, day = 0;
-    DecodeDate(EncodeDate(1970, 1, 1) + static_cast<double>(std::time(nullptr)) / 86400.0, year, month, day);
-    TDateTime sunday = EncodeDate(year + 1, 3, 31);
-    while (DayOfWeek(sunday) != 1)
+    decodeDate(encodeDate(1970, 1, 1) + static_cast<double>(std::time(nullptr)) / 86400.0, year, month, day);
+    DateTime sunday = encodeDate(year + 1, 3, 31);
+    while (dayOfWeek(sunday) != 1)
         sunday -= 1.0;
-    utcTime_ = sunday - 1.5 / 24;  // 22:30 UTC, 23:30 in Berlin
-    Start();
-    std::vector<std::string> before = OtherPanels();
+    m_utcTime = sunday - 1.5 / 24;  // 22:30 UTC, 23:30 in Berlin
+    start();
+    std::vector<std::string> before = otherPanels();
     // 00:30, 01:30, then 03:30 (or 02:30 without the switch) and 04:30 in
     // Berlin: the old clock showed every panel an hour off at 00:30.
     for (const double hoursAfterMidnight : {-0.5, 0.5, 1.5, 2.5}) {
-        utcTime_ = sunday + hoursAfterMidnight / 24;
-        Tick();
-        EXPECT_EQ(LocalFace(), ComputerClockFace()) << hoursAfterMidnight;
-        const std::vector<std::string> now = OtherPanels();
+        m_utcTime = sunday + hoursAfterMidnight / 24;
+        tick();
+        EXPECT_EQ(localFace(), computerClockFace()) << hoursAfterMidnight;
+        const std::vector<std::string> now = otherPanels();
         for (std::size_t i = 0; i < now.size(); ++i) {
-            const int moved = ((Minutes(now[i]) - Minutes(before[i])) % 1440 + 1440) % 1440;
+            const int moved = ((minutes(now[i]) - minutes(before[i])) % 1440 + 1440) % 1440;
             EXPECT_EQ(moved, 60)
                 << "panel " << i + 1 << ": " << before[i] << " then " << now[i];
         }
@@ -134,38 +134,38 @@ TEST_F(ComputerZoneProgramTest, OnBerlinsSpringNightOnlyPanelZeroFollowsTheCompu
 
 TEST_F(ComputerZoneProgramTest, ATravellersComputerIsFollowedFromTheNextMinute)
 {
-    ScopedComputerZone::Set("Europe/Berlin");
-    Start();
-    ASSERT_EQ(Caption(0), "Local Time: CET/CEST");
-    const std::vector<std::string> others = OtherPanels();
+    ScopedComputerZone::set("Europe/Berlin");
+    start();
+    ASSERT_EQ(captionOf(0), "Local Time: CET/CEST");
+    const std::vector<std::string> others = otherPanels();
 
-    ScopedComputerZone::Set("Asia/Kathmandu");
-    SetUtcTime(2025, 7, 1, 20, 31, 0);
-    Tick();
-    EXPECT_EQ(Caption(0), "Local Time: UTC+5:45");
-    EXPECT_EQ(LocalFace(), ComputerClockFace());
-    EXPECT_EQ(TimeText(0), "2:16 AM");
-    EXPECT_EQ(frmMain->PanelToolTip(0),
+    ScopedComputerZone::set("Asia/Kathmandu");
+    setUtcTime(2025, 7, 1, 20, 31, 0);
+    tick();
+    EXPECT_EQ(captionOf(0), "Local Time: UTC+5:45");
+    EXPECT_EQ(localFace(), computerClockFace());
+    EXPECT_EQ(timeText(0), "2:16 AM");
+    EXPECT_EQ(frmMain->panelToolTip(0),
               "UTC+5:45\nThis computer's time zone: Asia/Kathmandu\nStandard time now");
     for (std::size_t i = 0; i < others.size(); ++i)
-        EXPECT_EQ(Minutes(OtherPanels()[i]), (Minutes(others[i]) + 1) % 1440) << "panel " << i + 1;
+        EXPECT_EQ(minutes(otherPanels()[i]), (minutes(others[i]) + 1) % 1440) << "panel " << i + 1;
 }
 
 TEST_F(ComputerZoneProgramTest, AStoredLocalPlaceIsShownFromItsRecordWhateverTheComputersZone)
 {
-    ScopedComputerZone::Set("Europe/Berlin");
-    WriteSettings("[Options]\nLocal=USA|HI|Honolulu\n[Locations]\nLoc1=USA|IL|Park Ridge\n");
-    Start();
-    EXPECT_EQ(Caption(0), "Local: Honolulu - HI");
-    EXPECT_EQ(LocalFace(), "1-Jul-2025|10:30 AM|1-Jul-2025  10:30 AM");
-    EXPECT_TRUE(frmMain->PanelToolTip(0).startsWith("UTC-10:00\n")) << frmMain->PanelToolTip(0).toStdString();
+    ScopedComputerZone::set("Europe/Berlin");
+    writeSettings("[Options]\nLocal=USA|HI|Honolulu\n[Locations]\nLoc1=USA|IL|Park Ridge\n");
+    start();
+    EXPECT_EQ(captionOf(0), "Local: Honolulu - HI");
+    EXPECT_EQ(localFace(), "1-Jul-2025|10:30 AM|1-Jul-2025  10:30 AM");
+    EXPECT_TRUE(frmMain->panelToolTip(0).startsWith("UTC-10:00\n")) << frmMain->panelToolTip(0).toStdString();
 
     // Moving the computer changes nothing on panel 0.
-    ScopedComputerZone::Set("Asia/Tokyo");
-    SetUtcTime(2025, 7, 1, 20, 31, 0);
-    Tick();
-    EXPECT_EQ(Caption(0), "Local: Honolulu - HI");
-    EXPECT_EQ(LocalFace(), "1-Jul-2025|10:31 AM|1-Jul-2025  10:31 AM");
+    ScopedComputerZone::set("Asia/Tokyo");
+    setUtcTime(2025, 7, 1, 20, 31, 0);
+    tick();
+    EXPECT_EQ(captionOf(0), "Local: Honolulu - HI");
+    EXPECT_EQ(localFace(), "1-Jul-2025|10:31 AM|1-Jul-2025  10:31 AM");
 }
 
 } // namespace

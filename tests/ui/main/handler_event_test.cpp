@@ -18,38 +18,38 @@ namespace {
 
 TEST(RunAsOwnEvent, RaisesIntoTheCentralReportOnceItsCallerIsDone)
 {
-    TApplication& app = *TApplication::Instance();
+    Application& app = *Application::instance();
     QObject form;
     QAction item;
     std::vector<std::string> steps;
     QObject::connect(&item, &QAction::triggered, [&] {
-        RunAsOwnEvent(&form, [&] {
+        runAsOwnEvent(&form, [&] {
             steps.push_back("handler");
             throw EIniFileException("Unable to write to ZONARO.INI");
         });
         steps.push_back("trigger handled");
     });
-    const int reportsBefore = app.ReportCount();
+    const int reportsBefore = app.reportCount();
 
     item.trigger();
     EXPECT_EQ(steps, (std::vector<std::string>{"trigger handled"}));
     QCoreApplication::processEvents();
     EXPECT_EQ(steps, (std::vector<std::string>{"trigger handled", "handler"}));
-    EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
-    EXPECT_EQ(app.LastReport(), "Unable to write to ZONARO.INI");
+    EXPECT_EQ(app.reportCount(), reportsBefore + 1);
+    EXPECT_EQ(app.lastReport(), "Unable to write to ZONARO.INI");
 
     // The loop goes on: the next handler runs as usual.
-    RunAsOwnEvent(&form, [&] { steps.push_back("next"); });
+    runAsOwnEvent(&form, [&] { steps.push_back("next"); });
     QCoreApplication::processEvents();
     EXPECT_EQ(steps.back(), "next");
-    EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
+    EXPECT_EQ(app.reportCount(), reportsBefore + 1);
 }
 
 TEST(RunAsOwnEvent, IsDroppedWhenItsFormIsGone)
 {
     auto form = std::make_unique<QObject>();
     bool ran = false;
-    RunAsOwnEvent(form.get(), [&] { ran = true; });
+    runAsOwnEvent(form.get(), [&] { ran = true; });
     form.reset();
     QCoreApplication::processEvents();
     EXPECT_FALSE(ran);

@@ -39,30 +39,30 @@
 namespace zonaro::test {
 namespace {
 
-QTimer* Timer1()
+QTimer* timer1()
 {
-    return FindComponent<QTimer>(frmMain, "Timer1");
+    return findComponent<QTimer>(frmMain, "Timer1");
 }
 
-QAction* Option24()
+QAction* option24()
 {
-    return FindComponent<QAction>(frmMain, "mnuOpt24");
+    return findComponent<QAction>(frmMain, "mnuOpt24");
 }
 
-QPushButton* SetupButton(int panel)
+QPushButton* setupButton(int panel)
 {
-    return FindComponent<QPushButton>(frmMain, QStringLiteral("cmdSetup%1").arg(panel));
+    return findComponent<QPushButton>(frmMain, QStringLiteral("cmdSetup%1").arg(panel));
 }
 
 // Moves the program's active window away from the main window and back.
-void ReturnFocusFromAnotherWindow()
+void returnFocusFromAnotherWindow()
 {
     QWidget other;
     other.show();
     other.activateWindow();
-    ProgramTest::Settle();
+    ProgramTest::settle();
     frmMain->activateWindow();
-    ProgramTest::Settle();
+    ProgramTest::settle();
 }
 
 // ---- The form -------------------------------------------------------------------
@@ -71,8 +71,8 @@ using MainWindowTest = ProgramTest;
 
 TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
 {
-    Start();
-    const QWidget* client = FindComponent<QWidget>(frmMain, "ClientArea");
+    start();
+    const QWidget* client = findComponent<QWidget>(frmMain, "ClientArea");
     EXPECT_EQ(client->size(), QSize(290, 434));
     EXPECT_EQ(frmMain->size(), frmMain->minimumSize());
     EXPECT_EQ(frmMain->size(), frmMain->maximumSize());
@@ -81,17 +81,17 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
     EXPECT_EQ(frmMain->windowTitle(), "Zonaro");
 
     for (int i = 0; i < 7; ++i) {
-        const auto* frame = FindComponent<QGroupBox>(frmMain, QStringLiteral("frame%1").arg(i));
+        const auto* frame = findComponent<QGroupBox>(frmMain, QStringLiteral("frame%1").arg(i));
         EXPECT_EQ(frame->geometry(), QRect(12, 6 + 60 * i, 265, 57)) << i;
         EXPECT_EQ(frame->parentWidget(), client);
         EXPECT_EQ(frame->property("Tag").toInt(), i);
-        const auto* date = FindComponent<QLabel>(frame, QStringLiteral("lblDate%1").arg(i));
-        const auto* time = FindComponent<QLabel>(frame, QStringLiteral("lblTime%1").arg(i));
+        const auto* date = findComponent<QLabel>(frame, QStringLiteral("lblDate%1").arg(i));
+        const auto* time = findComponent<QLabel>(frame, QStringLiteral("lblTime%1").arg(i));
         EXPECT_EQ(date->geometry(), QRect(8, 24, 99, 19));
         EXPECT_EQ(time->geometry(), QRect(120, 24, 73, 19));
         EXPECT_EQ(date->palette().color(QPalette::WindowText), QColor(Qt::yellow));
         EXPECT_EQ(date->palette().color(QPalette::Window), QColor(Qt::black));
-        const auto* setup = FindComponent<QPushButton>(frame, QStringLiteral("cmdSetup%1").arg(i));
+        const auto* setup = findComponent<QPushButton>(frame, QStringLiteral("cmdSetup%1").arg(i));
         EXPECT_EQ(setup->geometry(), QRect(208, 22, 44, 23));
         EXPECT_EQ(setup->text(), "Setup");
         EXPECT_EQ(setup->property("Tag").toInt(), i);
@@ -107,19 +107,19 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
     }
 
     // "&About" is a command in the bar itself, "&Options" a drop-down.
-    const auto* bar = FindComponent<QMenuBar>(frmMain, "MainMenu1");
+    const auto* bar = findComponent<QMenuBar>(frmMain, "MainMenu1");
     ASSERT_EQ(bar->actions().size(), 2);
-    EXPECT_EQ(bar->actions()[0], FindComponent<QAction>(frmMain, "mnuHelpAbout"));
+    EXPECT_EQ(bar->actions()[0], findComponent<QAction>(frmMain, "mnuHelpAbout"));
     EXPECT_EQ(bar->actions()[0]->text(), "&About");
     EXPECT_EQ(bar->actions()[0]->menu(), nullptr);
-    const auto* options = FindComponent<QMenu>(frmMain, "mnuOpt");
+    const auto* options = findComponent<QMenu>(frmMain, "mnuOpt");
     EXPECT_EQ(bar->actions()[1], options->menuAction());
     EXPECT_EQ(options->title(), "&Options");
     ASSERT_EQ(options->actions().size(), 1);
-    EXPECT_EQ(options->actions()[0], Option24());
-    EXPECT_EQ(Option24()->text(), "24-hour clock");
-    EXPECT_TRUE(Option24()->isCheckable());
-    EXPECT_EQ(Timer1()->interval(), 1000);
+    EXPECT_EQ(options->actions()[0], option24());
+    EXPECT_EQ(option24()->text(), "24-hour clock");
+    EXPECT_TRUE(option24()->isCheckable());
+    EXPECT_EQ(timer1()->interval(), 1000);
 
     // Against the right edge of the screen, centred vertically.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -140,25 +140,25 @@ TEST(MainWindowPlacement, RightEdgeAndVerticalCentreIn16BitArithmetic)
         {{40000, 768}, {292, 480}, {-25828, 144}},  // 39708 does not fit 16 bits
     };
     for (const auto& c : cases)
-        EXPECT_EQ(MainWindowPlacement(c.screen, c.window), c.expected)
+        EXPECT_EQ(mainWindowPlacement(c.screen, c.window), c.expected)
             << c.screen.width() << "x" << c.screen.height();
 }
 
 TEST_F(MainWindowTest, TabRunsThroughTheSetupButtonsAndWraps)
 {
-    Start();
-    EXPECT_EQ(QApplication::focusWidget(), SetupButton(0));
+    start();
+    EXPECT_EQ(QApplication::focusWidget(), setupButton(0));
     for (int i = 1; i <= 7; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), SetupButton(i % 7)) << "after " << i << " tabs";
+        EXPECT_EQ(QApplication::focusWidget(), setupButton(i % 7)) << "after " << i << " tabs";
     }
 }
 
 TEST_F(MainWindowTest, ClockTextsFitTheirLabels)
 {
-    Start();
-    const QLabel* date = FindComponent<QLabel>(frmMain, "lblDate0");
-    const QLabel* time = FindComponent<QLabel>(frmMain, "lblTime0");
+    start();
+    const QLabel* date = findComponent<QLabel>(frmMain, "lblDate0");
+    const QLabel* time = findComponent<QLabel>(frmMain, "lblTime0");
     const QFontMetrics dateMetrics(date->font());
     const QFontMetrics timeMetrics(time->font());
     EXPECT_LE(dateMetrics.height(), date->height());
@@ -171,84 +171,84 @@ TEST_F(MainWindowTest, ClockTextsFitTheirLabels)
             const QString text = QStringLiteral("%1:58 %2").arg(hour).arg(QLatin1String(suffix));
             EXPECT_LE(timeMetrics.horizontalAdvance(text), time->width()) << text.toStdString();
         }
-    const QPushButton* setup = SetupButton(0);
+    const QPushButton* setup = setupButton(0);
     EXPECT_LE(QFontMetrics(setup->font()).horizontalAdvance("Setup"), setup->width() - 4);
-    const QGroupBox* frame = FindComponent<QGroupBox>(frmMain, "frame6");
+    const QGroupBox* frame = findComponent<QGroupBox>(frmMain, "frame6");
     EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16);
 }
 
 TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
 {
-    Start();
+    start();
     // Panel 0 is the computer's zone: its standard offset, its name, and
     // whether the computer keeps daylight time now.
-    EXPECT_EQ(frmMain->PanelToolTip(0),
+    EXPECT_EQ(frmMain->panelToolTip(0),
               "UTC-6:00\nThis computer's time zone: America/Chicago\nDaylight-saving time now");
-    QString rule = QString::fromStdString(DstRuleName(100));
+    QString rule = QString::fromStdString(dstRuleName(100));
     rule[0] = rule[0].toUpper();
-    EXPECT_EQ(frmMain->PanelToolTip(1), "UTC-6:00\n" + rule + "\nDaylight-saving time now");
+    EXPECT_EQ(frmMain->panelToolTip(1), "UTC-6:00\n" + rule + "\nDaylight-saving time now");
 
-    SetUtcTime(2026, 1, 15, 15, 0);
-    EXPECT_EQ(frmMain->PanelToolTip(0),
+    setUtcTime(2026, 1, 15, 15, 0);
+    EXPECT_EQ(frmMain->panelToolTip(0),
               "UTC-6:00\nThis computer's time zone: America/Chicago\nStandard time now");
-    const QString london = frmMain->PanelToolTip(6);
+    const QString london = frmMain->panelToolTip(6);
     EXPECT_TRUE(london.startsWith("UTC+0:00\n")) << london.toStdString();
     EXPECT_TRUE(london.endsWith("\nStandard time now")) << london.toStdString();
 
     LocationSlots[3]->utc_offset = 55.0;
     LocationSlots[3]->dst_rule = 3;
-    EXPECT_EQ(frmMain->PanelToolTip(3),
+    EXPECT_EQ(frmMain->panelToolTip(3),
               "UTC+5:30\n" + [] {
-                  QString name = QString::fromStdString(DstRuleName(3));
+                  QString name = QString::fromStdString(dstRuleName(3));
                   name[0] = name[0].toUpper();
                   return name;
               }() + "\nStandard time now");
     LocationSlots[3]->utc_offset = -35.0;
-    EXPECT_TRUE(frmMain->PanelToolTip(3).startsWith("UTC-3:30\n"));
+    EXPECT_TRUE(frmMain->panelToolTip(3).startsWith("UTC-3:30\n"));
 }
 
 TEST_F(MainWindowTest, ACaptionTooLongForItsPanelShowsWholeOnTheTooltipsFirstLine)
 {
-    Start();
-    auto* frame = FindComponent<QGroupBox>(frmMain, "frame3");
-    const QString facts = frmMain->PanelToolTip(3);
+    start();
+    auto* frame = findComponent<QGroupBox>(frmMain, "frame3");
+    const QString facts = frmMain->panelToolTip(3);
     // A caption that fits is not repeated.
     ASSERT_TRUE(facts.startsWith("UTC")) << facts.toStdString();
     for (const char* caption : {"Ras Al Khaimah City - United Arab Emirates",
                                 "San Pedro de Macor\u00EDs - Dominican Republic"}) {
         frame->setTitle(QString::fromUtf8(caption));
         ASSERT_GT(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16) << caption;
-        EXPECT_EQ(frmMain->PanelToolTip(3), frame->title() + "\n" + facts) << caption;
+        EXPECT_EQ(frmMain->panelToolTip(3), frame->title() + "\n" + facts) << caption;
     }
 }
 
 TEST_F(MainWindowTest, ToolTipOverAnyPartOfAPanelShowsThatPanelsToolTip)
 {
-    Start();
+    start();
     for (const char* name : {"frame2", "lblDate2", "lblTime4", "cmdSetup5"}) {
         SCOPED_TRACE(name);
-        auto* part = FindComponent<QWidget>(frmMain, name);
+        auto* part = findComponent<QWidget>(frmMain, name);
         const QPoint inside(part->width() / 2, 3);
         QHelpEvent request(QEvent::ToolTip, inside, part->mapToGlobal(inside));
         QApplication::sendEvent(part, &request);
         const int panel = part->property("Tag").toInt();
-        EXPECT_EQ(QToolTip::text(), frmMain->PanelToolTip(panel));
+        EXPECT_EQ(QToolTip::text(), frmMain->panelToolTip(panel));
         QToolTip::hideText();
     }
 }
 
 TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndDrawnAtEverySize)
 {
-    const QImage classic = ProgramIconImage32();
+    const QImage classic = programIconImage32();
     EXPECT_EQ(classic.size(), QSize(32, 32));
     EXPECT_LE(classic.colorCount(), 16);
     EXPECT_GT(classic.colorCount(), 0);
-    const QIcon icon = ProgramIcon();
+    const QIcon icon = programIcon();
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const QImage drawn = icon.pixmap(QSize(size, size)).toImage();
         EXPECT_EQ(drawn.size(), QSize(size, size)) << size;
         EXPECT_EQ(drawn.convertToFormat(QImage::Format_ARGB32),
-                  ProgramIconPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32))
+                  programIconPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32))
             << size;
     }
     // A high-density screen gets the drawing at its own pixel size.
@@ -259,7 +259,7 @@ TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndDrawnAtEverySize)
     for (int size : {16, 32, 48})
         EXPECT_TRUE(offered.contains(QSize(size, size))) << size;
 
-    const QIcon check = CheckMarkGlyph();
+    const QIcon check = checkMarkGlyph();
     const QImage normal = check.pixmap(QSize(18, 18), 1.0, QIcon::Normal).toImage();
     const QImage disabled = check.pixmap(QSize(18, 18), 1.0, QIcon::Disabled).toImage();
     EXPECT_EQ(normal.size(), QSize(18, 18));
@@ -279,10 +279,10 @@ TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndDrawnAtEverySize)
 
 TEST_F(MainWindowTest, MenuBarExtensionIconIsTheDesktopStylesOwnWhenAskedFor)
 {
-    Start();
+    start();
     auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_NE(style, nullptr);
-    auto* bar = FindComponent<QMenuBar>(frmMain, "MainMenu1");
+    auto* bar = findComponent<QMenuBar>(frmMain, "MainMenu1");
     auto* extension = bar->findChild<QToolButton*>("qt_menubar_ext_button");
     ASSERT_NE(extension, nullptr);
     ASSERT_FALSE(extension->icon().isNull());
@@ -295,50 +295,50 @@ TEST_F(MainWindowTest, MenuBarExtensionIconIsTheDesktopStylesOwnWhenAskedFor)
 
 TEST_F(MainWindowTest, TickRedrawsOncePerMinute)
 {
-    Start();
-    ASSERT_EQ(TimeText(1), "3:30 PM");
-    auto* label = FindComponent<QLabel>(frmMain, "lblTime1");
+    start();
+    ASSERT_EQ(timeText(1), "3:30 PM");
+    auto* label = findComponent<QLabel>(frmMain, "lblTime1");
 
     // Within the same minute the tick ends early and touches no label.
     label->setText("stale");
-    SetUtcTime(2025, 7, 1, 20, 30, 59);
-    frmMain->Timer1Timer(Timer1());
+    setUtcTime(2025, 7, 1, 20, 30, 59);
+    frmMain->Timer1Timer(timer1());
     EXPECT_EQ(label->text(), "stale");
 
-    SetUtcTime(2025, 7, 1, 20, 31, 0);
-    frmMain->Timer1Timer(Timer1());
+    setUtcTime(2025, 7, 1, 20, 31, 0);
+    frmMain->Timer1Timer(timer1());
     EXPECT_EQ(label->text(), "3:31 PM");
-    EXPECT_EQ(TimeText(6), "9:31 PM");
-    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2025  3:31 PM");
+    EXPECT_EQ(timeText(6), "9:31 PM");
+    EXPECT_EQ(Application::instance()->title(), "1-Jul-2025  3:31 PM");
 }
 
 TEST_F(MainWindowTest, AClockThatCannotGoOnIsReportedOnceThenStandsStillAndTheWindowStillCloses)
 {
-    Start();
-    SetUtcTime(9999, 12, 31, 23, 59);
-    frmMain->Timer1Timer(Timer1());
-    const QString lastShown = DateText(0);
+    start();
+    setUtcTime(9999, 12, 31, 23, 59);
+    frmMain->Timer1Timer(timer1());
+    const QString lastShown = dateText(0);
     EXPECT_EQ(lastShown, "31-Dec-9999");
 
     // The computer's clock reaches the year 10000 (UTC), which no date here holds.
-    utcTime_ += 1.0 / 1440;
-    TApplication& app = *TApplication::Instance();
-    const int reportsBefore = app.ReportCount();
-    Timer1()->setInterval(1);
-    Timer1()->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.ReportCount() > reportsBefore; }, 10000));
-    EXPECT_EQ(app.LastReport(), "Invalid date 10000-1-1");
-    EXPECT_FALSE(Timer1()->isActive());
+    m_utcTime += 1.0 / 1440;
+    Application& app = *Application::instance();
+    const int reportsBefore = app.reportCount();
+    timer1()->setInterval(1);
+    timer1()->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return app.reportCount() > reportsBefore; }, 10000));
+    EXPECT_EQ(app.lastReport(), "Invalid date 10000-1-1");
+    EXPECT_FALSE(timer1()->isActive());
 
     // Neither a tick nor an activation nor a Setup wait starts it again.
-    EXPECT_NO_THROW(frmMain->Timer1Timer(Timer1()));
-    ReturnFocusFromAnotherWindow();
+    EXPECT_NO_THROW(frmMain->Timer1Timer(timer1()));
+    returnFocusFromAnotherWindow();
     QTimer::singleShot(0, [] { frmConfig->hide(); });
-    SetupButton(1)->click();
-    Settle();
-    EXPECT_FALSE(Timer1()->isActive());
-    EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
-    EXPECT_EQ(DateText(0), lastShown);
+    setupButton(1)->click();
+    settle();
+    EXPECT_FALSE(timer1()->isActive());
+    EXPECT_EQ(app.reportCount(), reportsBefore + 1);
+    EXPECT_EQ(dateText(0), lastShown);
 
     EXPECT_TRUE(frmMain->close());
     EXPECT_FALSE(frmMain->isVisible());
@@ -346,79 +346,79 @@ TEST_F(MainWindowTest, AClockThatCannotGoOnIsReportedOnceThenStandsStillAndTheWi
 
 TEST_F(MainWindowTest, ActivationFromAnotherWindowTicksAtOnce)
 {
-    Start();
-    Timer1()->stop();  // only the activation can redraw now
-    SetUtcTime(2025, 7, 1, 20, 45, 0);
-    ReturnFocusFromAnotherWindow();
-    EXPECT_EQ(TimeText(0), "3:45 PM");
+    start();
+    timer1()->stop();  // only the activation can redraw now
+    setUtcTime(2025, 7, 1, 20, 45, 0);
+    returnFocusFromAnotherWindow();
+    EXPECT_EQ(timeText(0), "3:45 PM");
 
     // A return from another program activates no window of ours anew.
-    SetUtcTime(2025, 7, 1, 20, 46, 0);
+    setUtcTime(2025, 7, 1, 20, 46, 0);
     QEvent deactivate(QEvent::WindowDeactivate);
     QCoreApplication::sendEvent(frmMain, &deactivate);
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(frmMain, &activate);
-    Settle();
-    EXPECT_EQ(TimeText(0), "3:45 PM");
+    settle();
+    EXPECT_EQ(timeText(0), "3:45 PM");
 }
 
 TEST_F(MainWindowTest, ActivationAfterAnotherProgramAndThenTheSetupDialogTicks)
 {
-    Start();
-    Timer1()->stop();  // only the activation can redraw now
+    start();
+    timer1()->stop();  // only the activation can redraw now
     // Another program takes the focus from the main window, and the user
     // comes back straight into the Setup dialog, then to the main window.
     QApplication::setActiveWindow(nullptr);
-    Settle();
+    settle();
     frmConfig->show();
     frmConfig->activateWindow();
-    Settle();
-    SetUtcTime(2025, 7, 1, 20, 47, 0);
+    settle();
+    setUtcTime(2025, 7, 1, 20, 47, 0);
     frmConfig->hide();
     frmMain->activateWindow();
-    Settle();
-    EXPECT_EQ(TimeText(0), "3:47 PM");
+    settle();
+    EXPECT_EQ(timeText(0), "3:47 PM");
 }
 
 TEST_F(MainWindowTest, TwentyFourHourCommandStoresAndSwitchesAtTheNextTick)
 {
-    Start();
-    Timer1()->stop();  // the test is the timer
-    ASSERT_EQ(TimeText(0), "3:30 PM");
-    Option24()->trigger();
-    Settle();
-    EXPECT_TRUE(Option24()->isChecked());
-    EXPECT_NE(Settings().find("24Hour=Y"), std::string::npos) << Settings();
-    EXPECT_EQ(TimeText(0), "3:30 PM");  // the command draws nothing itself
-    frmMain->Timer1Timer(Timer1());
-    EXPECT_EQ(TimeText(0), "15:30");
-    EXPECT_EQ(TApplication::Instance()->Title(), "1-Jul-2025  15:30");
+    start();
+    timer1()->stop();  // the test is the timer
+    ASSERT_EQ(timeText(0), "3:30 PM");
+    option24()->trigger();
+    settle();
+    EXPECT_TRUE(option24()->isChecked());
+    EXPECT_NE(settingsText().find("24Hour=Y"), std::string::npos) << settingsText();
+    EXPECT_EQ(timeText(0), "3:30 PM");  // the command draws nothing itself
+    frmMain->Timer1Timer(timer1());
+    EXPECT_EQ(timeText(0), "15:30");
+    EXPECT_EQ(Application::instance()->title(), "1-Jul-2025  15:30");
 
-    Option24()->trigger();
-    Settle();
-    EXPECT_FALSE(Option24()->isChecked());
-    EXPECT_NE(Settings().find("24Hour=N"), std::string::npos) << Settings();
-    frmMain->Timer1Timer(Timer1());
-    EXPECT_EQ(TimeText(0), "3:30 PM");
+    option24()->trigger();
+    settle();
+    EXPECT_FALSE(option24()->isChecked());
+    EXPECT_NE(settingsText().find("24Hour=N"), std::string::npos) << settingsText();
+    frmMain->Timer1Timer(timer1());
+    EXPECT_EQ(timeText(0), "3:30 PM");
 }
 
 TEST_F(MainWindowTest, FailedWriteOfTheOptionIsReportedAndTheDisplayFollowsAnyway)
 {
-    Start();
-    Timer1()->stop();  // the test is the timer
-    std::filesystem::remove_all(dir_.path() / "config");
-    WriteFileBytes(dir_.file("config"), "a file where the settings folder was");
-    TApplication& app = *TApplication::Instance();
-    const int reportsBefore = app.ReportCount();
+    start();
+    timer1()->stop();  // the test is the timer
+    std::filesystem::remove_all(m_dir.path() / "config");
+    writeFileBytes(m_dir.file("config"), "a file where the settings folder was");
+    Application& app = *Application::instance();
+    const int reportsBefore = app.reportCount();
 
-    Option24()->trigger();
-    Settle();
-    EXPECT_EQ(app.ReportCount(), reportsBefore + 1);
-    EXPECT_TRUE(app.LastReport().startsWith("Unable to write to")) << app.LastReport().toStdString();
-    EXPECT_TRUE(Option24()->isChecked());
+    option24()->trigger();
+    settle();
+    EXPECT_EQ(app.reportCount(), reportsBefore + 1);
+    EXPECT_TRUE(app.lastReport().startsWith("Unable to write to")) << app.lastReport().toStdString();
+    EXPECT_TRUE(option24()->isChecked());
     EXPECT_EQ(LastShownUtc, 0.0);
-    frmMain->Timer1Timer(Timer1());
-    EXPECT_EQ(TimeText(0), "15:30");
+    frmMain->Timer1Timer(timer1());
+    EXPECT_EQ(timeText(0), "15:30");
 }
 
 struct HourSetting {
@@ -436,10 +436,10 @@ class HourSettingTest : public ProgramTest, public ::testing::WithParamInterface
 
 TEST_P(HourSettingTest, ChoosesTheTimeFormat)
 {
-    WriteSettings(std::string("[Options]\n") + GetParam().line + "\n[Locations]\nLoc1=USA|IL|Park Ridge\n");
-    Start();
-    EXPECT_EQ(Option24()->isChecked(), GetParam().twentyFour);
-    EXPECT_EQ(TimeText(0), GetParam().twentyFour ? "15:30" : "3:30 PM");
+    writeSettings(std::string("[Options]\n") + GetParam().line + "\n[Locations]\nLoc1=USA|IL|Park Ridge\n");
+    start();
+    EXPECT_EQ(option24()->isChecked(), GetParam().twentyFour);
+    EXPECT_EQ(timeText(0), GetParam().twentyFour ? "15:30" : "3:30 PM");
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, HourSettingTest,
@@ -459,14 +459,14 @@ TEST_P(MinimizedStartTest, MinimizesOnceWhenAskedTo)
 {
     const int command = GetParam();
     const bool minimizing = command == SW_SHOWMINIMIZED || command == SW_SHOWMINNOACTIVE;
-    Start(command);
+    start(command);
     EXPECT_EQ(frmMain->isMinimized(), minimizing);
     EXPECT_FALSE(frmMain->isMaximized());
-    EXPECT_EQ(TimeText(0), "3:30 PM");
+    EXPECT_EQ(timeText(0), "3:30 PM");
 
     frmMain->showNormal();
-    Settle();
-    ReturnFocusFromAnotherWindow();
+    settle();
+    returnFocusFromAnotherWindow();
     EXPECT_FALSE(frmMain->isMinimized());
 }
 
@@ -487,33 +487,33 @@ INSTANTIATE_TEST_SUITE_P(ShowCommands, MinimizedStartTest,
 
 TEST_F(MainWindowTest, SecondSetupClickTurnsTheDialogAndBothWaitsEnd)
 {
-    Start();
+    start();
     bool innerRan = false;
     bool innerWaitOver = false;
     QTimer::singleShot(0, [&] {
         EXPECT_TRUE(frmConfig->isVisible());
         EXPECT_EQ(frmConfig->Tag, 5);
-        EXPECT_FALSE(Timer1()->isActive());
+        EXPECT_FALSE(timer1()->isActive());
         QTimer::singleShot(0, [&] {
             innerRan = true;
             EXPECT_EQ(frmConfig->Tag, 3);
-            EXPECT_FALSE(Timer1()->isActive());
+            EXPECT_FALSE(timer1()->isActive());
             frmConfig->hide();  // as OK or Cancel do
         });
-        SetupButton(3)->click();
+        setupButton(3)->click();
         innerWaitOver = true;
     });
-    SetupButton(5)->click();
+    setupButton(5)->click();
     EXPECT_TRUE(innerRan);
     EXPECT_TRUE(innerWaitOver);
     EXPECT_FALSE(frmConfig->isVisible());
-    EXPECT_TRUE(Timer1()->isActive());
+    EXPECT_TRUE(timer1()->isActive());
     EXPECT_TRUE(frmMain->isVisible());
 }
 
 TEST_F(MainWindowTest, EnterKeypadEnterAndSpaceOnAFocusedSetupButtonOpenTheDialog)
 {
-    Start();
+    start();
     struct Press {
         const char* name;
         Qt::Key key;
@@ -525,7 +525,7 @@ TEST_F(MainWindowTest, EnterKeypadEnterAndSpaceOnAFocusedSetupButtonOpenTheDialo
                            Press{"Space", Qt::Key_Space, Qt::NoModifier}}) {
         SCOPED_TRACE(p.name);
         ++panel;
-        QPushButton* button = SetupButton(panel);
+        QPushButton* button = setupButton(panel);
         button->setFocus();
         int shownFor = -1;
         QTimer::singleShot(0, [&] {
@@ -535,25 +535,25 @@ TEST_F(MainWindowTest, EnterKeypadEnterAndSpaceOnAFocusedSetupButtonOpenTheDialo
         QTest::keyClick(button, p.key, p.modifiers);
         EXPECT_EQ(shownFor, panel);
         EXPECT_FALSE(frmConfig->isVisible());
-        EXPECT_TRUE(Timer1()->isActive());
+        EXPECT_TRUE(timer1()->isActive());
     }
     // Enter with Ctrl or Alt held is no press of the button.
-    SetupButton(1)->setFocus();
-    QTest::keyClick(SetupButton(1), Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyClick(SetupButton(1), Qt::Key_Return, Qt::AltModifier);
-    ProgramTest::Settle();
+    setupButton(1)->setFocus();
+    QTest::keyClick(setupButton(1), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(setupButton(1), Qt::Key_Return, Qt::AltModifier);
+    ProgramTest::settle();
     EXPECT_FALSE(frmConfig->isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowEndsASetupWait)
 {
-    Start();
+    start();
     bool closed = false;
     QTimer::singleShot(0, [&] {
         EXPECT_TRUE(frmConfig->isVisible());
         closed = frmMain->close();
     });
-    SetupButton(2)->click();
+    setupButton(2)->click();
     EXPECT_TRUE(closed);
     EXPECT_FALSE(frmConfig->isVisible());
     EXPECT_FALSE(frmMain->isVisible());
@@ -563,7 +563,7 @@ TEST_F(MainWindowTest, ClosingTheWindowEndsASetupWait)
 
 TEST_F(MainWindowTest, EachAboutCommandShowsAFreshCentredBox)
 {
-    Start();
+    start();
     for (int use = 0; use < 2; ++use) {
         QPointer<TAboutBox> shown;
         QTimer::singleShot(0, [&] {
@@ -578,20 +578,20 @@ TEST_F(MainWindowTest, EachAboutCommandShowsAFreshCentredBox)
             EXPECT_EQ(shown->size(), QSize(346, 183));
             const QRect screen = QGuiApplication::primaryScreen()->geometry();
             EXPECT_EQ(shown->pos(), QPoint((screen.width() - 346) / 2, (screen.height() - 183) / 2));
-            EXPECT_EQ(FindComponent<QLabel>(shown, "ProductName")->text(), "Zonaro, version 2.1a");
-            EXPECT_EQ(FindComponent<QLabel>(shown, "Copyright")->text(),
+            EXPECT_EQ(findComponent<QLabel>(shown, "ProductName")->text(), "Zonaro, version 2.1a");
+            EXPECT_EQ(findComponent<QLabel>(shown, "Copyright")->text(),
                       QStringLiteral("E-mail: ") + QString::fromUtf8(product::Contact));
-            EXPECT_EQ(FindComponent<QLabel>(shown, "Comments")->text(), "Freeware.  All suggestions welcome.");
-            EXPECT_FALSE(FindComponent<QLabel>(shown, "ProgramIcon")->pixmap().isNull());
-            QWidget* ok = FindComponent<QPushButton>(shown, "OKButton");
+            EXPECT_EQ(findComponent<QLabel>(shown, "Comments")->text(), "Freeware.  All suggestions welcome.");
+            EXPECT_FALSE(findComponent<QLabel>(shown, "ProgramIcon")->pixmap().isNull());
+            QWidget* ok = findComponent<QPushButton>(shown, "OKButton");
             EXPECT_EQ(shown->focusWidget(), ok);
             // Enter presses the default button.
             QTest::keyClick(shown->focusWidget(), Qt::Key_Return);
         });
-        FindComponent<QAction>(frmMain, "mnuHelpAbout")->trigger();
+        findComponent<QAction>(frmMain, "mnuHelpAbout")->trigger();
         ASSERT_TRUE(shown);
         EXPECT_FALSE(shown->isVisible());
-        Settle();
+        settle();
         EXPECT_TRUE(shown.isNull()) << "released after use";
         EXPECT_EQ(AboutBox, nullptr);
     }

@@ -44,7 +44,7 @@ protected:
     {
         // The six default places and a few more; "Z\xFCrich" is stored in
         // Windows-1252, as the data files store names.
-        WriteLocationFile(facts_.exeDir + "USA.DAT", {{"IL", "Chicago", -60, 0},
+        writeLocationFile(m_facts.exeDir + "USA.DAT", {{"IL", "Chicago", -60, 0},
                                                   {"IL", "Park Ridge", -60, 0},
                                                   {"NJ", "Parsippany", -50, 0},
                                                   {"OH", "Cleveland", -50, 0},
@@ -53,38 +53,38 @@ protected:
                                                   {"WA", "Seattle", -80, 0},
                                                   // A "|" in a name makes a key that names no record.
                                                   {"WA", "Walla|Walla", -80, 0}});
-        WriteLocationFile(facts_.exeDir + "WORLD.DAT", {{"Brazil", "S\xE3o Paulo", -30, 3},
+        writeLocationFile(m_facts.exeDir + "WORLD.DAT", {{"Brazil", "S\xE3o Paulo", -30, 3},
                                                     {"Switzerland", "Z\xFCrich", 10, 4},
                                                     {"United Kingdom", "London", 0, 4}});
-        Start();
+        start();
     }
 
     // What the main window's Setup button does, without its wait.
-    static void Open(int panel)
+    static void open(int panel)
     {
         frmConfig->Tag = panel;
         frmConfig->show();
         frmConfig->raise();
         frmConfig->activateWindow();
-        Settle();
+        settle();
     }
 
-    static void ShowPage(int page)
+    static void showPage(int page)
     {
         frmConfig->VSIndexTab1->setCurrentIndex(page);
-        Settle();
+        settle();
     }
 
     // OK runs as an event of its own after the click.
-    static void PressOK()
+    static void pressOk()
     {
         frmConfig->cmdOK->click();
-        Settle();
+        settle();
     }
 
-    static TTabListBox* List(int page) { return page == UsaPage ? frmConfig->lstUSA : frmConfig->lstWorld; }
+    static TTabListBox* list(int page) { return page == UsaPage ? frmConfig->lstUSA : frmConfig->lstWorld; }
 
-    static QStringList Items(const TTabListBox* list)
+    static QStringList items(const TTabListBox* list)
     {
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
@@ -92,12 +92,12 @@ protected:
         return items;
     }
 
-    static std::string Stored(const char* section, const std::string& key)
+    static std::string stored(const char* section, const std::string& key)
     {
-        return IniFile->ReadString(section, key, "(none)");
+        return IniFile->readString(section, key, "(none)");
     }
 
-    static QPoint ItemCentre(TTabListBox* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+    static QPoint itemCentre(TTabListBox* list, int row) { return list->visualItemRect(list->item(row)).center(); }
 };
 
 TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
@@ -113,7 +113,7 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
     EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
                           Qt::WindowCloseButtonHint));
 
-    QTabWidget* tabs = FindComponent<QTabWidget>(frmConfig, "VSIndexTab1");
+    QTabWidget* tabs = findComponent<QTabWidget>(frmConfig, "VSIndexTab1");
     EXPECT_EQ(tabs->geometry(), QRect(0, FindRow, 325, 453));
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), "U.S. Locs");
@@ -131,7 +131,7 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
                              Heading{"Label1", "City", {72, 8, 22, 13}, UsaPage},
                              Heading{"Label3", "Country", {16, 8, 44, 13}, WorldPage},
                              Heading{"Label4", "City", {160, 8, 22, 13}, WorldPage}}) {
-        const QLabel* label = FindComponent<QLabel>(frmConfig, h.name);
+        const QLabel* label = findComponent<QLabel>(frmConfig, h.name);
         EXPECT_EQ(label->text(), h.text) << h.name;
         EXPECT_EQ(label->geometry(), h.geometry) << h.name;
         EXPECT_EQ(label->parentWidget(), tabs->widget(h.page)) << h.name;
@@ -146,19 +146,19 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
         int page;
     };
     for (const ListDesign& l : {ListDesign{"lstUSA", "20", 56, UsaPage}, ListDesign{"lstWorld", "52", 146, WorldPage}}) {
-        const auto* list = FindComponent<TTabListBox>(frmConfig, l.name);
+        const auto* list = findComponent<TTabListBox>(frmConfig, l.name);
         EXPECT_EQ(list->geometry(), QRect(16, 24, 281, 340)) << l.name;
         EXPECT_EQ(list->parentWidget(), tabs->widget(l.page)) << l.name;
         EXPECT_EQ(list->GetTabPercentages(), l.percentages) << l.name;
-        EXPECT_EQ(list->TabStops(), std::vector<int>{l.cityStop}) << l.name;
-        EXPECT_EQ(list->ItemHeight(), 13) << l.name;
+        EXPECT_EQ(list->tabStops(), std::vector<int>{l.cityStop}) << l.name;
+        EXPECT_EQ(list->itemHeight(), 13) << l.name;
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection) << l.name;
         EXPECT_FALSE(list->isSortingEnabled()) << l.name;
         EXPECT_EQ(list->font().pixelSize(), 11) << l.name;
     }
 
-    auto* ok = FindComponent<QPushButton>(frmConfig, "cmdOK");
-    auto* cancel = FindComponent<QPushButton>(frmConfig, "cmdCancel");
+    auto* ok = findComponent<QPushButton>(frmConfig, "cmdOK");
+    auto* cancel = findComponent<QPushButton>(frmConfig, "cmdCancel");
     EXPECT_EQ(ok->geometry(), QRect(48, FindRow + 408, 81, 33));
     EXPECT_EQ(cancel->geometry(), QRect(160, FindRow + 408, 81, 33));
     EXPECT_EQ(ok->text(), "&OK");
@@ -176,7 +176,7 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
 
 TEST_F(SetupDialogTest, FocusStartsOnOkAndTabRunsOkCancelNotebook)
 {
-    Open(1);
+    open(1);
     EXPECT_EQ(QApplication::focusWidget(), frmConfig->cmdOK);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), frmConfig->cmdCancel);
@@ -192,12 +192,12 @@ TEST_F(SetupDialogTest, FocusStartsOnOkAndTabRunsOkCancelNotebook)
 
 TEST_F(SetupDialogTest, OpensCentredTheFirstTimeAndWhereItWasLeftAfterwards)
 {
-    Open(1);
+    open(1);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(frmConfig->pos(), QPoint((screen.width() - 325) / 2, (screen.height() - FindRow - 453) / 2));
     frmConfig->cmdCancel->click();
     frmConfig->move(30, 40);
-    Open(2);
+    open(2);
     EXPECT_EQ(frmConfig->pos(), QPoint(30, 40));
 }
 
@@ -213,33 +213,33 @@ TEST_F(SetupDialogTest, TheUsListFillsAtTheFirstOpeningAndTheWorldListAtTheFirst
             cursorsDuringFills.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
         });
     // One positioned read per place, and no other.
-    uint64_t reads = LocationRecordReads();
-    Open(3);
-    EXPECT_EQ(LocationRecordReads() - reads, 8u);
-    EXPECT_EQ(Items(frmConfig->lstUSA),
+    uint64_t reads = locationRecordReads();
+    open(3);
+    EXPECT_EQ(locationRecordReads() - reads, 8u);
+    EXPECT_EQ(items(frmConfig->lstUSA),
               (QStringList{"IL\tChicago", "IL\tPark Ridge", "NJ\tParsippany", "OH\tCleveland", "TX\tDallas",
                            "TX\tHouston", "WA\tSeattle", "WA\tWalla|Walla"}));
     EXPECT_EQ(frmConfig->lstWorld->count(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    reads = LocationRecordReads();
-    ShowPage(WorldPage);
-    EXPECT_EQ(LocationRecordReads() - reads, 3u);
-    EXPECT_EQ(Items(frmConfig->lstWorld), (QStringList{QString::fromUtf8("Brazil\tS\u00E3o Paulo"),
+    reads = locationRecordReads();
+    showPage(WorldPage);
+    EXPECT_EQ(locationRecordReads() - reads, 3u);
+    EXPECT_EQ(items(frmConfig->lstWorld), (QStringList{QString::fromUtf8("Brazil\tS\u00E3o Paulo"),
                                                        QString::fromUtf8("Switzerland\tZ\u00FCrich"),
                                                        "United Kingdom\tLondon"}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // Neither list fills again: not on page changes, not on later showings.
-    ShowPage(UsaPage);
-    ShowPage(WorldPage);
+    showPage(UsaPage);
+    showPage(WorldPage);
     frmConfig->cmdCancel->click();
-    Open(4);
+    open(4);
     frmMain->activateWindow();
-    Settle();
+    settle();
     frmConfig->activateWindow();
-    Settle();
-    EXPECT_EQ(LocationRecordReads() - reads, 3u);
+    settle();
+    EXPECT_EQ(locationRecordReads() - reads, 3u);
     EXPECT_EQ(frmConfig->lstUSA->count(), 8);
     EXPECT_EQ(frmConfig->lstWorld->count(), 3);
     EXPECT_EQ(cursorsDuringFills, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
@@ -259,10 +259,10 @@ TEST_F(SetupDialogTest, TheWorldPageIsFirstPaintedWithItsPlacesIn)
         }
     } spy;
     frmConfig->lstWorld->viewport()->installEventFilter(&spy);
-    Open(1);
+    open(1);
     QTabBar* tabs = frmConfig->VSIndexTab1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(WorldPage).center());
-    Settle();
+    settle();
     EXPECT_EQ(spy.items, 3);
 }
 
@@ -292,165 +292,165 @@ TEST_F(SetupDialogTest, OkStoresTheSelectedPlaceForEveryPanel)
     };
     for (const Choice& c : choices) {
         SCOPED_TRACE("panel " + std::to_string(c.panel) + ", " + c.key);
-        Open(c.panel);
-        ShowPage(c.page);
-        List(c.page)->SetItemIndex(c.row);
-        PressOK();
+        open(c.panel);
+        showPage(c.page);
+        list(c.page)->setItemIndex(c.row);
+        pressOk();
         EXPECT_FALSE(frmConfig->isVisible());
-        EXPECT_EQ(Stored(c.section, c.setting), c.key);
-        EXPECT_EQ(Caption(c.panel), c.caption);
+        EXPECT_EQ(stored(c.section, c.setting), c.key);
+        EXPECT_EQ(captionOf(c.panel), c.caption);
         // The slot holds the place found: its offset comes from the file.
         EXPECT_EQ(LocationSlots[static_cast<std::size_t>(c.panel)]->utc_offset, c.offset);
     }
     // Panel 0 is never stored under "Locations", nor the others under
     // "Options".
-    EXPECT_EQ(Stored("Locations", "Loc0"), "(none)");
-    EXPECT_EQ(Stored("Options", "Loc1"), "(none)");
+    EXPECT_EQ(stored("Locations", "Loc0"), "(none)");
+    EXPECT_EQ(stored("Options", "Loc1"), "(none)");
 }
 
 TEST_F(SetupDialogTest, ALocalPlaceChosenReplacesTheComputersZoneOnPanelZeroAtTheNextTick)
 {
     // The computer is in Tokyo: panel 0 shows its clock until a place is
     // chosen, and that place's record from the very next tick.
-    ScopedComputerZone::Set("Asia/Tokyo");
-    SetUtcTime(2025, 7, 1, 20, 31, 0);
-    QTimer* timer = FindComponent<QTimer>(frmMain, "Timer1");
+    ScopedComputerZone::set("Asia/Tokyo");
+    setUtcTime(2025, 7, 1, 20, 31, 0);
+    QTimer* timer = findComponent<QTimer>(frmMain, "Timer1");
     frmMain->Timer1Timer(timer);
-    ASSERT_EQ(Caption(0), "Local Time: JST");
-    ASSERT_EQ(LocalFace(), ComputerClockFace());
+    ASSERT_EQ(captionOf(0), "Local Time: JST");
+    ASSERT_EQ(localFace(), computerClockFace());
 
-    Open(0);
-    ShowPage(UsaPage);
-    List(UsaPage)->SetItemIndex(1);
-    PressOK();
-    EXPECT_EQ(Caption(0), "Local: Park Ridge - IL");
+    open(0);
+    showPage(UsaPage);
+    list(UsaPage)->setItemIndex(1);
+    pressOk();
+    EXPECT_EQ(captionOf(0), "Local: Park Ridge - IL");
     frmMain->Timer1Timer(timer);
-    EXPECT_EQ(LocalFace(), "1-Jul-2025|3:31 PM|1-Jul-2025  3:31 PM");
-    EXPECT_TRUE(frmMain->PanelToolTip(0).startsWith("UTC-6:00\n")) << frmMain->PanelToolTip(0).toStdString();
-    EXPECT_EQ(Caption(0), "Local: Park Ridge - IL");
+    EXPECT_EQ(localFace(), "1-Jul-2025|3:31 PM|1-Jul-2025  3:31 PM");
+    EXPECT_TRUE(frmMain->panelToolTip(0).startsWith("UTC-6:00\n")) << frmMain->panelToolTip(0).toStdString();
+    EXPECT_EQ(captionOf(0), "Local: Park Ridge - IL");
 }
 
 TEST_F(SetupDialogTest, OkEnterOrADoubleClickOnEmptySpaceWithNothingSelectedChangesNothing)
 {
-    Open(2);
-    const std::string before = Settings();
-    const QString caption = Caption(2);
+    open(2);
+    const std::string before = settingsText();
+    const QString caption = captionOf(2);
     TTabListBox* list = frmConfig->lstUSA;
-    PressOK();
+    pressOk();
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Return);
-    Settle();
+    settle();
     const QPoint empty(20, list->visualItemRect(list->item(list->count() - 1)).bottom() + 30);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, empty);
-    Settle();
+    settle();
     EXPECT_TRUE(frmConfig->isVisible());
-    EXPECT_EQ(list->ItemIndex(), -1);
-    EXPECT_EQ(Settings(), before);
-    EXPECT_EQ(Caption(2), caption);
+    EXPECT_EQ(list->itemIndex(), -1);
+    EXPECT_EQ(settingsText(), before);
+    EXPECT_EQ(captionOf(2), caption);
 }
 
 TEST_F(SetupDialogTest, TheActivePageChoosesTheListWhateverWasClickedLast)
 {
-    Open(2);
-    frmConfig->lstUSA->SetItemIndex(4);
-    ShowPage(WorldPage);
-    const std::string before = Settings();
-    PressOK();  // the world list has no selection
+    open(2);
+    frmConfig->lstUSA->setItemIndex(4);
+    showPage(WorldPage);
+    const std::string before = settingsText();
+    pressOk();  // the world list has no selection
     EXPECT_TRUE(frmConfig->isVisible());
-    EXPECT_EQ(Settings(), before);
+    EXPECT_EQ(settingsText(), before);
 }
 
 TEST_F(SetupDialogTest, EscapeHidesTheDialogAndStoresNothing)
 {
-    Open(5);
-    frmConfig->lstUSA->SetItemIndex(4);
-    const std::string before = Settings();
+    open(5);
+    frmConfig->lstUSA->setItemIndex(4);
+    const std::string before = settingsText();
     QTest::keyClick(frmConfig->lstUSA, Qt::Key_Escape);
     EXPECT_FALSE(frmConfig->isVisible());
-    EXPECT_EQ(Settings(), before);
-    EXPECT_EQ(Caption(5), "Seattle - WA");
+    EXPECT_EQ(settingsText(), before);
+    EXPECT_EQ(captionOf(5), "Seattle - WA");
 }
 
 TEST_F(SetupDialogTest, ADoubleClickOnAPlaceSelectsAndAppliesIt)
 {
-    Open(3);
-    QTest::mouseDClick(frmConfig->lstUSA->viewport(), Qt::LeftButton, {}, ItemCentre(frmConfig->lstUSA, 0));
-    Settle();
+    open(3);
+    QTest::mouseDClick(frmConfig->lstUSA->viewport(), Qt::LeftButton, {}, itemCentre(frmConfig->lstUSA, 0));
+    settle();
     EXPECT_FALSE(frmConfig->isVisible());
-    EXPECT_EQ(Stored("Locations", "Loc3"), "USA|IL|Chicago");
-    EXPECT_EQ(Caption(3), "Chicago - IL");
+    EXPECT_EQ(stored("Locations", "Loc3"), "USA|IL|Chicago");
+    EXPECT_EQ(captionOf(3), "Chicago - IL");
 }
 
 TEST_F(SetupDialogTest, TypingJumpsToTheFirstPlaceOfARegionAndEnterAppliesIt)
 {
-    Open(4);
+    open(4);
     frmConfig->lstUSA->setFocus();
     QTest::keyClicks(frmConfig->lstUSA, "TX");
-    EXPECT_EQ(frmConfig->lstUSA->ItemIndex(), 4);
+    EXPECT_EQ(frmConfig->lstUSA->itemIndex(), 4);
     QTest::keyClick(frmConfig->lstUSA, Qt::Key_Return);
-    Settle();
+    settle();
     EXPECT_FALSE(frmConfig->isVisible());
-    EXPECT_EQ(Stored("Locations", "Loc4"), "USA|TX|Dallas");
+    EXPECT_EQ(stored("Locations", "Loc4"), "USA|TX|Dallas");
 }
 
 TEST_F(SetupDialogTest, PageAndSelectionLastFromOneShowingToTheNext)
 {
-    Open(2);
-    ShowPage(WorldPage);
-    frmConfig->lstWorld->SetItemIndex(2);
-    PressOK();
-    ASSERT_EQ(Caption(2), "London - United Kingdom");
+    open(2);
+    showPage(WorldPage);
+    frmConfig->lstWorld->setItemIndex(2);
+    pressOk();
+    ASSERT_EQ(captionOf(2), "London - United Kingdom");
 
     // Opened for panel 4, the dialog shows what it showed for panel 2, and
     // OK at once gives panel 4 that place.
-    Open(4);
+    open(4);
     EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), WorldPage);
-    EXPECT_EQ(frmConfig->lstWorld->ItemIndex(), 2);
-    PressOK();
-    EXPECT_EQ(Stored("Locations", "Loc4"), "WORLD|United Kingdom|London");
-    EXPECT_EQ(Caption(4), "London - United Kingdom");
+    EXPECT_EQ(frmConfig->lstWorld->itemIndex(), 2);
+    pressOk();
+    EXPECT_EQ(stored("Locations", "Loc4"), "WORLD|United Kingdom|London");
+    EXPECT_EQ(captionOf(4), "London - United Kingdom");
 }
 
 TEST_F(SetupDialogTest, ASecondSetupClickTurnsTheDialogToTheOtherPanel)
 {
-    const QString captionOf5 = Caption(5);
+    const QString captionOf5 = captionOf(5);
     bool chosen = false;
     QTimer::singleShot(0, [&] {
-        Settle();  // the activation that fills the list
-        frmConfig->lstUSA->SetItemIndex(5);
+        settle();  // the activation that fills the list
+        frmConfig->lstUSA->setItemIndex(5);
         QTimer::singleShot(0, [&] {
             EXPECT_EQ(frmConfig->Tag, 3);
-            PressOK();
+            pressOk();
             chosen = !frmConfig->isVisible();
             frmConfig->hide();  // ends both waits, whatever went wrong
         });
-        FindComponent<QPushButton>(frmMain, "cmdSetup3")->click();
+        findComponent<QPushButton>(frmMain, "cmdSetup3")->click();
     });
-    FindComponent<QPushButton>(frmMain, "cmdSetup5")->click();
+    findComponent<QPushButton>(frmMain, "cmdSetup5")->click();
     EXPECT_TRUE(chosen);
     EXPECT_FALSE(frmConfig->isVisible());
-    EXPECT_EQ(Stored("Locations", "Loc3"), "USA|TX|Houston");
-    EXPECT_EQ(Caption(3), "Houston - TX");
-    EXPECT_EQ(Caption(5), captionOf5);
-    EXPECT_EQ(Stored("Locations", "Loc5"), "USA|WA|Seattle");
+    EXPECT_EQ(stored("Locations", "Loc3"), "USA|TX|Houston");
+    EXPECT_EQ(captionOf(3), "Houston - TX");
+    EXPECT_EQ(captionOf(5), captionOf5);
+    EXPECT_EQ(stored("Locations", "Loc5"), "USA|WA|Seattle");
 }
 
 TEST_F(SetupDialogTest, AFailedFillIsReportedRestoresTheCursorAndFillsAtTheNextActivation)
 {
-    TApplication* app = TApplication::Instance();
-    const int reports = app->ReportCount();
+    Application* app = Application::instance();
+    const int reports = app->reportCount();
     CloseDataFile(*UsaFile);
-    Open(1);
-    EXPECT_EQ(app->ReportCount(), reports + 1);
-    EXPECT_EQ(app->LastReport().toStdString(), EInOutError(103).Message());
+    open(1);
+    EXPECT_EQ(app->reportCount(), reports + 1);
+    EXPECT_EQ(app->lastReport().toStdString(), EInOutError(103).message());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     EXPECT_EQ(frmConfig->lstUSA->count(), 0);
 
-    OpenDataFile(facts_.exeDir + "USA.DAT", *UsaFile);
+    OpenDataFile(m_facts.exeDir + "USA.DAT", *UsaFile);
     frmMain->activateWindow();
-    Settle();
+    settle();
     frmConfig->activateWindow();
-    Settle();
+    settle();
     EXPECT_EQ(frmConfig->lstUSA->count(), 8);
 }
 
@@ -459,10 +459,10 @@ TEST_F(SetupDialogTest, AFailedFillIsReportedRestoresTheCursorAndFillsAtTheNextA
 // its first place is reported once, not again each time its report closes.
 TEST_F(SetupDialogTest, AFillThatFailsIsReportedOnceNotAgainWhenItsReportCloses)
 {
-    TApplication* app = TApplication::Instance();
-    const int reports = app->ReportCount();
+    Application* app = Application::instance();
+    const int reports = app->reportCount();
     CloseDataFile(*UsaFile);
-    app->SetReportsInMessageBox(true);
+    app->setReportsInMessageBox(true);
     // Each report is closed a while after it shows, as a person would.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
@@ -470,40 +470,40 @@ TEST_F(SetupDialogTest, AFillThatFailsIsReportedOnceNotAgainWhenItsReportCloses)
             box->close();
     });
     closer.start(300);
-    Open(1);
+    open(1);
     QTest::qWait(1500);
     // No report can be open here: each one runs its own loop inside qWait.
-    app->SetReportsInMessageBox(false);
+    app->setReportsInMessageBox(false);
     closer.stop();
-    EXPECT_EQ(app->ReportCount(), reports + 1);
+    EXPECT_EQ(app->reportCount(), reports + 1);
     EXPECT_TRUE(frmConfig->isVisible());
 }
 
 TEST_F(SetupDialogTest, AKeyThatNamesNoRecordIsStoredAllTheSameUnderAnEmptyName)
 {
-    Open(6);
-    frmConfig->lstUSA->SetItemIndex(7);
-    PressOK();
+    open(6);
+    frmConfig->lstUSA->setItemIndex(7);
+    pressOk();
     EXPECT_FALSE(frmConfig->isVisible());
-    EXPECT_EQ(Stored("Locations", "Loc6"), "USA|WA|Walla|Walla");
-    EXPECT_EQ(Caption(6), " - ");
+    EXPECT_EQ(stored("Locations", "Loc6"), "USA|WA|Walla|Walla");
+    EXPECT_EQ(captionOf(6), " - ");
     EXPECT_EQ(LocationSlots[6]->city, "");
     EXPECT_EQ(LocationSlots[6]->region, "");
 }
 
 TEST_F(SetupDialogTest, AFailedSettingsWriteIsReportedAfterSlotAndCaptionChangedAndTheDialogStaysOpen)
 {
-    Open(1);
-    frmConfig->lstUSA->SetItemIndex(5);
+    open(1);
+    frmConfig->lstUSA->setItemIndex(5);
     // A file where the settings folder was: the write cannot succeed.
-    std::filesystem::remove_all(dir_.path() / "config");
-    WriteFileBytes(dir_.file("config"), "not a folder");
-    TApplication* app = TApplication::Instance();
-    const int reports = app->ReportCount();
-    PressOK();
-    EXPECT_EQ(app->ReportCount(), reports + 1);
-    EXPECT_TRUE(app->LastReport().startsWith("Unable to write to")) << app->LastReport().toStdString();
-    EXPECT_EQ(Caption(1), "Houston - TX");
+    std::filesystem::remove_all(m_dir.path() / "config");
+    writeFileBytes(m_dir.file("config"), "not a folder");
+    Application* app = Application::instance();
+    const int reports = app->reportCount();
+    pressOk();
+    EXPECT_EQ(app->reportCount(), reports + 1);
+    EXPECT_TRUE(app->lastReport().startsWith("Unable to write to")) << app->lastReport().toStdString();
+    EXPECT_EQ(captionOf(1), "Houston - TX");
     EXPECT_EQ(LocationSlots[1]->city, "Houston");
     EXPECT_TRUE(frmConfig->isVisible());
 }
@@ -512,23 +512,23 @@ TEST_F(SetupDialogTest, AFailedSettingsWriteIsReportedAfterSlotAndCaptionChanged
 
 class FindPlaceTest : public SetupDialogTest {
 protected:
-    static void Type(const char* text)
+    static void type(const char* text)
     {
         frmConfig->txtFind->setFocus();
         QTest::keyClicks(frmConfig->txtFind, QString::fromUtf8(text));
-        Settle();
+        settle();
     }
 
-    static void ClearField()
+    static void clearField()
     {
         frmConfig->txtFind->setFocus();
         frmConfig->txtFind->selectAll();
         QTest::keyClick(frmConfig->txtFind, Qt::Key_Backspace);
-        Settle();
+        settle();
     }
 
     // The lines a list shows, in order.
-    static QStringList Shown(const TTabListBox* list)
+    static QStringList shown(const TTabListBox* list)
     {
         QStringList shown;
         for (int i = 0; i < list->count(); ++i)
@@ -537,13 +537,13 @@ protected:
         return shown;
     }
 
-    static QString Selected(const TTabListBox* list)
+    static QString selected(const TTabListBox* list)
     {
-        const int row = list->ItemIndex();
+        const int row = list->itemIndex();
         return row < 0 ? QString() : list->item(row)->text();
     }
 
-    static QString Accessible(QWidget* widget, QAccessible::Text what)
+    static QString accessible(QWidget* widget, QAccessible::Text what)
     {
         return QAccessible::queryAccessibleInterface(widget)->text(what);
     }
@@ -551,10 +551,10 @@ protected:
 
 TEST_F(FindPlaceTest, TheFindRowLiesAboveTheNotebookWithAMnemonicOfItsOwn)
 {
-    Open(1);
-    const QLabel* label = FindComponent<QLabel>(frmConfig, "lblFind");
-    auto* field = FindComponent<QLineEdit>(frmConfig, "txtFind");
-    const QLabel* count = FindComponent<QLabel>(frmConfig, "lblFindCount");
+    open(1);
+    const QLabel* label = findComponent<QLabel>(frmConfig, "lblFind");
+    auto* field = findComponent<QLineEdit>(frmConfig, "txtFind");
+    const QLabel* count = findComponent<QLabel>(frmConfig, "lblFindCount");
     EXPECT_EQ(label->text(), "&Find:");
     EXPECT_EQ(label->buddy(), field);
     for (const QWidget* w : {static_cast<const QWidget*>(label), static_cast<const QWidget*>(field),
@@ -580,119 +580,119 @@ TEST_F(FindPlaceTest, TheFindRowLiesAboveTheNotebookWithAMnemonicOfItsOwn)
     EXPECT_EQ(QApplication::focusWidget(), field);
 
     // A screen reader hears the field's name and how many places show.
-    EXPECT_FALSE(Accessible(field, QAccessible::Name).isEmpty());
+    EXPECT_FALSE(accessible(field, QAccessible::Name).isEmpty());
     EXPECT_EQ(count->text(), "8 places");
-    EXPECT_EQ(Accessible(field, QAccessible::Description), "8 places");
+    EXPECT_EQ(accessible(field, QAccessible::Description), "8 places");
 }
 
 TEST_F(FindPlaceTest, TypingShowsTheMatchesSelectsTheFirstAndDownAndUpMoveThroughThem)
 {
-    Open(1);
-    frmConfig->lstUSA->SetItemIndex(6);  // Seattle
-    Type("pa");
-    EXPECT_EQ(Shown(frmConfig->lstUSA), (QStringList{"IL\tPark Ridge", "NJ\tParsippany"}));
-    EXPECT_EQ(Shown(frmConfig->lstWorld), (QStringList{QString::fromUtf8("Brazil\tS\u00E3o Paulo")}));
-    EXPECT_EQ(Selected(frmConfig->lstUSA), "IL\tPark Ridge");
+    open(1);
+    frmConfig->lstUSA->setItemIndex(6);  // Seattle
+    type("pa");
+    EXPECT_EQ(shown(frmConfig->lstUSA), (QStringList{"IL\tPark Ridge", "NJ\tParsippany"}));
+    EXPECT_EQ(shown(frmConfig->lstWorld), (QStringList{QString::fromUtf8("Brazil\tS\u00E3o Paulo")}));
+    EXPECT_EQ(selected(frmConfig->lstUSA), "IL\tPark Ridge");
     EXPECT_EQ(frmConfig->lblFindCount->text(), "2 places");
-    EXPECT_EQ(Accessible(frmConfig->txtFind, QAccessible::Description), "2 places");
+    EXPECT_EQ(accessible(frmConfig->txtFind, QAccessible::Description), "2 places");
 
     // Down and Up go through the lines shown; the typing goes on in the field.
     QTest::keyClick(frmConfig->txtFind, Qt::Key_Down);
-    EXPECT_EQ(Selected(frmConfig->lstUSA), "NJ\tParsippany");
+    EXPECT_EQ(selected(frmConfig->lstUSA), "NJ\tParsippany");
     QTest::keyClick(frmConfig->txtFind, Qt::Key_Down);
-    EXPECT_EQ(Selected(frmConfig->lstUSA), "NJ\tParsippany");
+    EXPECT_EQ(selected(frmConfig->lstUSA), "NJ\tParsippany");
     QTest::keyClick(frmConfig->txtFind, Qt::Key_Up);
-    EXPECT_EQ(Selected(frmConfig->lstUSA), "IL\tPark Ridge");
+    EXPECT_EQ(selected(frmConfig->lstUSA), "IL\tPark Ridge");
     QTest::keyClick(frmConfig->txtFind, Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), frmConfig->txtFind);
-    Type("rk");
-    EXPECT_EQ(Shown(frmConfig->lstUSA), (QStringList{"IL\tPark Ridge"}));
-    EXPECT_EQ(Selected(frmConfig->lstUSA), "IL\tPark Ridge");
+    type("rk");
+    EXPECT_EQ(shown(frmConfig->lstUSA), (QStringList{"IL\tPark Ridge"}));
+    EXPECT_EQ(selected(frmConfig->lstUSA), "IL\tPark Ridge");
     EXPECT_EQ(frmConfig->lblFindCount->text(), "1 place");
 
     // Clearing the field shows every line again, the chosen one still chosen.
-    ClearField();
-    EXPECT_EQ(Shown(frmConfig->lstUSA), Items(frmConfig->lstUSA));
-    EXPECT_EQ(Shown(frmConfig->lstWorld), Items(frmConfig->lstWorld));
-    EXPECT_EQ(Selected(frmConfig->lstUSA), "IL\tPark Ridge");
+    clearField();
+    EXPECT_EQ(shown(frmConfig->lstUSA), items(frmConfig->lstUSA));
+    EXPECT_EQ(shown(frmConfig->lstWorld), items(frmConfig->lstWorld));
+    EXPECT_EQ(selected(frmConfig->lstUSA), "IL\tPark Ridge");
     EXPECT_EQ(frmConfig->lblFindCount->text(), "8 places");
 }
 
 TEST_F(FindPlaceTest, APageWithoutAMatchTurnsToTheOtherAndEnterStoresTheFirstMatch)
 {
-    Open(2);
+    open(2);
     EXPECT_EQ(frmConfig->lstWorld->count(), 0);
     // The field taking the focus fills the world list, for the search to
     // come; once, as a page change would.
-    const uint64_t reads = LocationRecordReads();
+    const uint64_t reads = locationRecordReads();
     frmConfig->txtFind->setFocus();
-    Settle();
+    settle();
     EXPECT_EQ(frmConfig->lstWorld->count(), 3);
-    Type("ZURICH");
-    EXPECT_EQ(LocationRecordReads() - reads, 3u);
+    type("ZURICH");
+    EXPECT_EQ(locationRecordReads() - reads, 3u);
     EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), WorldPage);
-    EXPECT_EQ(Shown(frmConfig->lstUSA), QStringList{});
+    EXPECT_EQ(shown(frmConfig->lstUSA), QStringList{});
     EXPECT_EQ(frmConfig->lblFindCount->text(), "1 place");
     QTest::keyClick(frmConfig->txtFind, Qt::Key_Return);
-    Settle();
+    settle();
     EXPECT_FALSE(frmConfig->isVisible());
-    EXPECT_EQ(Stored("Locations", "Loc2"), "WORLD|Switzerland|Z\xFC" "rich");
-    EXPECT_EQ(Caption(2), QString::fromUtf8("Z\u00FCrich - Switzerland"));
+    EXPECT_EQ(stored("Locations", "Loc2"), "WORLD|Switzerland|Z\xFC" "rich");
+    EXPECT_EQ(captionOf(2), QString::fromUtf8("Z\u00FCrich - Switzerland"));
 
     // The field and what it found last to the next showing; a match on the
     // U.S. page alone turns back to it.
-    Open(3);
+    open(3);
     EXPECT_EQ(frmConfig->txtFind->text(), "ZURICH");
     EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), WorldPage);
-    ClearField();
+    clearField();
     EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), WorldPage);
-    Type("houston");
+    type("houston");
     EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), UsaPage);
     QTest::keyClick(frmConfig->txtFind, Qt::Key_Enter, Qt::KeypadModifier);
-    Settle();
-    EXPECT_EQ(Stored("Locations", "Loc3"), "USA|TX|Houston");
-    EXPECT_EQ(Caption(3), "Houston - TX");
+    settle();
+    EXPECT_EQ(stored("Locations", "Loc3"), "USA|TX|Houston");
+    EXPECT_EQ(captionOf(3), "Houston - TX");
 }
 
 TEST_F(FindPlaceTest, NoMatchAnywhereLeavesThePageAndNothingForEnterToTake)
 {
-    Open(4);
-    const std::string before = Settings();
-    Type("atlantis");
+    open(4);
+    const std::string before = settingsText();
+    type("atlantis");
     EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), UsaPage);
-    EXPECT_EQ(Shown(frmConfig->lstUSA), QStringList{});
-    EXPECT_EQ(frmConfig->lstUSA->ItemIndex(), -1);
+    EXPECT_EQ(shown(frmConfig->lstUSA), QStringList{});
+    EXPECT_EQ(frmConfig->lstUSA->itemIndex(), -1);
     EXPECT_EQ(frmConfig->lblFindCount->text(), "No places");
     QTest::keyClick(frmConfig->txtFind, Qt::Key_Return);
-    Settle();
+    settle();
     EXPECT_TRUE(frmConfig->isVisible());
-    EXPECT_EQ(Settings(), before);
+    EXPECT_EQ(settingsText(), before);
     // Esc in the field is Cancel.
     QTest::keyClick(frmConfig->txtFind, Qt::Key_Escape);
     EXPECT_FALSE(frmConfig->isVisible());
-    EXPECT_EQ(Settings(), before);
+    EXPECT_EQ(settingsText(), before);
 }
 
 // The list's own type-ahead goes by the first column of every line; it
 // must not choose a line the search hides, which Enter would then store.
 TEST_F(FindPlaceTest, TypeAheadInTheListPassesOverTheLinesTheSearchHides)
 {
-    Open(4);
-    Type("houston");
-    EXPECT_EQ(Shown(frmConfig->lstUSA), QStringList{"TX\tHouston"});
+    open(4);
+    type("houston");
+    EXPECT_EQ(shown(frmConfig->lstUSA), QStringList{"TX\tHouston"});
     frmConfig->lstUSA->setFocus();
     for (const char* typed : {"w", "wa", "i", "t"}) {
         QTest::keyClicks(frmConfig->lstUSA, typed);
-        EXPECT_EQ(Selected(frmConfig->lstUSA), "TX\tHouston") << "typed " << typed;
+        EXPECT_EQ(selected(frmConfig->lstUSA), "TX\tHouston") << "typed " << typed;
     }
     QTest::keyClick(frmConfig->lstUSA, Qt::Key_Return);
-    Settle();
-    EXPECT_EQ(Stored("Locations", "Loc4"), "USA|TX|Houston");
+    settle();
+    EXPECT_EQ(stored("Locations", "Loc4"), "USA|TX|Houston");
 }
 
 TEST_F(FindPlaceTest, CtrlTabAndCtrlPageKeysSwitchPagesWhereverTheFocusIs)
 {
-    Open(1);
+    open(1);
     struct Keys {
         const char* name;
         Qt::Key key;
@@ -706,10 +706,10 @@ TEST_F(FindPlaceTest, CtrlTabAndCtrlPageKeysSwitchPagesWhereverTheFocusIs)
     const auto focusOn = [](const char* name) -> QWidget* {
         const QString which = QString::fromLatin1(name);
         if (which == "list")
-            return List(frmConfig->VSIndexTab1->currentIndex());
+            return list(frmConfig->VSIndexTab1->currentIndex());
         if (which == "tabs")
             return frmConfig->VSIndexTab1->tabBar();
-        return FindComponent<QWidget>(frmConfig, which);
+        return findComponent<QWidget>(frmConfig, which);
     };
     for (const char* focus : {"txtFind", "cmdOK", "cmdCancel", "tabs", "list"}) {
         for (const Keys& k : forward) {
@@ -717,7 +717,7 @@ TEST_F(FindPlaceTest, CtrlTabAndCtrlPageKeysSwitchPagesWhereverTheFocusIs)
                 QWidget* widget = focusOn(focus);
                 widget->setFocus();
                 QTest::keyClick(widget, k.key, k.modifiers);
-                Settle();
+                settle();
                 EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), expected) << k.name << " in " << focus;
             }
         }
@@ -726,7 +726,7 @@ TEST_F(FindPlaceTest, CtrlTabAndCtrlPageKeysSwitchPagesWhereverTheFocusIs)
                 QWidget* widget = focusOn(focus);
                 widget->setFocus();
                 QTest::keyClick(widget, k.key, k.modifiers);
-                Settle();
+                settle();
                 EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), expected) << k.name << " in " << focus;
             }
         }
@@ -735,7 +735,7 @@ TEST_F(FindPlaceTest, CtrlTabAndCtrlPageKeysSwitchPagesWhereverTheFocusIs)
     frmConfig->txtFind->setFocus();
     QTest::keyClick(frmConfig->txtFind, Qt::Key_PageDown);
     QTest::keyClick(frmConfig->txtFind, Qt::Key_PageDown, Qt::ShiftModifier | Qt::ControlModifier);
-    Settle();
+    settle();
     EXPECT_EQ(frmConfig->VSIndexTab1->currentIndex(), UsaPage);
     EXPECT_TRUE(frmConfig->isVisible());
 }
@@ -744,11 +744,11 @@ TEST_F(FindPlaceTest, CtrlTabAndCtrlPageKeysSwitchPagesWhereverTheFocusIs)
 // the report closes brings no second try and no second report.
 TEST_F(FindPlaceTest, AFillThatFailsWhenTheFieldTakesTheFocusIsReportedOnce)
 {
-    Open(1);
-    TApplication* app = TApplication::Instance();
-    const int reports = app->ReportCount();
+    open(1);
+    Application* app = Application::instance();
+    const int reports = app->reportCount();
     CloseDataFile(*WorldFile);
-    app->SetReportsInMessageBox(true);
+    app->setReportsInMessageBox(true);
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
         if (QWidget* box = QApplication::activeModalWidget())
@@ -760,10 +760,10 @@ TEST_F(FindPlaceTest, AFillThatFailsWhenTheFieldTakesTheFocusIsReportedOnce)
     ASSERT_TRUE(QTest::qWaitFor([] { return frmConfig->isActiveWindow(); }, 10000));
     frmConfig->txtFind->setFocus(Qt::ShortcutFocusReason);
     QTest::qWait(1500);
-    app->SetReportsInMessageBox(false);
+    app->setReportsInMessageBox(false);
     closer.stop();
-    EXPECT_EQ(app->ReportCount(), reports + 1);
-    EXPECT_EQ(app->LastReport().toStdString(), EInOutError(103).Message());
+    EXPECT_EQ(app->reportCount(), reports + 1);
+    EXPECT_EQ(app->lastReport().toStdString(), EInOutError(103).message());
     EXPECT_EQ(frmConfig->lstWorld->count(), 0);
     EXPECT_TRUE(frmConfig->isVisible());
 }
