@@ -17,7 +17,7 @@ export LSAN_OPTIONS := suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions
 export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 endif
 
-.PHONY: all build test run demo bench clean install package fuzz fuzz-merge
+.PHONY: all build test run demo bench clean install package fuzz fuzz-merge format
 
 all: build
 
@@ -81,6 +81,11 @@ fuzz:
 fuzz-merge:
 	@tools/install-deps.sh build fuzz
 	@tools/fuzz.sh merge $(FUZZ_BUILD_DIR)
+
+# Lays out the C++ sources by .clang-format.
+format:
+	@tools/install-deps.sh format
+	@tools/format.sh
 
 # Installs into $(DESTDIR)$(PREFIX): the program and its data files in
 # lib/zonaro/, a bin/zonaro link, the desktop entry, icons and AppStream data.

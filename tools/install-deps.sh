@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named needs call for, and only those
 # that are missing. Quiet when nothing is missing.
-#   tools/install-deps.sh NEED...      (NEED: build test demo bench sanitize fuzz package)
+#   tools/install-deps.sh NEED...      (NEED: build test demo bench sanitize fuzz package format)
 # Each make command names what it needs; `make run` and `make build` need
 # only "build".
 set -euo pipefail
@@ -30,6 +30,7 @@ need_fuzz=(
   clang-14 libclang-rt-14-dev
   llvm-14  # llvm-symbolizer: clang's fuzzer and sanitizer reports name functions and lines with it
 )
+need_format=(clang-format-14)
 need_package=(
   dpkg-dev
   file  # CPack finds the program's library dependencies with it
