@@ -2,9 +2,9 @@
 
 #include <exception>
 
-#include "state/globals.h"
 #include "locations/keys.h"
 #include "platform/datetime.h"
+#include "state/globals.h"
 #include "ui/Config.h"
 #include "ui/Main.h"
 #include "ui/pictures.h"
@@ -60,19 +60,20 @@ void resolvePlaceSlots()
     }
 }
 
-} // namespace
+}  // namespace
 
 void WriteDefaultLocations()
 {
     // One write for all six: "Loc1" alone decides whether they are written,
     // so a start that ended after some of them would keep the rest blank
     // for good.
-    IniFile->writeStrings("Locations", {{"Loc1", "USA|IL|Park Ridge"},
-                                        {"Loc2", "USA|NJ|Parsippany"},
-                                        {"Loc3", "USA|OH|Cleveland"},
-                                        {"Loc4", "USA|TX|Dallas"},
-                                        {"Loc5", "USA|WA|Seattle"},
-                                        {"Loc6", "WORLD|United Kingdom|London"}});
+    IniFile->writeStrings("Locations",
+                          {{"Loc1", "USA|IL|Park Ridge"},
+                           {"Loc2", "USA|NJ|Parsippany"},
+                           {"Loc3", "USA|OH|Cleveland"},
+                           {"Loc4", "USA|TX|Dallas"},
+                           {"Loc5", "USA|WA|Seattle"},
+                           {"Loc6", "WORLD|United Kingdom|London"}});
 }
 
 void startUp(const MachineFacts& facts)
@@ -150,4 +151,4 @@ int runZonaro(Application& app, const MachineFacts& facts)
     return 0;
 }
 
-} // namespace zonaro
+}  // namespace zonaro

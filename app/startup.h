@@ -12,7 +12,7 @@ namespace zonaro {
 // give their own (and replace the clock with SetClockSource).
 struct MachineFacts {
     std::string settingsPath;  // full path of ZONARO.INI
-    std::string exeDir;        // folder of the data files, with its trailing "/"
+    std::string exeDir;  // folder of the data files, with its trailing "/"
     int showCommand = SW_SHOWNORMAL;
 };
 
@@ -36,4 +36,4 @@ void shutDown();
 // and on standard error).
 int runZonaro(Application& app, const MachineFacts& facts);
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -13,4 +13,4 @@ std::string FormatClockTime(DateTime t, bool twentyFourHour);
 // Decimal text with a "0" in front when shorter than two characters.
 std::string TwoDigits(int32_t n);
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -50,58 +50,65 @@ static_assert(std::is_sorted(Rules.begin(), Rules.end(),
                              [](const DstRule& a, const DstRule& b) { return a.code < b.code; }),
               "FindRule searches by halving");
 
-const DstRule* findRule(int16_t code) {
+const DstRule* findRule(int16_t code)
+{
     auto it = std::lower_bound(Rules.begin(), Rules.end(), code,
                                [](const DstRule& rule, int16_t c) { return rule.code < c; });
     return it != Rules.end() && it->code == code ? &*it : nullptr;
 }
 
-int currentYear() {
+int currentYear()
+{
     int year = 0, month = 0, day = 0;
     decodeDate(now(), year, month, day);
     return year;
 }
 
-DateTime boundaryDay(const DstBoundary& b) {
-    DateTime day = b.last ? LastWeekdayOfMonth(b.weekday, b.month)
-                           : FirstWeekdayOfMonth(b.weekday, b.month);
+DateTime boundaryDay(const DstBoundary& b)
+{
+    DateTime day = b.last ? LastWeekdayOfMonth(b.weekday, b.month) : FirstWeekdayOfMonth(b.weekday, b.month);
     return day + b.extraDays;
 }
 
-constexpr std::array<const char*, 8> WeekdayNames{
-    "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-constexpr std::array<const char*, 13> MonthNames{
-    "", "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December"};
+constexpr std::array<const char*, 8> WeekdayNames{"",          "Sunday",   "Monday", "Tuesday",
+                                                  "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<const char*, 13> MonthNames{"",        "January",  "February", "March",  "April",
+                                                 "May",     "June",     "July",     "August", "September",
+                                                 "October", "November", "December"};
 constexpr std::array<const char*, 5> Ordinals{"first", "second", "third", "fourth", "fifth"};
 
-int16_t weekdayAfter(int16_t weekday, int days) {
+int16_t weekdayAfter(int16_t weekday, int days)
+{
     return static_cast<int16_t>(((weekday - 1 + days) % 7 + 7) % 7 + 1);
 }
 
-std::string boundaryName(const DstBoundary& b) {
-    std::string base = std::string(b.last ? "last " : "first ") + WeekdayNames[b.weekday] +
-                       " of " + MonthNames[b.month];
+std::string boundaryName(const DstBoundary& b)
+{
+    std::string base =
+        std::string(b.last ? "last " : "first ") + WeekdayNames[b.weekday] + " of " + MonthNames[b.month];
     const int days = b.extraDays;
-    if (days == 0) return base;
+    if (days == 0)
+        return base;
     if (!b.last && days > 0 && days % 7 == 0 && days / 7 < static_cast<int>(Ordinals.size()))
-        return std::string(Ordinals[days / 7]) + " " + WeekdayNames[b.weekday] + " of " +
-               MonthNames[b.month];
+        return std::string(Ordinals[days / 7]) + " " + WeekdayNames[b.weekday] + " of " + MonthNames[b.month];
     if (std::abs(days) < 7)
         return std::string(WeekdayNames[weekdayAfter(b.weekday, days)]) +
-               (days > 0 ? " after the " : " before the ") + base;
+            (days > 0 ? " after the " : " before the ") + base;
     return base + (days > 0 ? " plus " : " minus ") + std::to_string(std::abs(days)) + " days";
 }
 
-} // namespace
+}  // namespace
 
-DateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month) {
+DateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month)
+{
     DateTime day = encodeDate(currentYear(), month, 1);
-    while (dayOfWeek(day) != weekday) day += 1.0;
+    while (dayOfWeek(day) != weekday)
+        day += 1.0;
     return day;
 }
 
-DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month) {
+DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month)
+{
     int year = currentYear();
     int next = month + 1;
     if (next > 12) {
@@ -109,29 +116,41 @@ DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month) {
         ++year;
     }
     DateTime day = encodeDate(year, next, 1) - 1.0;
-    while (dayOfWeek(day) != weekday) day -= 1.0;
+    while (dayOfWeek(day) != weekday)
+        day -= 1.0;
     return day;
 }
 
-bool IsDaylightTime(DateTime t, int16_t ruleCode) {
+bool IsDaylightTime(DateTime t, int16_t ruleCode)
+{
     const DstRule* rule = findRule(ruleCode);
-    if (rule == nullptr || !rule->observesDaylightTime) return false;
+    if (rule == nullptr || !rule->observesDaylightTime)
+        return false;
     const DateTime start = boundaryDay(rule->start);
     const DateTime end = boundaryDay(rule->end);
-    if (start < end) return start <= t && t < end;
+    if (start < end)
+        return start <= t && t < end;
     // Over New Year the end instant belongs to daylight-saving time and the
     // start instant does not.
     return t <= end || t > start;
 }
 
-bool isDefinedRuleCode(int16_t ruleCode) { return findRule(ruleCode) != nullptr; }
+bool isDefinedRuleCode(int16_t ruleCode)
+{
+    return findRule(ruleCode) != nullptr;
+}
 
-std::string dstRuleName(int16_t ruleCode) {
+std::string dstRuleName(int16_t ruleCode)
+{
     const DstRule* rule = findRule(ruleCode);
-    if (rule == nullptr || !rule->observesDaylightTime) return "no daylight-saving time";
+    if (rule == nullptr || !rule->observesDaylightTime)
+        return "no daylight-saving time";
     return boundaryName(rule->start) + " to " + boundaryName(rule->end);
 }
 
-std::span<const DstRule> dstRuleTable() { return Rules; }
+std::span<const DstRule> dstRuleTable()
+{
+    return Rules;
+}
 
-} // namespace zonaro
+}  // namespace zonaro

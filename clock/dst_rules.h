@@ -46,4 +46,4 @@ struct DstRule {
 // Every defined code, code 3 included, in ascending order.
 std::span<const DstRule> dstRuleTable();
 
-} // namespace zonaro
+}  // namespace zonaro

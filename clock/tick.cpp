@@ -5,31 +5,39 @@
 
 namespace zonaro {
 
-DateTime offsetInDays(double utcOffset, DateTime oneHour) { return utcOffset / 10.0 * oneHour; }
+DateTime offsetInDays(double utcOffset, DateTime oneHour)
+{
+    return utcOffset / 10.0 * oneHour;
+}
 
-DateTime truncateToMinute(DateTime now) {
+DateTime truncateToMinute(DateTime now)
+{
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
     decodeDate(now, year, month, day);
     decodeTime(now, hour, minute, second, msec);
     return encodeDate(year, month, day) + encodeTime(hour, minute, 0, 0);
 }
 
-DateTime utcMinute(DateTime localMinute, double localOffset, int16_t localRule,
-                    DateTime oneHour) {
+DateTime utcMinute(DateTime localMinute, double localOffset, int16_t localRule, DateTime oneHour)
+{
     DateTime u = localMinute - offsetInDays(localOffset, oneHour);
     // The wall-clock time decides, not the place's standard time.
-    if (IsDaylightTime(localMinute, localRule)) u -= oneHour;
+    if (IsDaylightTime(localMinute, localRule))
+        u -= oneHour;
     return u;
 }
 
-DateTime slotWallClock(DateTime u, double utcOffset, int16_t dstRule, DateTime oneHour) {
+DateTime slotWallClock(DateTime u, double utcOffset, int16_t dstRule, DateTime oneHour)
+{
     DateTime x = offsetInDays(utcOffset, oneHour) + u;
-    if (IsDaylightTime(x, dstRule)) x += oneHour;
+    if (IsDaylightTime(x, dstRule))
+        x += oneHour;
     return x;
 }
 
-std::string titleText(DateTime localWallClock, bool twentyFourHour) {
+std::string titleText(DateTime localWallClock, bool twentyFourHour)
+{
     return FormatClockDate(localWallClock) + "  " + FormatClockTime(localWallClock, twentyFourHour);
 }
 
-} // namespace zonaro
+}  // namespace zonaro

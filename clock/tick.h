@@ -18,8 +18,7 @@ DateTime truncateToMinute(DateTime now);
 // The UTC minute of a wall-clock minute at a place with this offset and
 // rule: the offset taken off, and an hour more while the rule is in force at
 // that wall-clock time.
-DateTime utcMinute(DateTime localMinute, double localOffset, int16_t localRule,
-                    DateTime oneHour);
+DateTime utcMinute(DateTime localMinute, double localOffset, int16_t localRule, DateTime oneHour);
 
 // A slot's wall-clock time at UTC minute u: its standard time, plus an hour
 // while its rule is in force at that standard time.
@@ -29,4 +28,4 @@ DateTime slotWallClock(DateTime u, double utcOffset, int16_t dstRule, DateTime o
 // time.
 std::string titleText(DateTime localWallClock, bool twentyFourHour);
 
-} // namespace zonaro
+}  // namespace zonaro

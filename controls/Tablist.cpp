@@ -49,7 +49,7 @@ bool fitsStop(int64_t units)
 // next tab stop.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
-    explicit TabStopDelegate(TTabListBox* list) : QStyledItemDelegate(list), m_list(list) {}
+    explicit TabStopDelegate(TTabListBox* list) : QStyledItemDelegate(list), m_list(list) { }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -63,8 +63,8 @@ public:
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
         const bool selected = opt.state & QStyle::State_Selected;
-        const QPalette::ColorGroup group = (opt.state & QStyle::State_Enabled) ? QPalette::Normal
-                                                                               : QPalette::Disabled;
+        const QPalette::ColorGroup group =
+            (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
         painter->save();
         painter->setClipRect(opt.rect);
         painter->setFont(opt.font);
@@ -76,7 +76,8 @@ public:
         while (true) {
             const qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
             const QString piece = text.mid(start, tab < 0 ? -1 : tab - start);
-            const QRect room(origin + x, opt.rect.top(), opt.rect.right() - origin - x + 1, opt.rect.height());
+            const QRect room(origin + x, opt.rect.top(), opt.rect.right() - origin - x + 1,
+                             opt.rect.height());
             if (!piece.isEmpty())
                 painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, piece);
             if (tab < 0)
@@ -89,7 +90,8 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
     {
-        const int height = m_list->itemHeight() > 0 ? m_list->itemHeight() : QFontMetrics(option.font).height();
+        const int height =
+            m_list->itemHeight() > 0 ? m_list->itemHeight() : QFontMetrics(option.font).height();
         return QSize(1, height);
     }
 
@@ -97,7 +99,7 @@ private:
     TTabListBox* m_list;
 };
 
-} // namespace
+}  // namespace
 
 TTabPercentages parseTabPercentages(const std::string& value)
 {
@@ -256,7 +258,7 @@ void TTabListBox::click()
         Change();
 }
 
-template <class Input>
+template<class Input>
 void TTabListBox::asUserInput(bool alwaysNotify, Input&& input)
 {
     const int before = itemIndex();
@@ -359,4 +361,4 @@ void TTabListBox::keyPressEvent(QKeyEvent* event)
     asUserInput(false, [&] { QListWidget::keyPressEvent(event); });
 }
 
-} // namespace zonaro
+}  // namespace zonaro

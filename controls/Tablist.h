@@ -141,7 +141,7 @@ private:
     void click();
     // Runs a piece of the base class's input handling and sends the
     // notification if the selection moved during it (or always, if asked).
-    template <class Input>
+    template<class Input>
     void asUserInput(bool alwaysNotify, Input&& input);
     // Sends the stops for the current width. Raises ERangeError, changing
     // nothing, when one does not fit.
@@ -158,4 +158,4 @@ private:
     bool m_rangeReportPending = false;
 };
 
-} // namespace zonaro
+}  // namespace zonaro

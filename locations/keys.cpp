@@ -31,7 +31,7 @@ void setNotFound(data_obj& slot)
     slot.region.clear();
 }
 
-} // namespace
+}  // namespace
 
 std::string GetKeyField(const std::string& text, int16_t n)
 {
@@ -64,8 +64,7 @@ bool keyChoosesWorldFile(const std::string& key)
     return keyPart(key, 1) == "WORLD";
 }
 
-void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile,
-                    data_file& usaFile)
+void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile, data_file& usaFile)
 {
     const std::string keyRegion = keyPart(key, 2);
     const std::string keyCity = keyPart(key, 3);
@@ -105,8 +104,7 @@ void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile
     }
 }
 
-void lookupStoredLocation(const std::string& key, data_obj& slot, data_file& worldFile,
-                          data_file& usaFile)
+void lookupStoredLocation(const std::string& key, data_obj& slot, data_file& worldFile, data_file& usaFile)
 {
     LookupLocation(key, slot, worldFile, usaFile);
     if (!slot.region.empty() || !hasNonAscii(key))
@@ -115,4 +113,4 @@ void lookupStoredLocation(const std::string& key, data_obj& slot, data_file& wor
         LookupLocation(*cp1252, slot, worldFile, usaFile);
 }
 
-} // namespace zonaro
+}  // namespace zonaro

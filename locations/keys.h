@@ -23,14 +23,12 @@ bool keyChoosesWorldFile(const std::string& key);
 // and rule (raw_record untouched); not found, its city and region become
 // empty and the rest stays. "WORLD" in field 1 chooses worldFile, anything
 // else usaFile.
-void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile,
-                    data_file& usaFile);
+void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile, data_file& usaFile);
 
 // A key read from the settings file. An editor may have saved the file as
 // UTF-8: a key that names no place as it stands, is valid UTF-8 and holds a
 // character beyond ASCII is looked up again in its Windows-1252 form, the
 // form the data files name places in.
-void lookupStoredLocation(const std::string& key, data_obj& slot, data_file& worldFile,
-                          data_file& usaFile);
+void lookupStoredLocation(const std::string& key, data_obj& slot, data_file& worldFile, data_file& usaFile);
 
-} // namespace zonaro
+}  // namespace zonaro

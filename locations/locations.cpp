@@ -53,7 +53,7 @@ void putInt16(std::array<uint8_t, LocationRecordSize>& record, std::size_t at, i
     record[at + 1] = static_cast<uint8_t>(bits >> 8);
 }
 
-} // namespace
+}  // namespace
 
 void OpenDataFile(const std::string& name, data_file& file)
 {
@@ -117,9 +117,8 @@ std::string TrimRight(const std::string& text)
     return text.substr(0, length);
 }
 
-std::array<uint8_t, LocationRecordSize> encodeLocationRecord(const std::string& city,
-                                                             const std::string& region,
-                                                             int16_t offset, int16_t rule)
+std::array<uint8_t, LocationRecordSize>
+encodeLocationRecord(const std::string& city, const std::string& region, int16_t offset, int16_t rule)
 {
     std::array<uint8_t, LocationRecordSize> record{};
     putName(record, CityAt, city);
@@ -134,4 +133,4 @@ uint64_t locationRecordReads()
     return recordReads;
 }
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -14,7 +14,7 @@ inline constexpr int LocationNameSize = 20;
 
 // One location.
 struct data_obj {
-    std::string city;      // up to 21 bytes; a record supplies at most 20
+    std::string city;  // up to 21 bytes; a record supplies at most 20
     std::string region;
     double utc_offset = 0.0;  // tenths of an hour
     int16_t dst_rule = 0;
@@ -38,12 +38,11 @@ std::string TrimRight(const std::string& text);
 
 // The 44 bytes of a record: names NUL-padded, numbers little-endian. Raises
 // ERangeError for a name longer than 20 bytes.
-std::array<uint8_t, LocationRecordSize> encodeLocationRecord(const std::string& city,
-                                                             const std::string& region,
-                                                             int16_t offset, int16_t rule);
+std::array<uint8_t, LocationRecordSize>
+encodeLocationRecord(const std::string& city, const std::string& region, int16_t offset, int16_t rule);
 
 // How many times ReadLocationRecord has run in this process. Lets benchmarks
 // and tests see the cost of a lookup in records read.
 uint64_t locationRecordReads();
 
-} // namespace zonaro
+}  // namespace zonaro

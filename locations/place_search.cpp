@@ -24,19 +24,35 @@ static_assert(LatinExtendedA.size() == 0x80);
 std::string_view twoLetters(char16_t c)
 {
     switch (c) {
-    case 0x00C6: case 0x00E6: return "ae";
-    case 0x00DE: case 0x00FE: return "th";
-    case 0x00DF: return "ss";
-    case 0x0132: case 0x0133: return "ij";
-    case 0x0152: case 0x0153: return "oe";
-    default: return "";
+    case 0x00C6:
+    case 0x00E6:
+        return "ae";
+    case 0x00DE:
+    case 0x00FE:
+        return "th";
+    case 0x00DF:
+        return "ss";
+    case 0x0132:
+    case 0x0133:
+        return "ij";
+    case 0x0152:
+    case 0x0153:
+        return "oe";
+    default:
+        return "";
     }
 }
 
 bool isApostrophe(char16_t c)
 {
     switch (c) {
-    case u'\'': case u'`': case 0x00B4: case 0x02BB: case 0x02BC: case 0x2018: case 0x2019:
+    case u'\'':
+    case u'`':
+    case 0x00B4:
+    case 0x02BB:
+    case 0x02BC:
+    case 0x2018:
+    case 0x2019:
         return true;
     default:
         return false;
@@ -136,12 +152,13 @@ bool hasApostrophe(std::u16string_view text)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::string placeSearchText(std::u16string_view line)
 {
     const std::size_t tab = line.find(u'\t');
-    const std::u16string_view region = tab == std::u16string_view::npos ? std::u16string_view() : line.substr(0, tab);
+    const std::u16string_view region =
+        tab == std::u16string_view::npos ? std::u16string_view() : line.substr(0, tab);
     const std::u16string_view city = tab == std::u16string_view::npos ? line : line.substr(tab + 1);
 
     // City, region and city again: a phrase can then run from either one
@@ -176,4 +193,4 @@ bool placeMatches(std::string_view searchText, std::string_view query)
     return query.empty() || searchText.find(query) != std::string_view::npos;
 }
 
-} // namespace zonaro
+}  // namespace zonaro

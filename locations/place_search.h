@@ -37,4 +37,4 @@ std::string placeQuery(std::u16string_view typed);
 // Whether the line whose search text this is matches the query.
 bool placeMatches(std::string_view searchText, std::string_view query);
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -28,7 +28,8 @@ int main(int argc, char** argv)
         const QString file = QStringLiteral("%1/%2.png").arg(folder, name);
         const QPixmap pixmap = zonaro::programIconPixmap(size);
         if (size <= 0 || pixmap.width() != size || !QDir().mkpath(folder) || !pixmap.save(file, "PNG")) {
-            std::fprintf(stderr, "%s: cannot write the %d-pixel icon to %s\n", argv[0], size, qPrintable(file));
+            std::fprintf(stderr, "%s: cannot write the %d-pixel icon to %s\n", argv[0], size,
+                         qPrintable(file));
             return 1;
         }
     }

@@ -60,7 +60,8 @@ bool isRuntimeDirNotice(const QString& message)
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
     if (windowSystemStart().displayRefused)
-        std::fprintf(stderr, "%s: cannot open the display %s\n", windowSystemStart().programName, display ? display : "");
+        std::fprintf(stderr, "%s: cannot open the display %s\n", windowSystemStart().programName,
+                     display ? display : "");
     else
         std::fprintf(stderr, "%s: cannot connect to the window system (Qt platform \"%s\")\n",
                      windowSystemStart().programName, platform && *platform ? platform : "xcb");
@@ -86,7 +87,7 @@ void filterMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     start.next(type, context, message);
 }
 
-} // namespace
+}  // namespace
 
 void beginWindowSystemStart(const char* programName)
 {
@@ -113,7 +114,7 @@ void endWindowSystemStart()
     }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) { }
 
 Application::~Application() = default;
 
@@ -257,4 +258,4 @@ std::string toWindows1252(const QString& text)
     return out;
 }
 
-} // namespace zonaro
+}  // namespace zonaro

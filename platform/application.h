@@ -90,4 +90,4 @@ std::string exeDirOf(const std::string& exePath);
 QString fromWindows1252(const std::string& bytes);
 std::string toWindows1252(const QString& text);
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -6,7 +6,9 @@ namespace zonaro {
 
 int32_t strToInt(const std::string& text)
 {
-    const auto fail = [&]() -> int32_t { throw EConvertError("'" + text + "' is not a valid integer value"); };
+    const auto fail = [&]() -> int32_t {
+        throw EConvertError("'" + text + "' is not a valid integer value");
+    };
     std::size_t pos = 0;
     while (pos < text.size() && text[pos] == ' ')
         ++pos;
@@ -61,4 +63,4 @@ std::string intToStr(int64_t value)
     return std::to_string(value);
 }
 
-} // namespace zonaro
+}  // namespace zonaro

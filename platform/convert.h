@@ -13,4 +13,4 @@ int32_t strToInt(const std::string& text);
 
 std::string intToStr(int64_t value);
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -32,7 +32,7 @@ int64_t daysFromCivil(int64_t year, int month, int day)
 {
     year -= month <= 2 ? 1 : 0;
     const int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const int64_t yearOfEra = year - era * 400;                                 // 0..399
+    const int64_t yearOfEra = year - era * 400;  // 0..399
     const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;  // 0..365
     const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;  // 0..146096
     return era * 146097 + dayOfEra - 719468;
@@ -42,10 +42,11 @@ void civilFromDays(int64_t days, int& year, int& month, int& day)
 {
     days += 719468;
     const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const int64_t dayOfEra = days - era * 146097;                                      // 0..146096
-    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
+    const int64_t dayOfEra = days - era * 146097;  // 0..146096
+    const int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;  // 0..399
     const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);  // 0..365
-    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;                              // 0..11, March first
+    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;  // 0..11, March first
     day = static_cast<int>(dayOfYear - (153 * monthIndex + 2) / 5 + 1);
     month = static_cast<int>(monthIndex < 10 ? monthIndex + 3 : monthIndex - 9);
     year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
@@ -84,7 +85,7 @@ ClockSource& currentClock()
     return source;
 }
 
-} // namespace
+}  // namespace
 
 DateTime encodeDate(int year, int month, int day)
 {
@@ -96,7 +97,8 @@ DateTime encodeDate(int year, int month, int day)
 
 DateTime encodeTime(int hour, int minute, int second, int msec)
 {
-    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 || msec > 999)
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || msec < 0 ||
+        msec > 999)
         throw EConvertError("Invalid time " + std::to_string(hour) + ":" + std::to_string(minute) + ":" +
                             std::to_string(second) + "." + std::to_string(msec));
     return static_cast<double>(((hour * 60LL + minute) * 60 + second) * 1000 + msec) / MSecsPerDay;
@@ -195,4 +197,4 @@ void setClockSource(ClockSource source)
     currentClock() = std::move(source);
 }
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -56,4 +56,4 @@ public:
     ScopedClockSource& operator=(const ScopedClockSource&) = delete;
 };
 
-} // namespace zonaro
+}  // namespace zonaro

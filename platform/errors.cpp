@@ -28,14 +28,13 @@ std::string ioErrorText(int code, const std::string& operation, const std::strin
     return text;
 }
 
-} // namespace
+}  // namespace
 
-EInOutError::EInOutError(int code) : Exception("I/O error " + std::to_string(code)), errorCode(code) {}
+EInOutError::EInOutError(int code) : Exception("I/O error " + std::to_string(code)), errorCode(code) { }
 
 EInOutError::EInOutError(int code, const std::string& operation, const std::string& path,
                          const std::string& reason)
     : Exception(ioErrorText(code, operation, path, reason)), errorCode(code), path(path)
-{
-}
+{ }
 
-} // namespace zonaro
+}  // namespace zonaro

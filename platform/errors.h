@@ -9,7 +9,7 @@ namespace zonaro {
 
 class Exception : public std::runtime_error {
 public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    explicit Exception(const std::string& message) : std::runtime_error(message) { }
     std::string message() const { return what(); }
 };
 
@@ -49,7 +49,7 @@ public:
 // A value that does not fit the type it must be stored in.
 class ERangeError : public Exception {
 public:
-    ERangeError() : Exception("Range check error") {}
+    ERangeError() : Exception("Range check error") { }
 };
 
-} // namespace zonaro
+}  // namespace zonaro

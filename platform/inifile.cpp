@@ -38,8 +38,8 @@ bool sameName(std::string_view a, std::string_view b)
 // One line of the file: its text without the line end, and where it lies.
 struct Line {
     std::string_view text;
-    std::size_t begin;     // offset of the first byte
-    std::size_t end;       // offset just after the line end ("\n" or "\r\n"), if any
+    std::size_t begin;  // offset of the first byte
+    std::size_t end;  // offset just after the line end ("\n" or "\r\n"), if any
 };
 
 std::vector<Line> splitLines(std::string_view content)
@@ -83,8 +83,8 @@ bool keyLine(std::string_view line, std::string_view& key, std::size_t& valueOff
 
 // Where a key is, or where it would go, in the lines of a file.
 struct Place {
-    int keyLine = -1;          // the line holding the key
-    int lastOfSection = -1;    // the last non-blank line of the first matching section
+    int keyLine = -1;  // the line holding the key
+    int lastOfSection = -1;  // the last non-blank line of the first matching section
 };
 
 Place locate(const std::vector<Line>& lines, std::string_view section, std::string_view ident)
@@ -126,7 +126,7 @@ bool readWholeFile(const std::string& path, std::string& content)
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
         return false;
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = S_ISDIR(info.st_mode) ? EISDIR : (info.st_mode != 0 ? EINVAL : errno);
         ::close(fd);
@@ -170,7 +170,7 @@ bool breaksLines(std::string_view text)
 // An open descriptor that closes itself.
 class Descriptor {
 public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
+    explicit Descriptor(int fd) : m_fd(fd) { }
     ~Descriptor()
     {
         if (m_fd >= 0)
@@ -198,7 +198,7 @@ std::string withValue(const std::string& content, const std::string& section, co
     // line, and it stays where it was.
     if (content.starts_with(ByteOrderMark))
         return std::string(ByteOrderMark) +
-               withValue(content.substr(ByteOrderMark.size()), section, ident, value);
+            withValue(content.substr(ByteOrderMark.size()), section, ident, value);
     const std::vector<Line> lines = splitLines(content);
     const Place place = locate(lines, section, ident);
     if (place.keyLine >= 0) {
@@ -209,7 +209,8 @@ std::string withValue(const std::string& content, const std::string& section, co
         std::string_view key;
         keyLine(line.text, key, valueOffset);
         // Blanks between "=" and the old value stay too.
-        while (valueOffset < line.text.size() && (line.text[valueOffset] == ' ' || line.text[valueOffset] == '\t'))
+        while (valueOffset < line.text.size() &&
+               (line.text[valueOffset] == ' ' || line.text[valueOffset] == '\t'))
             ++valueOffset;
         const std::size_t valueBegin = line.begin + valueOffset;
         const std::size_t valueEnd = line.begin + line.text.size();
@@ -217,7 +218,8 @@ std::string withValue(const std::string& content, const std::string& section, co
     }
 
     // New lines follow the line ends the file already uses.
-    const bool crlf = !lines.empty() && lines.front().end - lines.front().begin > lines.front().text.size() + 1;
+    const bool crlf =
+        !lines.empty() && lines.front().end - lines.front().begin > lines.front().text.size() + 1;
     const std::string eol = crlf ? "\r\n" : "\n";
     const std::string keyLine = std::string(trimBlanks(ident)) + "=" + value + eol;
     if (place.lastOfSection >= 0) {
@@ -256,7 +258,7 @@ bool finalTarget(const std::string& path, std::string& target)
     constexpr int MaxLinks = 40;
     target = path;
     for (int hop = 0; hop < MaxLinks; ++hop) {
-        struct stat info {};
+        struct stat info { };
         if (::lstat(target.c_str(), &info) != 0)
             return errno == ENOENT;
         if (!S_ISLNK(info.st_mode))
@@ -267,9 +269,8 @@ bool finalTarget(const std::string& path, std::string& target)
             return false;
         link.resize(static_cast<std::size_t>(length));
         const std::filesystem::path here(target);
-        target = link.starts_with('/') || !here.has_parent_path()
-                     ? link
-                     : (here.parent_path() / link).string();
+        target =
+            link.starts_with('/') || !here.has_parent_path() ? link : (here.parent_path() / link).string();
     }
     errno = ELOOP;
     return false;
@@ -295,9 +296,9 @@ void removeStrayTemporaries(const std::filesystem::path& folder, const std::stri
     }
 }
 
-} // namespace
+}  // namespace
 
-TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName)) {}
+TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName)) { }
 
 std::string TIniFile::readString(const std::string& section, const std::string& ident,
                                  const std::string& def) const
@@ -369,7 +370,7 @@ void TIniFile::writeStrings(const std::string& section, const std::vector<KeyVal
     tempPrefix += '.';
     removeStrayTemporaries(folder, tempPrefix);
 
-    struct stat info {};
+    struct stat info { };
     const bool existed = ::lstat(target.c_str(), &info) == 0;
     if (!existed && errno != ENOENT)
         failWithErrno();
@@ -392,9 +393,8 @@ void TIniFile::writeStrings(const std::string& section, const std::vector<KeyVal
     if (temp.get() < 0)
         failWithErrno();
     const bool written = (!existed || ::fchmod(temp.get(), info.st_mode & 07777) == 0) &&
-                         writeAll(temp.get(), updated) &&
-                         ::fsync(temp.get()) == 0 && temp.close() &&
-                         ::rename(tempName.c_str(), target.c_str()) == 0;
+        writeAll(temp.get(), updated) && ::fsync(temp.get()) == 0 && temp.close() &&
+        ::rename(tempName.c_str(), target.c_str()) == 0;
     if (!written) {
         const int reason = errno;
         ::unlink(tempName.c_str());
@@ -409,7 +409,7 @@ std::string passwordDatabaseHome()
 {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(size > 0 ? static_cast<std::size_t>(size) : 16384);
-    passwd entry {};
+    passwd entry{};
     passwd* found = nullptr;
     while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
         buffer.resize(buffer.size() * 2);
@@ -435,4 +435,4 @@ std::string settingsFilePath(const EnvLookup& getenv, const HomeLookup& password
     return base + "/zonaro/ZONARO.INI";
 }
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -31,8 +31,7 @@ public:
     // that would break the file's lines, for anything but a regular file in
     // the file's place, and for a file the user may not write; "Unable to
     // read <path>: <why>" for a file that is there and cannot be read.
-    void writeString(const std::string& section, const std::string& ident,
-                     const std::string& value);
+    void writeString(const std::string& section, const std::string& ident, const std::string& value);
 
     // Several keys of one section in one write: the file afterwards holds
     // all of them or, after any failure or interruption, none.
@@ -56,4 +55,4 @@ using EnvLookup = std::function<const char*(const char*)>;
 using HomeLookup = std::function<std::string()>;
 std::string settingsFilePath(const EnvLookup& getenv, const HomeLookup& passwordHome = passwordDatabaseHome);
 
-} // namespace zonaro
+}  // namespace zonaro

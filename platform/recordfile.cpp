@@ -27,7 +27,7 @@ const char* kindOf(mode_t mode)
     return "not a regular file";
 }
 
-} // namespace
+}  // namespace
 
 RecordFile::~RecordFile()
 {
@@ -46,7 +46,7 @@ void RecordFile::open(const std::string& path, std::size_t recordSize)
         throw EInOutError(errno, "opening", path);
     // The system opens a folder read-only like a file; refused here, it
     // fails where a missing file fails instead of at its first read.
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) != 0) {
         const int error = errno;
         ::close(fd);
@@ -115,7 +115,7 @@ int64_t RecordFile::sizeInRecords() const
 {
     if (m_fd < 0)
         throw EInOutError(FileNotOpen);
-    struct stat info {};
+    struct stat info { };
     if (::fstat(m_fd, &info) != 0)
         throw EInOutError(errno, "measuring", m_path);
     if (m_recordSize == 0)
@@ -123,4 +123,4 @@ int64_t RecordFile::sizeInRecords() const
     return static_cast<int64_t>(info.st_size) / static_cast<int64_t>(m_recordSize);
 }
 
-} // namespace zonaro
+}  // namespace zonaro

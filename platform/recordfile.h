@@ -42,4 +42,4 @@ private:
     std::string m_path;
 };
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -27,4 +27,4 @@ std::string cp1252ToUtf8(std::string_view bytes);
 // character that Windows-1252 cannot represent.
 std::optional<std::string> utf8ToCp1252(std::string_view utf8);
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -14,4 +14,4 @@ std::array<std::unique_ptr<data_obj>, SlotCount> LocationSlots;
 DateTime LastShownUtc = 0.0;
 bool localIsComputerZone = false;
 
-} // namespace zonaro
+}  // namespace zonaro

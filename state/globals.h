@@ -31,4 +31,4 @@ extern DateTime LastShownUtc;
 // zone, and panel 0 shows the computer's clock instead of a record's time.
 extern bool localIsComputerZone;
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -20,7 +20,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     m_ui->setupUi(this);
     setFixedSize(346, 183);
     m_ui->ProductName->setText(
-        QStringLiteral("%1, version %2").arg(QString::fromUtf8(product::Name), QString::fromUtf8(product::Version)));
+        QStringLiteral("%1, version %2")
+            .arg(QString::fromUtf8(product::Name), QString::fromUtf8(product::Version)));
     m_ui->Copyright->setText(QStringLiteral("E-mail: %1").arg(QString::fromUtf8(product::Contact)));
 
     const QFont font = formFont("MS Sans Serif", 11, true);
@@ -51,4 +52,4 @@ TAboutBox::~TAboutBox()
         AboutBox = nullptr;
 }
 
-} // namespace zonaro
+}  // namespace zonaro

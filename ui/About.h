@@ -8,7 +8,7 @@ namespace zonaro {
 
 namespace Ui {
 class TAboutBox;
-}
+}  // namespace Ui
 
 class TAboutBox : public QDialog {
     Q_OBJECT
@@ -20,4 +20,4 @@ private:
     std::unique_ptr<Ui::TAboutBox> m_ui;
 };
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -5,7 +5,7 @@
 
 namespace zonaro {
 
-GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) {}
+GlyphButton::GlyphButton(QWidget* parent) : QPushButton(parent) { }
 
 void GlyphButton::setMargin(int pixels)
 {
@@ -27,9 +27,10 @@ void GlyphButton::paintEvent(QPaintEvent*)
     painter.drawControl(QStyle::CE_PushButton, bevel);
 
     const bool pressed = option.state & (QStyle::State_Sunken | QStyle::State_On);
-    const QPoint shift = pressed ? QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
-                                          style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this))
-                                 : QPoint();
+    const QPoint shift = pressed
+        ? QPoint(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                 style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this))
+        : QPoint();
     QRect room = rect().translated(shift);
     if (!icon().isNull()) {
         const QSize size = iconSize();
@@ -39,8 +40,8 @@ void GlyphButton::paintEvent(QPaintEvent*)
         icon().paint(&painter, picture, Qt::AlignCenter, mode);
         room.setLeft(picture.right() + 1);
     }
-    painter.drawItemText(room, Qt::AlignCenter | Qt::TextShowMnemonic, option.palette, isEnabled(),
-                         text(), QPalette::ButtonText);
+    painter.drawItemText(room, Qt::AlignCenter | Qt::TextShowMnemonic, option.palette, isEnabled(), text(),
+                         QPalette::ButtonText);
 }
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -24,4 +24,4 @@ private:
     int m_margin = 2;
 };
 
-} // namespace zonaro
+}  // namespace zonaro

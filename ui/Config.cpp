@@ -13,13 +13,13 @@
 #include <QTabWidget>
 #include <string>
 
-#include "state/globals.h"
 #include "controls/Tablist.h"
 #include "locations/keys.h"
 #include "locations/locations.h"
 #include "locations/place_search.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "state/globals.h"
 #include "ui/Main.h"
 #include "ui/find_component.h"
 #include "ui/fonts.h"
@@ -69,7 +69,10 @@ public:
 // list keeps the places read so far.
 class PendingLines {
 public:
-    PendingLines(TTabListBox& list, int32_t expected) : m_list(list) { m_lines.reserve(expected > 0 ? expected : 0); }
+    PendingLines(TTabListBox& list, int32_t expected) : m_list(list)
+    {
+        m_lines.reserve(expected > 0 ? expected : 0);
+    }
     ~PendingLines() { m_list.addItems(m_lines); }
     PendingLines(const PendingLines&) = delete;
     PendingLines& operator=(const PendingLines&) = delete;
@@ -98,7 +101,7 @@ void useButtonTextColour(QWidget* widget)
     widget->setPalette(palette);
 }
 
-} // namespace
+}  // namespace
 
 TfrmConfig::TfrmConfig(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -150,7 +153,8 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     // fail, so they run as events of their own. The page's fill still comes
     // before the page is first painted: painting waits behind the events of
     // normal priority.
-    connect(cmdOK, &QPushButton::clicked, this, [this] { runAsOwnEvent(this, [this] { cmdOKClick(cmdOK); }); });
+    connect(cmdOK, &QPushButton::clicked, this,
+            [this] { runAsOwnEvent(this, [this] { cmdOKClick(cmdOK); }); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(cmdCancel); });
     connect(VSIndexTab1, &QTabWidget::currentChanged, this, [this](int index) {
         runAsOwnEvent(this, [this, index] {
@@ -160,13 +164,16 @@ TfrmConfig::TfrmConfig(QWidget* parent)
         });
     });
     // A search may fill a list, and a fill may fail.
-    connect(txtFind, &QLineEdit::textChanged, this, [this] { runAsOwnEvent(this, [this] { txtFindChange(txtFind); }); });
+    connect(txtFind, &QLineEdit::textChanged, this,
+            [this] { runAsOwnEvent(this, [this] { txtFindChange(txtFind); }); });
     // Down and Up in the field, and the page keys wherever the focus is in
     // the dialog: the keys reach the dialog's filter before the control.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
     for (TTabListBox* list : {lstUSA, lstWorld})
-        list->OnDblClick = [this](QObject* sender) { runAsOwnEvent(this, [this, sender] { cmdOKClick(sender); }); };
+        list->OnDblClick = [this](QObject* sender) {
+            runAsOwnEvent(this, [this, sender] { cmdOKClick(sender); });
+        };
 }
 
 TfrmConfig::~TfrmConfig() = default;
@@ -286,7 +293,8 @@ int TfrmConfig::pageStep(const QEvent* event)
             return 1;
         return modifiers == (Qt::ControlModifier | Qt::ShiftModifier) ? -1 : 0;
     case Qt::Key_Backtab:
-        return modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier) ? -1 : 0;
+        return modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier) ? -1
+                                                                                                          : 0;
     case Qt::Key_PageDown:
         return modifiers == Qt::ControlModifier ? 1 : 0;
     case Qt::Key_PageUp:
@@ -315,7 +323,8 @@ bool TfrmConfig::eventFilter(QObject* watched, QEvent* event)
     // Down and Up move through the lines shown without leaving the field,
     // as they would in the list itself.
     auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == txtFind && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && withoutModifiers(key)) {
+    if (watched == txtFind && (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
+        withoutModifiers(key)) {
         QCoreApplication::sendEvent(VSIndexTab1->currentIndex() == UsaPage ? lstUSA : lstWorld, key);
         return true;
     }
@@ -412,4 +421,4 @@ bool TfrmConfig::event(QEvent* event)
     return handled;
 }
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -18,7 +18,7 @@ namespace zonaro {
 
 namespace Ui {
 class TfrmConfig;
-}
+}  // namespace Ui
 
 class TTabListBox;
 struct data_file;
@@ -96,4 +96,4 @@ private:
     bool m_activationPending = false;
 };
 
-} // namespace zonaro
+}  // namespace zonaro

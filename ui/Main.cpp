@@ -5,9 +5,9 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,12 +24,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "state/globals.h"
 #include "clock/clock_texts.h"
 #include "clock/dst_rules.h"
 #include "clock/tick.h"
 #include "platform/application.h"
 #include "platform/text.h"
+#include "state/globals.h"
 #include "ui/About.h"
 #include "ui/Config.h"
 #include "ui/find_component.h"
@@ -109,7 +109,7 @@ bool isEnterKey(const QEvent* event)
         return false;
     const auto* key = static_cast<const QKeyEvent*>(event);
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-           (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 QString offsetText(double utcOffset)
@@ -123,7 +123,7 @@ QString offsetText(double utcOffset)
         .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
 }
 
-} // namespace
+}  // namespace
 
 QString computerZoneCaption(const ZoneYear& year)
 {
@@ -149,9 +149,8 @@ void TfrmMain::buildForm()
 {
     setObjectName("frmMain");
     setWindowTitle("Zonaro");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -169,10 +168,10 @@ void TfrmMain::buildForm()
     // labels the panel without a line of its own; the controls inside keep
     // the places set for them. One sheet for all seven panels: each sheet of
     // its own is parsed and polished on its own.
-    client->setStyleSheet(QStringLiteral(
-        "QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
-        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-        " left: 6px; padding: 0px 2px; }"));
+    client->setStyleSheet(
+        QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
+                       " left: 6px; padding: 0px 2px; }"));
     for (int i = 0; i < PanelCount; ++i)
         buildPanel(client, i);
 
@@ -431,9 +430,9 @@ QString TfrmMain::panelToolTip(int index) const
     if (index == 0 && localIsComputerZone) {
         const ZoneMoment now = computerZoneAt(utc);
         facts = QString::fromStdString(utcOffsetText(computerZoneYear(utc).standardOffsetMinutes)) +
-                QLatin1Char('\n') + QStringLiteral("This computer's time zone: ") +
-                QString::fromStdString(computerZoneName()) + QLatin1Char('\n') +
-                (now.daylight ? daylightNow : standardNow);
+            QLatin1Char('\n') + QStringLiteral("This computer's time zone: ") +
+            QString::fromStdString(computerZoneName()) + QLatin1Char('\n') +
+            (now.daylight ? daylightNow : standardNow);
     } else {
         const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
         const DateTime standard = truncateToMinute(utc) + offsetInDays(slot.utc_offset, OneHour);
@@ -505,4 +504,4 @@ bool TfrmMain::event(QEvent* event)
     return QWidget::event(event);
 }
 
-} // namespace zonaro
+}  // namespace zonaro

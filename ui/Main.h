@@ -97,4 +97,4 @@ private:
     QPointer<QWidget> m_lastActiveWindow;
 };
 
-} // namespace zonaro
+}  // namespace zonaro

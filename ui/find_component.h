@@ -7,7 +7,7 @@
 
 namespace zonaro {
 
-template <class T>
+template<class T>
 T* findComponent(const QObject* form, const QString& name)
 {
     T* found = form ? form->findChild<T*>(name) : nullptr;
@@ -16,4 +16,4 @@ T* findComponent(const QObject* form, const QString& name)
     return found;
 }
 
-} // namespace zonaro
+}  // namespace zonaro

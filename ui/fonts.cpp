@@ -21,7 +21,7 @@ void finishFontconfigPreload()
         preloadThread.join();
 }
 
-} // namespace
+}  // namespace
 
 FontconfigPreload::FontconfigPreload()
 {
@@ -45,9 +45,8 @@ void registerFontSubstitutes()
         // Helvetica-like faces first: they are narrow enough that every
         // caption fits the room its control gives it; DejaVu Sans, which
         // every Debian system has, is wider but still fits the labels.
-        const QStringList sansFaces = {"Liberation Sans", "Arimo",         "Arial",
-                                       "Nimbus Sans",     "Nimbus Sans L", "Helvetica",
-                                       "FreeSans",        "DejaVu Sans"};
+        const QStringList sansFaces = {"Liberation Sans", "Arimo",     "Arial",    "Nimbus Sans",
+                                       "Nimbus Sans L",   "Helvetica", "FreeSans", "DejaVu Sans"};
         for (const char* family : {"System", "MS Sans Serif"})
             QFont::insertSubstitutions(QString::fromLatin1(family), sansFaces);
         return true;
@@ -64,4 +63,4 @@ QFont formFont(const QString& family, int pixelSize, bool bold)
     return font;
 }
 
-} // namespace zonaro
+}  // namespace zonaro

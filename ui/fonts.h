@@ -29,4 +29,4 @@ void registerFontSubstitutes();
 // registered first).
 QFont formFont(const QString& family, int pixelSize, bool bold);
 
-} // namespace zonaro
+}  // namespace zonaro

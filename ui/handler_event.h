@@ -14,10 +14,10 @@ namespace zonaro {
 
 // Runs handler once the events already under way are done; dropped when form
 // is gone by then.
-template <class Handler>
+template<class Handler>
 void runAsOwnEvent(QObject* form, Handler&& handler)
 {
     QMetaObject::invokeMethod(form, std::forward<Handler>(handler), Qt::QueuedConnection);
 }
 
-} // namespace zonaro
+}  // namespace zonaro

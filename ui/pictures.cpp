@@ -4,9 +4,9 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRadialGradient>
 #include <QStyle>
 #include <QStyleOption>
-#include <QRadialGradient>
 #include <QVector>
 
 #include <array>
@@ -61,7 +61,7 @@ constexpr int MaxGlyphScale = 3;
 // is Qt's own.
 class GlyphIconEngine final : public QIconEngine {
 public:
-    GlyphIconEngine(const QColor& ink, GlyphDrawing draw) : m_ink(ink), m_draw(draw) {}
+    GlyphIconEngine(const QColor& ink, GlyphDrawing draw) : m_ink(ink), m_draw(draw) { }
 
     QIconEngine* clone() const override { return new GlyphIconEngine(*this); }
     QString key() const override { return QStringLiteral("ZonaroGlyph"); }
@@ -169,10 +169,7 @@ constexpr double SunRadius = 6.5;
 struct Streak {
     double radius, start, span;
 };
-const std::array<Streak, 4> Streaks = {{{36.0, 64, 10},
-                                        {36.0, 96, 7},
-                                        {35.0, 79, 8},
-                                        {35.0, 110, 6}}};
+const std::array<Streak, 4> Streaks = {{{36.0, 64, 10}, {36.0, 96, 7}, {35.0, 79, 8}, {35.0, 110, 6}}};
 
 void paintIconDesign(QPainter& p, double size, bool smooth)
 {
@@ -219,8 +216,8 @@ void paintIconDesign(QPainter& p, double size, bool smooth)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Cloud, 1.0, Qt::SolidLine, smooth ? Qt::RoundCap : Qt::FlatCap));
     for (const Streak& streak : Streaks) {
-        const QRectF box(EarthCentre.x() - streak.radius, EarthCentre.y() - streak.radius,
-                         2 * streak.radius, 2 * streak.radius);
+        const QRectF box(EarthCentre.x() - streak.radius, EarthCentre.y() - streak.radius, 2 * streak.radius,
+                         2 * streak.radius);
         p.drawArc(box, static_cast<int>(streak.start * 16), static_cast<int>(streak.span * 16));
     }
     p.restore();
@@ -235,7 +232,7 @@ QImage paintIcon(int size, bool smooth)
     return image;
 }
 
-} // namespace
+}  // namespace
 
 QImage programIconImage32()
 {
@@ -243,8 +240,7 @@ QImage programIconImage32()
     // colours; the conversion only stores them as indices.
     const QImage drawn = paintIcon(32, false);
     const QVector<QRgb> table(SixteenColourPalette.begin(), SixteenColourPalette.end());
-    return drawn.convertToFormat(QImage::Format_Indexed8, table,
-                                 Qt::ThresholdDither | Qt::AvoidDither);
+    return drawn.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither | Qt::AvoidDither);
 }
 
 QPixmap programIconPixmap(int size)
@@ -298,7 +294,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 QIcon programIcon()
 {
@@ -315,4 +311,4 @@ QIcon crossGlyph()
     return glyphIcon(QColor(192, 0, 0), drawCross);
 }
 
-} // namespace zonaro
+}  // namespace zonaro

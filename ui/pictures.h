@@ -25,4 +25,4 @@ QImage programIconImage32();
 QIcon checkMarkGlyph();
 QIcon crossGlyph();
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -18,8 +18,7 @@ class DeferredStandardIconEngine final : public QIconEngine {
 public:
     DeferredStandardIconEngine(QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
         : m_style(style), m_which(which), m_widget(widget)
-    {
-    }
+    { }
 
     QIconEngine* clone() const override { return new DeferredStandardIconEngine(*this); }
     QString key() const override { return QStringLiteral("ZonaroDeferredStandardIcon"); }
@@ -81,7 +80,7 @@ public:
     }
 };
 
-} // namespace
+}  // namespace
 
 void deferUnshownStandardIcons()
 {
@@ -93,4 +92,4 @@ void deferUnshownStandardIcons()
     QApplication::setStyle(new DeferringStyle(current));
 }
 
-} // namespace zonaro
+}  // namespace zonaro

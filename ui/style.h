@@ -11,4 +11,4 @@ namespace zonaro {
 // menu bar too narrow for its items. Call before the first window is built.
 void deferUnshownStandardIcons();
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -35,7 +35,7 @@ void addOnce(std::vector<std::string>& list, const char* abbreviation)
         list.emplace_back(abbreviation);
 }
 
-} // namespace
+}  // namespace
 
 void rereadComputerZone()
 {
@@ -60,8 +60,7 @@ ZoneMoment computerZoneAt(DateTime utc)
     const time_t instant = unixSeconds(utc);
     tm local{};
     localtime_r(&instant, &local);
-    return {static_cast<int>(local.tm_gmtoff / 60), local.tm_isdst > 0,
-            local.tm_zone ? local.tm_zone : ""};
+    return {static_cast<int>(local.tm_gmtoff / 60), local.tm_isdst > 0, local.tm_zone ? local.tm_zone : ""};
 }
 
 ZoneYear computerZoneYear(DateTime fromUtc)
@@ -98,7 +97,7 @@ std::string utcOffsetText(int minutes)
     const int magnitude = std::abs(minutes);
     const int rest = magnitude % 60;
     return std::string("UTC") + (minutes < 0 ? "-" : "+") + std::to_string(magnitude / 60) + ":" +
-           (rest < 10 ? "0" : "") + std::to_string(rest);
+        (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
 std::string readableAbbreviation(const std::string& abbreviation)
@@ -106,9 +105,9 @@ std::string readableAbbreviation(const std::string& abbreviation)
     // The tz database writes a zone without a name as its offset: "+05",
     // "-0330", "+0545".
     const bool numeric = (abbreviation.size() == 3 || abbreviation.size() == 5) &&
-                         (abbreviation[0] == '+' || abbreviation[0] == '-') &&
-                         std::all_of(abbreviation.begin() + 1, abbreviation.end(),
-                                     [](char c) { return c >= '0' && c <= '9'; });
+        (abbreviation[0] == '+' || abbreviation[0] == '-') &&
+        std::all_of(abbreviation.begin() + 1, abbreviation.end(),
+                    [](char c) { return c >= '0' && c <= '9'; });
     if (!numeric)
         return abbreviation;
     const int hours = std::stoi(abbreviation.substr(1, 2));
@@ -129,4 +128,4 @@ std::string abbreviationsText(const ZoneYear& year)
     return text;
 }
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -50,4 +50,4 @@ std::string abbreviationsText(const ZoneYear& year);
 // "UTC+5:45", "UTC-6:00", "UTC+0:00".
 std::string utcOffsetText(int minutes);
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -26,17 +26,20 @@ constexpr int16_t MaxOffset = 140;
 constexpr int16_t NotWorkedOut = std::numeric_limits<int16_t>::min();
 
 // The codes a record may carry, code 3 first so that it wins a tie.
-const std::vector<int16_t>& candidateRules() {
+const std::vector<int16_t>& candidateRules()
+{
     static const std::vector<int16_t> rules = [] {
         std::vector<int16_t> codes{NoDaylightTime};
         for (const DstRule& rule : dstRuleTable())
-            if (rule.code != NoDaylightTime) codes.push_back(rule.code);
+            if (rule.code != NoDaylightTime)
+                codes.push_back(rule.code);
         return codes;
     }();
     return rules;
 }
 
-tm utcFields(int64_t unixSeconds) {
+tm utcFields(int64_t unixSeconds)
+{
     const time_t t = static_cast<time_t>(unixSeconds);
     tm fields{};
     gmtime_r(&t, &fields);
@@ -45,19 +48,23 @@ tm utcFields(int64_t unixSeconds) {
 
 // The UTC minute as the tick builds it from the system clock: whole days
 // plus the time of day.
-DateTime utcMinuteAt(int64_t unixSeconds) {
+DateTime utcMinuteAt(int64_t unixSeconds)
+{
     const tm f = utcFields(unixSeconds);
     return encodeDate(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday) + encodeTime(f.tm_hour, f.tm_min, 0, 0);
 }
 
 // A zone name as a file below the database folder: no way out of it.
-bool isPlainZoneName(const std::string& zone) {
-    if (zone.empty() || zone.front() == '/' || zone.back() == '/') return false;
+bool isPlainZoneName(const std::string& zone)
+{
+    if (zone.empty() || zone.front() == '/' || zone.back() == '/')
+        return false;
     std::size_t start = 0;
     while (start <= zone.size()) {
         const std::size_t slash = std::min(zone.find('/', start), zone.size());
         const std::string part = zone.substr(start, slash - start);
-        if (part.empty() || part == "." || part == "..") return false;
+        if (part.empty() || part == "." || part == "..")
+            return false;
         start = slash + 1;
     }
     return zone.find_first_of(",:\n\t") == std::string::npos;
@@ -67,14 +74,19 @@ bool isPlainZoneName(const std::string& zone) {
 // TZ comes back afterwards, so that the process's own local time is kept.
 class ZoneAsLocalTime {
 public:
-    explicit ZoneAsLocalTime(const std::string& file) {
-        if (const char* old = std::getenv("TZ")) m_saved = old;
+    explicit ZoneAsLocalTime(const std::string& file)
+    {
+        if (const char* old = std::getenv("TZ"))
+            m_saved = old;
         ::setenv("TZ", (":" + file).c_str(), 1);
         ::tzset();
     }
-    ~ZoneAsLocalTime() {
-        if (m_saved) ::setenv("TZ", m_saved->c_str(), 1);
-        else ::unsetenv("TZ");
+    ~ZoneAsLocalTime()
+    {
+        if (m_saved)
+            ::setenv("TZ", m_saved->c_str(), 1);
+        else
+            ::unsetenv("TZ");
         ::tzset();
     }
     ZoneAsLocalTime(const ZoneAsLocalTime&) = delete;
@@ -84,13 +96,15 @@ private:
     std::optional<std::string> m_saved;
 };
 
-bool isRepresentable(int minutes) {
+bool isRepresentable(int minutes)
+{
     return minutes % MinutesPerTenth == 0 && std::abs(minutes / MinutesPerTenth) <= MaxOffset;
 }
 
 }  // namespace
 
-FitWindow twelveMonthsFrom(int64_t unixSeconds) {
+FitWindow twelveMonthsFrom(int64_t unixSeconds)
+{
     FitWindow window;
     window.start = unixSeconds - ((unixSeconds % 60) + 60) % 60;
     tm later = utcFields(window.start);
@@ -100,14 +114,16 @@ FitWindow twelveMonthsFrom(int64_t unixSeconds) {
     return window;
 }
 
-std::string tzDatabaseDir() {
+std::string tzDatabaseDir()
+{
     const char* dir = std::getenv("TZDIR");
     return dir != nullptr && *dir != '\0' ? dir : "/usr/share/zoneinfo";
 }
 
 namespace {
 
-uint32_t bigEndian32(const unsigned char* p) {
+uint32_t bigEndian32(const unsigned char* p)
+{
     return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
 }
 
@@ -116,12 +132,13 @@ uint32_t bigEndian32(const unsigned char* p) {
 struct ZoneFile {
     std::vector<int64_t> transitions;
     std::vector<int> transitionOffsets;  // seconds, after each transition
-    int firstOffset = 0;                 // before the first transition
+    int firstOffset = 0;  // before the first transition
     bool hasFooter = false;
     bool footerHasRules = false;
 };
 
-std::optional<ZoneFile> parseZoneFile(const std::string& bytes) {
+std::optional<ZoneFile> parseZoneFile(const std::string& bytes)
+{
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t at = 0;
     const auto need = [&](std::size_t n) { return at + n <= bytes.size(); };
@@ -129,24 +146,29 @@ std::optional<ZoneFile> parseZoneFile(const std::string& bytes) {
         uint32_t isut, isstd, leap, time, type, chars;
     };
     const auto header = [&](Counts& c) {
-        if (!need(44) || bytes.compare(at, 4, "TZif") != 0) return false;
+        if (!need(44) || bytes.compare(at, 4, "TZif") != 0)
+            return false;
         c = {bigEndian32(data + at + 20), bigEndian32(data + at + 24), bigEndian32(data + at + 28),
              bigEndian32(data + at + 32), bigEndian32(data + at + 36), bigEndian32(data + at + 40)};
         at += 44;
         return c.type > 0;
     };
     Counts c{};
-    if (!header(c)) return std::nullopt;
+    if (!header(c))
+        return std::nullopt;
     const char version = bytes[4];
     std::size_t timeSize = 4;
     if (version >= '2') {
         // Skip the 32-bit block for the 64-bit one behind it.
         at += c.time * 5 + c.type * 6 + c.chars + c.leap * 8 + c.isstd + c.isut;
-        if (!header(c)) return std::nullopt;
+        if (!header(c))
+            return std::nullopt;
         timeSize = 8;
     }
-    const std::size_t block = c.time * (timeSize + 1) + c.type * 6 + c.chars + c.leap * (timeSize + 4) + c.isstd + c.isut;
-    if (!need(block)) return std::nullopt;
+    const std::size_t block =
+        c.time * (timeSize + 1) + c.type * 6 + c.chars + c.leap * (timeSize + 4) + c.isstd + c.isut;
+    if (!need(block))
+        return std::nullopt;
     ZoneFile zone;
     const unsigned char* times = data + at;
     const unsigned char* indices = times + c.time * timeSize;
@@ -157,10 +179,12 @@ std::optional<ZoneFile> parseZoneFile(const std::string& bytes) {
     for (uint32_t i = 0; i < c.time; ++i) {
         int64_t t = 0;
         if (timeSize == 8)
-            t = static_cast<int64_t>(uint64_t{bigEndian32(times + i * 8)} << 32 | bigEndian32(times + i * 8 + 4));
+            t = static_cast<int64_t>(uint64_t{bigEndian32(times + i * 8)} << 32 |
+                                     bigEndian32(times + i * 8 + 4));
         else
             t = static_cast<int32_t>(bigEndian32(times + i * 4));
-        if (indices[i] >= c.type) return std::nullopt;
+        if (indices[i] >= c.type)
+            return std::nullopt;
         zone.transitions.push_back(t);
         zone.transitionOffsets.push_back(typeOffset(indices[i]));
     }
@@ -176,24 +200,30 @@ std::optional<ZoneFile> parseZoneFile(const std::string& bytes) {
     return zone;
 }
 
-std::optional<ZoneFile> readZoneFile(const std::string& zone, const std::string& file) {
-    if (!isPlainZoneName(zone)) return std::nullopt;
+std::optional<ZoneFile> readZoneFile(const std::string& zone, const std::string& file)
+{
+    if (!isPlainZoneName(zone))
+        return std::nullopt;
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return std::nullopt;
+    if (!in.good() && !in.eof())
+        return std::nullopt;
     return parseZoneFile(bytes);
 }
 
 }  // namespace
 
-bool zoneIsKnown(const std::string& zone) {
+bool zoneIsKnown(const std::string& zone)
+{
     return readZoneFile(zone, tzDatabaseDir() + "/" + zone).has_value();
 }
 
-std::vector<int> zoneOffsets(const std::string& zone, const FitWindow& window) {
+std::vector<int> zoneOffsets(const std::string& zone, const FitWindow& window)
+{
     const std::string file = tzDatabaseDir() + "/" + zone;
     const std::optional<ZoneFile> parsed = readZoneFile(zone, file);
-    if (!parsed) throw Exception("unknown time zone '" + zone + "' (no zone file " + file + ")");
+    if (!parsed)
+        throw Exception("unknown time zone '" + zone + "' (no zone file " + file + ")");
 
     std::vector<int> offsets(static_cast<std::size_t>(window.hours));
     std::size_t next = 0;  // the first transition after the hour
@@ -202,8 +232,10 @@ std::vector<int> zoneOffsets(const std::string& zone, const FitWindow& window) {
     const auto& times = parsed->transitions;
     for (; h < window.hours; ++h) {
         const int64_t t = window.hourAt(h);
-        while (next < times.size() && times[next] <= t) offset = parsed->transitionOffsets[next++];
-        if (next == times.size() && parsed->hasFooter) break;
+        while (next < times.size() && times[next] <= t)
+            offset = parsed->transitionOffsets[next++];
+        if (next == times.size() && parsed->hasFooter)
+            break;
         offsets[static_cast<std::size_t>(h)] = offset / 60;
     }
     if (h < window.hours) {
@@ -225,12 +257,15 @@ std::vector<int> zoneOffsets(const std::string& zone, const FitWindow& window) {
     return offsets;
 }
 
-ClockModel::ClockModel(const FitWindow& window) : m_window(window) {
+ClockModel::ClockModel(const FitWindow& window) : m_window(window)
+{
     m_utcMinutes.reserve(static_cast<std::size_t>(window.hours));
-    for (int h = 0; h < window.hours; ++h) m_utcMinutes.push_back(utcMinuteAt(window.hourAt(h)));
+    for (int h = 0; h < window.hours; ++h)
+        m_utcMinutes.push_back(utcMinuteAt(window.hourAt(h)));
 }
 
-ClockModel::Pair ClockModel::pairOf(int16_t offset, int16_t rule) {
+ClockModel::Pair ClockModel::pairOf(int16_t offset, int16_t rule)
+{
     auto found = m_shown.find({offset, rule});
     if (found == m_shown.end()) {
         found = m_shown
@@ -245,7 +280,8 @@ ClockModel::Pair ClockModel::pairOf(int16_t offset, int16_t rule) {
     return pair;
 }
 
-int ClockModel::shownOffset(const Pair& pair, int hour) {
+int ClockModel::shownOffset(const Pair& pair, int hour)
+{
     int16_t& shown = (*pair.m_shown)[static_cast<std::size_t>(hour)];
     if (shown == NotWorkedOut) {
         static constexpr DateTime OneHourDays = 1.0 / 24.0;
@@ -258,17 +294,19 @@ int ClockModel::shownOffset(const Pair& pair, int hour) {
     return shown;
 }
 
-int agreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_t offset,
-                  int16_t rule) {
+int agreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_t offset, int16_t rule)
+{
     int agreeing = 0;
     const ClockModel::Pair pair = model.pairOf(offset, rule);
     for (int h = 0; h < model.window().hours; ++h)
-        if (model.shownOffset(pair, h) == zoneOffsets[static_cast<std::size_t>(h)]) ++agreeing;
+        if (model.shownOffset(pair, h) == zoneOffsets[static_cast<std::size_t>(h)])
+            ++agreeing;
     return agreeing;
 }
 
 std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& model,
-                               int* unrepresentableOffset, bool rightAtStartFirst) {
+                               int* unrepresentableOffset, bool rightAtStartFirst)
+{
     std::vector<int> distinct;
     for (std::size_t h = 0; h < zoneOffsets.size(); ++h)
         if ((h == 0 || zoneOffsets[h] != zoneOffsets[h - 1]) &&
@@ -277,10 +315,13 @@ std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& 
     std::sort(distinct.begin(), distinct.end());
     std::vector<int16_t> offsets;
     for (int minutes : distinct) {
-        if (isRepresentable(minutes)) offsets.push_back(static_cast<int16_t>(minutes / MinutesPerTenth));
-        else if (unrepresentableOffset) *unrepresentableOffset = minutes;
+        if (isRepresentable(minutes))
+            offsets.push_back(static_cast<int16_t>(minutes / MinutesPerTenth));
+        else if (unrepresentableOffset)
+            *unrepresentableOffset = minutes;
     }
-    if (offsets.empty()) return std::nullopt;
+    if (offsets.empty())
+        return std::nullopt;
 
     // Each offset the zone keeps is a candidate standard offset: with a
     // negative daylight saving (Europe/Dublin) the tz database's standard
@@ -295,7 +336,8 @@ std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& 
     }
     const bool anyRightAtStart = !rightAtStart.empty();
     const bool keepRightAtStart = anyRightAtStart && rightAtStartFirst;
-    if (keepRightAtStart) candidates = std::move(rightAtStart);
+    if (keepRightAtStart)
+        candidates = std::move(rightAtStart);
 
     const int hours = model.window().hours;
     std::optional<ZoneFit> best;
@@ -304,41 +346,48 @@ std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& 
         // A candidate is dropped as soon as it misses as often as the best.
         int misses = 0;
         for (int h = 0; h < hours && misses < bestMisses; ++h)
-            if (model.shownOffset(c, h) != zoneOffsets[static_cast<std::size_t>(h)]) ++misses;
+            if (model.shownOffset(c, h) != zoneOffsets[static_cast<std::size_t>(h)])
+                ++misses;
         if (misses < bestMisses) {
             bestMisses = misses;
             best = ZoneFit{c.offset, c.rule, hours - misses, hours,
                            model.shownOffset(c, 0) == zoneOffsets.front()};
-            if (misses == 0) break;
+            if (misses == 0)
+                break;
         }
     }
     return best;
 }
 
-bool switchesNear(const std::string& zone, int64_t moment) {
+bool switchesNear(const std::string& zone, int64_t moment)
+{
     const FitWindow night{moment - int64_t{3600} * SwitchingNightHours, 2 * SwitchingNightHours + 1};
     const std::vector<int> offsets = zoneOffsets(zone, night);
     return std::adjacent_find(offsets.begin(), offsets.end(), std::not_equal_to<>()) != offsets.end();
 }
 
-std::optional<ZoneFit> fitZoneNamed(const std::string& zone, ClockModel& model,
-                                    int* unrepresentableOffset) {
+std::optional<ZoneFit> fitZoneNamed(const std::string& zone, ClockModel& model, int* unrepresentableOffset)
+{
     return fitZone(zoneOffsets(zone, model.window()), model, unrepresentableOffset,
                    !switchesNear(zone, model.window().start));
 }
 
-std::vector<PlaceAgreement> Verification::worst(std::size_t n) const {
+std::vector<PlaceAgreement> Verification::worst(std::size_t n) const
+{
     std::vector<PlaceAgreement> sorted(places);
     std::stable_sort(sorted.begin(), sorted.end(), [](const PlaceAgreement& a, const PlaceAgreement& b) {
         const double left = a.share(), right = b.share();
-        if (left != right) return left < right;
+        if (left != right)
+            return left < right;
         return a.place.key < b.place.key;
     });
-    if (sorted.size() > n) sorted.resize(n);
+    if (sorted.size() > n)
+        sorted.resize(n);
     return sorted;
 }
 
-Verification verifyPlaces(const std::vector<PlaceModel>& places, ClockModel& model) {
+Verification verifyPlaces(const std::vector<PlaceModel>& places, ClockModel& model)
+{
     std::map<std::string, std::vector<int>> offsetsByZone;
     std::map<std::tuple<std::string, int16_t, int16_t>, std::pair<int, bool>> agreeing;
     Verification result;
@@ -363,13 +412,15 @@ Verification verifyPlaces(const std::vector<PlaceModel>& places, ClockModel& mod
 }
 
 std::vector<PlaceModel> fitPlaces(std::vector<PlaceModel> places, ClockModel& model,
-                                  std::vector<std::string>* unfitted) {
+                                  std::vector<std::string>* unfitted)
+{
     std::map<std::string, std::optional<ZoneFit>> fits;
     for (PlaceModel& place : places) {
         auto fit = fits.find(place.zone);
         if (fit == fits.end()) {
             fit = fits.emplace(place.zone, fitZoneNamed(place.zone, model)).first;
-            if (!fit->second && unfitted) unfitted->push_back(place.zone);
+            if (!fit->second && unfitted)
+                unfitted->push_back(place.zone);
         }
         if (fit->second) {
             place.offset = fit->second->offset;
@@ -379,25 +430,26 @@ std::vector<PlaceModel> fitPlaces(std::vector<PlaceModel> places, ClockModel& mo
     return places;
 }
 
-std::optional<int64_t> parseMoment(const std::string& text) {
+std::optional<int64_t> parseMoment(const std::string& text)
+{
     if (text.size() > 1 && text.front() == '@') {
         char* end = nullptr;
         const long long seconds = std::strtoll(text.c_str() + 1, &end, 10);
-        if (*end != '\0' || text[1] == '-' || text[1] == '+' || text[1] == ' ') return std::nullopt;
+        if (*end != '\0' || text[1] == '-' || text[1] == '+' || text[1] == ' ')
+            return std::nullopt;
         return seconds;
     }
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
     const bool withSeconds = text.size() == 20;
     const char* format = withSeconds ? "%4d-%2d-%2dT%2d:%2d:%2dZ%n" : "%4d-%2d-%2dT%2d:%2dZ%n";
-    const int fields = withSeconds ? std::sscanf(text.c_str(), format, &year, &month, &day, &hour,
-                                                 &minute, &second, &used)
-                                   : std::sscanf(text.c_str(), format, &year, &month, &day, &hour,
-                                                 &minute, &used);
+    const int fields = withSeconds
+        ? std::sscanf(text.c_str(), format, &year, &month, &day, &hour, &minute, &second, &used)
+        : std::sscanf(text.c_str(), format, &year, &month, &day, &hour, &minute, &used);
     if (fields != (withSeconds ? 6 : 5) || used != static_cast<int>(text.size()) ||
         (text.size() != 17 && text.size() != 20))
         return std::nullopt;
-    if (year < 1970 || year > 9998 || month < 1 || month > 12 || day < 1 || hour > 23 ||
-        minute > 59 || second > 59 || hour < 0 || minute < 0 || second < 0)
+    if (year < 1970 || year > 9998 || month < 1 || month > 12 || day < 1 || hour > 23 || minute > 59 ||
+        second > 59 || hour < 0 || minute < 0 || second < 0)
         return std::nullopt;
     tm civil{};
     civil.tm_year = year - 1900;
@@ -407,11 +459,13 @@ std::optional<int64_t> parseMoment(const std::string& text) {
     civil.tm_min = minute;
     civil.tm_sec = second;
     const int64_t seconds = static_cast<int64_t>(::timegm(&civil));
-    if (civil.tm_mday != day) return std::nullopt;  // 31 April
+    if (civil.tm_mday != day)
+        return std::nullopt;  // 31 April
     return seconds;
 }
 
-std::string formatMoment(int64_t unixSeconds) {
+std::string formatMoment(int64_t unixSeconds)
+{
     const tm f = utcFields(unixSeconds);
     char text[40];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d UTC", f.tm_year + 1900, f.tm_mon + 1,
@@ -419,11 +473,11 @@ std::string formatMoment(int64_t unixSeconds) {
     return text;
 }
 
-std::string formatUtcOffset(int minutes) {
+std::string formatUtcOffset(int minutes)
+{
     char text[16];
     const int magnitude = std::abs(minutes);
-    std::snprintf(text, sizeof text, "%c%02d:%02d", minutes < 0 ? '-' : '+', magnitude / 60,
-                  magnitude % 60);
+    std::snprintf(text, sizeof text, "%c%02d:%02d", minutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
     return text;
 }
 

@@ -60,7 +60,10 @@ public:
 
     // The shown time minus UTC, in minutes.
     int shownOffset(const Pair& pair, int hour);
-    int shownOffset(int16_t offset, int16_t rule, int hour) { return shownOffset(pairOf(offset, rule), hour); }
+    int shownOffset(int16_t offset, int16_t rule, int hour)
+    {
+        return shownOffset(pairOf(offset, rule), hour);
+    }
 
 private:
     FitWindow m_window;
@@ -70,8 +73,7 @@ private:
 
 // The hours of the window at which a place with this offset (tenths of an
 // hour) and rule shows the zone's time.
-int agreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_t offset,
-                  int16_t rule);
+int agreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_t offset, int16_t rule);
 
 struct ZoneFit {
     int16_t offset = 0;  // tenths of an hour
@@ -83,10 +85,9 @@ struct ZoneFit {
 
 // Among the offsets and rule codes that show the zone's time at the start of
 // the window (all of them when none does, or when rightAtStartFirst is
-// false), the one that agrees for the most hours; on a tie no daylight-saving time (code 3) first, then the lower
-// code, then the smaller offset. Nullopt when the zone keeps no offset that
-// is a whole number of tenths of an hour (six minutes) in the window;
-// unrepresentableOffset then receives the largest of them in minutes.
+// false), the one that agrees for the most hours; on a tie no daylight-saving time (code 3) first, then the
+// lower code, then the smaller offset. Nullopt when the zone keeps no offset that is a whole number of tenths
+// of an hour (six minutes) in the window; unrepresentableOffset then receives the largest of them in minutes.
 std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& model,
                                int* unrepresentableOffset = nullptr, bool rightAtStartFirst = true);
 
@@ -109,7 +110,7 @@ std::optional<ZoneFit> fitZoneNamed(const std::string& zone, ClockModel& model,
 
 // One place of a place list, as far as its time is concerned.
 struct PlaceModel {
-    std::string key;   // SOURCE|REGION|CITY
+    std::string key;  // SOURCE|REGION|CITY
     std::string zone;  // IANA name
     int16_t offset = 0;
     int16_t rule = 3;
@@ -151,4 +152,4 @@ std::string formatMoment(int64_t unixSeconds);
 // "+05:45", "-03:30".
 std::string formatUtcOffset(int minutes);
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -3,4 +3,4 @@
 // replaced in allocation_counter.cpp.
 namespace zonaro {
 long allocationCount();
-}
+}  // namespace zonaro

@@ -77,8 +77,7 @@ BenchFile& fileOf(int count)
 
 void reportReads(benchmark::State& state, uint64_t reads, const char* name)
 {
-    state.counters[name] = benchmark::Counter(static_cast<double>(reads),
-                                              benchmark::Counter::kAvgIterations);
+    state.counters[name] = benchmark::Counter(static_cast<double>(reads), benchmark::Counter::kAvgIterations);
 }
 
 // Looks up keys in turn, round and round, and reports the record reads.
@@ -131,7 +130,7 @@ BENCHMARK(BM_LookupFound)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_LookupMissing)->Arg(1000)->Arg(10000)->Arg(100000);
 BENCHMARK(BM_ReadWholeFile)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro
 
 BENCHMARK_MAIN();

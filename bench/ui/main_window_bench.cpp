@@ -13,11 +13,11 @@
 #include <string>
 
 #include "allocation_counter.h"
-#include "state/globals.h"
 #include "app/startup.h"
 #include "locations/locations.h"
 #include "platform/application.h"
 #include "platform/datetime.h"
+#include "state/globals.h"
 #include "ui/Main.h"
 #include "ui/find_component.h"
 
@@ -26,7 +26,8 @@ namespace {
 
 DateTime localTime = 0.0;
 
-void writeRecords(const std::string& path, std::initializer_list<std::array<uint8_t, LocationRecordSize>> records)
+void writeRecords(const std::string& path,
+                  std::initializer_list<std::array<uint8_t, LocationRecordSize>> records)
 {
     std::ofstream out(path, std::ios::binary);
     for (const auto& record : records)
@@ -46,8 +47,8 @@ void earlyEnd(benchmark::State& state)
     const long before = allocationCount();
     for (auto _ : state)
         tick(timer);
-    state.counters["allocs_per_tick"] =
-        benchmark::Counter(static_cast<double>(allocationCount() - before) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocationCount() - before) /
+                                                           static_cast<double>(state.iterations()));
 }
 BENCHMARK(earlyEnd);
 
@@ -65,8 +66,8 @@ void minuteRedraw(benchmark::State& state)
 }
 BENCHMARK(minuteRedraw);
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro
 
 int main(int argc, char** argv)
 {
@@ -79,8 +80,10 @@ int main(int argc, char** argv)
         std::filesystem::temp_directory_path() / ("zonaro-bench-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     writeRecords((folder / "USA.DAT").string(),
-                 {encodeLocationRecord("Park Ridge", "IL", -60, 100), encodeLocationRecord("Parsippany", "NJ", -50, 100),
-                  encodeLocationRecord("Cleveland", "OH", -50, 100), encodeLocationRecord("Dallas", "TX", -60, 100),
+                 {encodeLocationRecord("Park Ridge", "IL", -60, 100),
+                  encodeLocationRecord("Parsippany", "NJ", -50, 100),
+                  encodeLocationRecord("Cleveland", "OH", -50, 100),
+                  encodeLocationRecord("Dallas", "TX", -60, 100),
                   encodeLocationRecord("Seattle", "WA", -80, 100)});
     writeRecords((folder / "WORLD.DAT").string(), {encodeLocationRecord("London", "United Kingdom", 0, 104)});
 

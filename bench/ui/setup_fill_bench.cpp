@@ -14,9 +14,9 @@
 #include <memory>
 #include <string>
 
-#include "state/globals.h"
 #include "controls/Tablist.h"
 #include "locations/locations.h"
+#include "state/globals.h"
 #include "ui/Config.h"
 
 namespace zonaro {
@@ -76,8 +76,8 @@ void fill(benchmark::State& state, const std::string& path, bool shown)
     UsaFile.reset();
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro
 
 int main(int argc, char** argv)
 {

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "state/globals.h"
 #include "controls/Tablist.h"
 #include "locations/locations.h"
+#include "state/globals.h"
 #include "ui/Config.h"
 
 namespace zonaro {
@@ -53,7 +53,8 @@ std::string writePlaces(const std::filesystem::path& folder, const std::vector<d
         const data_obj& place = names[static_cast<std::size_t>(i) % names.size()];
         const auto round = static_cast<std::size_t>(i) / names.size();
         std::string city = round == 0 ? place.city : place.city + " " + std::to_string(round + 1);
-        const auto record = encodeLocationRecord(city.substr(0, 20), place.region, place.utc_offset, place.dst_rule);
+        const auto record =
+            encodeLocationRecord(city.substr(0, 20), place.region, place.utc_offset, place.dst_rule);
         out.write(reinterpret_cast<const char*>(record.data()), record.size());
     }
     return path;
@@ -160,13 +161,13 @@ void registerFindBenchmarks(const std::string& name, const std::string& usa, con
     };
     for (const Step& s : {Step{"FirstLetter", "", "s"}, Step{"SecondLetter", "s", "sa"},
                           Step{"ThirdLetter", "sa", "san"}, Step{"Clearing", "san", ""}})
-        benchmark::RegisterBenchmark(("FindKeyPress/" + name + "/" + s.what).c_str(), keyPress, usa, world, s.from,
-                                     s.to)
+        benchmark::RegisterBenchmark(("FindKeyPress/" + name + "/" + s.what).c_str(), keyPress, usa, world,
+                                     s.from, s.to)
             ->Unit(benchmark::kMillisecond);
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro
 
 int main(int argc, char** argv)
 {

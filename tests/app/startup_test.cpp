@@ -10,24 +10,23 @@
 #include <filesystem>
 #include <ostream>
 
-#include "state/globals.h"
 #include "app/startup.h"
-#include "support/location_files.h"
 #include "platform/application.h"
+#include "state/globals.h"
+#include "support/location_files.h"
 #include "support/program_fixture.h"
 #include "support/temp_dir.h"
 
 namespace zonaro::test {
 namespace {
 
-const char* const DefaultLocations =
-    "[Locations]\n"
-    "Loc1=USA|IL|Park Ridge\n"
-    "Loc2=USA|NJ|Parsippany\n"
-    "Loc3=USA|OH|Cleveland\n"
-    "Loc4=USA|TX|Dallas\n"
-    "Loc5=USA|WA|Seattle\n"
-    "Loc6=WORLD|United Kingdom|London\n";
+const char* const DefaultLocations = "[Locations]\n"
+                                     "Loc1=USA|IL|Park Ridge\n"
+                                     "Loc2=USA|NJ|Parsippany\n"
+                                     "Loc3=USA|OH|Cleveland\n"
+                                     "Loc4=USA|TX|Dallas\n"
+                                     "Loc5=USA|WA|Seattle\n"
+                                     "Loc6=WORLD|United Kingdom|London\n";
 
 using StartUpTest = ProgramTest;
 
@@ -86,11 +85,12 @@ TEST_F(StartUpTest, KeysSavedAsUtf8NameTheirPlacesAsInWindows1252)
         const char* name;
         std::string saoPaulo;
     };
-    for (const Encoding& e : {Encoding{"Windows-1252", "S\xE3o Paulo"}, Encoding{"UTF-8", "S\xC3\xA3o Paulo"}}) {
+    for (const Encoding& e :
+         {Encoding{"Windows-1252", "S\xE3o Paulo"}, Encoding{"UTF-8", "S\xC3\xA3o Paulo"}}) {
         SCOPED_TRACE(e.name);
         const std::string settings = "[Options]\nLocal=WORLD|brazil|" + e.saoPaulo +
-                                     "\n[Locations]\nLoc1=USA|IL|Park Ridge\nLoc4=WORLD|Brazil|" + e.saoPaulo +
-                                     "\nLoc5=WORLD|Brazil|" + e.saoPaulo + " de Nada\n";
+            "\n[Locations]\nLoc1=USA|IL|Park Ridge\nLoc4=WORLD|Brazil|" + e.saoPaulo +
+            "\nLoc5=WORLD|Brazil|" + e.saoPaulo + " de Nada\n";
         writeSettings(settings);
         start();
         EXPECT_EQ(captionOf(0), QString::fromUtf8("Local: S\u00e3o Paulo - Brazil"));
@@ -107,9 +107,8 @@ TEST_F(StartUpTest, KeysSavedAsUtf8NameTheirPlacesAsInWindows1252)
 
 TEST_F(StartUpTest, UnknownKeysLeaveTheirPanelsUnnamed)
 {
-    writeSettings(
-        "[Options]\nLocal=USA|IL|Nowhere\n"
-        "[Locations]\nLoc1=USA|IL|Park Ridge\nLoc2=WORLD|Atlantis|Poseidonia\n");
+    writeSettings("[Options]\nLocal=USA|IL|Nowhere\n"
+                  "[Locations]\nLoc1=USA|IL|Park Ridge\nLoc2=WORLD|Atlantis|Poseidonia\n");
     start();
 
     // An unknown local key keeps the new slot's offset 0.0 and rule 0.
@@ -199,7 +198,7 @@ void PrintTo(const FailedStart& failure, std::ostream* out)
     *out << failure.name;
 }
 
-class FailedStartTest : public ProgramTest, public ::testing::WithParamInterface<FailedStart> {};
+class FailedStartTest : public ProgramTest, public ::testing::WithParamInterface<FailedStart> { };
 
 TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
 {
@@ -225,7 +224,8 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
         break;
     case Spoil::WorldFileIsAFifo:
     case Spoil::UsaFileIsAFifo: {
-        const std::string file = m_dir.file(failure.spoil == Spoil::WorldFileIsAFifo ? "WORLD.DAT" : "USA.DAT");
+        const std::string file =
+            m_dir.file(failure.spoil == Spoil::WorldFileIsAFifo ? "WORLD.DAT" : "USA.DAT");
         std::filesystem::remove(file);
         ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
         break;
@@ -258,24 +258,24 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedStartTest,
-    ::testing::Values(
-        FailedStart{"NoWorldFile", Spoil::MissingWorldFile, "I/O error 2 opening ",
-                    "WORLD.DAT: No such file or directory", true},
-        FailedStart{"NoUsaFile", Spoil::MissingUsaFile, "I/O error 2 opening ", "USA.DAT: No such file or directory",
-                    true},
-        FailedStart{"UsaFileIsAFolder", Spoil::UsaFileIsAFolder, "I/O error 21 opening ", "USA.DAT: Is a directory",
-                    true},
-        FailedStart{"LookupReadsBeyondTheEnd", Spoil::EmptyUsaFile, "I/O error 100 reading record 1 of ",
-                    "USA.DAT: read beyond the end of the file", false},
-        FailedStart{"SettingsUnwritable", Spoil::SettingsFolderIsAFile, "Unable to write to ",
-                    "blocked/ZONARO.INI: Not a directory", false},
-        FailedStart{"WorldFileIsAFifo", Spoil::WorldFileIsAFifo, "I/O error 22 opening ",
-                    "WORLD.DAT: it is a FIFO, not a regular file", true},
-        FailedStart{"UsaFileIsAFifo", Spoil::UsaFileIsAFifo, "I/O error 22 opening ",
-                    "USA.DAT: it is a FIFO, not a regular file", true},
-        FailedStart{"SettingsFileIsAFifo", Spoil::SettingsFileIsAFifo, "Unable to write to ",
-                    "ZONARO.INI: it is not a regular file", false}),
+    ::testing::Values(FailedStart{"NoWorldFile", Spoil::MissingWorldFile, "I/O error 2 opening ",
+                                  "WORLD.DAT: No such file or directory", true},
+                      FailedStart{"NoUsaFile", Spoil::MissingUsaFile, "I/O error 2 opening ",
+                                  "USA.DAT: No such file or directory", true},
+                      FailedStart{"UsaFileIsAFolder", Spoil::UsaFileIsAFolder, "I/O error 21 opening ",
+                                  "USA.DAT: Is a directory", true},
+                      FailedStart{"LookupReadsBeyondTheEnd", Spoil::EmptyUsaFile,
+                                  "I/O error 100 reading record 1 of ",
+                                  "USA.DAT: read beyond the end of the file", false},
+                      FailedStart{"SettingsUnwritable", Spoil::SettingsFolderIsAFile, "Unable to write to ",
+                                  "blocked/ZONARO.INI: Not a directory", false},
+                      FailedStart{"WorldFileIsAFifo", Spoil::WorldFileIsAFifo, "I/O error 22 opening ",
+                                  "WORLD.DAT: it is a FIFO, not a regular file", true},
+                      FailedStart{"UsaFileIsAFifo", Spoil::UsaFileIsAFifo, "I/O error 22 opening ",
+                                  "USA.DAT: it is a FIFO, not a regular file", true},
+                      FailedStart{"SettingsFileIsAFifo", Spoil::SettingsFileIsAFifo, "Unable to write to ",
+                                  "ZONARO.INI: it is not a regular file", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace zonaro::test
+}  // namespace
+}  // namespace zonaro::test

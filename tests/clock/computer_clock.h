@@ -8,7 +8,7 @@ namespace zonaro {
 // object lives. The computer keeps UTC, so its local time is the time set.
 class ComputerClock {
 public:
-    explicit ComputerClock(DateTime now) : m_now(now), m_source([this] { return m_now; }) {}
+    explicit ComputerClock(DateTime now) : m_now(now), m_source([this] { return m_now; }) { }
     void set(DateTime now) { m_now = now; }
 
 private:
@@ -17,6 +17,9 @@ private:
     ScopedClockSource m_source;
 };
 
-inline DateTime midYear(int year) { return encodeDate(year, 6, 15) + encodeTime(12, 0, 0, 0); }
+inline DateTime midYear(int year)
+{
+    return encodeDate(year, 6, 15) + encodeTime(12, 0, 0, 0);
+}
 
-} // namespace zonaro
+}  // namespace zonaro

@@ -19,30 +19,30 @@ struct WeekdayCase {
     int expectedDay;
 };
 
-TEST(WeekdayOfMonth, FindsTheDayInTheComputersYear) {
+TEST(WeekdayOfMonth, FindsTheDayInTheComputersYear)
+{
     const std::vector<WeekdayCase> cases{
-        {2001, false, 1, 4, 1},    // the 1st is the Sunday sought
-        {2026, false, 1, 4, 5},
-        {2026, false, 7, 8, 1},    // Saturday 1 August
-        {2026, false, 6, 8, 7},    // the furthest the loop walks
-        {2023, true, 1, 12, 31},   // the year's last day is a Sunday
-        {2026, true, 1, 12, 27},   // December: the day after is in the next year
-        {2024, true, 5, 2, 29},    // leap year
-        {2026, true, 7, 2, 28},
-        {2026, true, 1, 2, 22},
+        {2001, false, 1, 4, 1},  // the 1st is the Sunday sought
+        {2026, false, 1, 4, 5},  {2026, false, 7, 8, 1},  // Saturday 1 August
+        {2026, false, 6, 8, 7},  // the furthest the loop walks
+        {2023, true, 1, 12, 31},  // the year's last day is a Sunday
+        {2026, true, 1, 12, 27},  // December: the day after is in the next year
+        {2024, true, 5, 2, 29},  // leap year
+        {2026, true, 7, 2, 28},  {2026, true, 1, 2, 22},
     };
     ComputerClock clock(0);
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.year) + (c.last ? " last " : " first ") +
-                     std::to_string(c.weekday) + " of " + std::to_string(c.month));
+        SCOPED_TRACE(std::to_string(c.year) + (c.last ? " last " : " first ") + std::to_string(c.weekday) +
+                     " of " + std::to_string(c.month));
         clock.set(midYear(c.year));
-        const DateTime day = c.last ? LastWeekdayOfMonth(c.weekday, c.month)
-                                     : FirstWeekdayOfMonth(c.weekday, c.month);
+        const DateTime day =
+            c.last ? LastWeekdayOfMonth(c.weekday, c.month) : FirstWeekdayOfMonth(c.weekday, c.month);
         EXPECT_EQ(day, encodeDate(c.year, c.month, c.expectedDay));
     }
 }
 
-TEST(WeekdayOfMonth, ReadsTheComputersYearAfreshOnEveryCall) {
+TEST(WeekdayOfMonth, ReadsTheComputersYearAfreshOnEveryCall)
+{
     ComputerClock clock(midYear(2026));
     EXPECT_EQ(FirstWeekdayOfMonth(1, 4), encodeDate(2026, 4, 5));
     clock.set(midYear(2027));
@@ -161,7 +161,8 @@ const std::vector<BoundaryCase> BoundaryCases{
 // Northern rules: the start instant is in daylight-saving time, the end
 // instant is not. Southern rules (start later in the year than end): the
 // reverse.
-TEST(IsDaylightTime, SwitchesAtMidnightOfEachCodesBoundaryDays) {
+TEST(IsDaylightTime, SwitchesAtMidnightOfEachCodesBoundaryDays)
+{
     ComputerClock clock(0);
     for (const auto& c : BoundaryCases) {
         SCOPED_TRACE("code " + std::to_string(c.code) + " in " + std::to_string(c.year));
@@ -178,16 +179,20 @@ TEST(IsDaylightTime, SwitchesAtMidnightOfEachCodesBoundaryDays) {
     }
 }
 
-TEST(IsDaylightTime, EveryDefinedCodeHasItsBoundariesTested) {
+TEST(IsDaylightTime, EveryDefinedCodeHasItsBoundariesTested)
+{
     for (const DstRule& rule : dstRuleTable()) {
-        if (!rule.observesDaylightTime) continue;
+        if (!rule.observesDaylightTime)
+            continue;
         int years = 0;
-        for (const auto& c : BoundaryCases) years += c.code == rule.code;
+        for (const auto& c : BoundaryCases)
+            years += c.code == rule.code;
         EXPECT_GT(years, 0) << "code " << rule.code;
     }
 }
 
-TEST(IsDaylightTime, CodesWithoutRuleAreNeverInForce) {
+TEST(IsDaylightTime, CodesWithoutRuleAreNeverInForce)
+{
     ComputerClock clock(midYear(2026));
     for (int16_t code : {3, 18, 99, 106, -1, 32767, -32768}) {
         SCOPED_TRACE(code);
@@ -196,11 +201,12 @@ TEST(IsDaylightTime, CodesWithoutRuleAreNeverInForce) {
     }
 }
 
-TEST(IsDaylightTime, BoundariesComeFromTheComputersYearNotFromT) {
+TEST(IsDaylightTime, BoundariesComeFromTheComputersYearNotFromT)
+{
     ComputerClock clock(encodeDate(2026, 12, 31) + encodeTime(23, 59, 0, 0));
     // A place whose date has passed New Year while the computer's has not.
     const DateTime newYear = encodeDate(2027, 1, 1) + encodeTime(0, 30, 0, 0);
-    EXPECT_TRUE(IsDaylightTime(newYear, 4));    // after Start in October 2026
+    EXPECT_TRUE(IsDaylightTime(newYear, 4));  // after Start in October 2026
     EXPECT_FALSE(IsDaylightTime(newYear, 0));
     EXPECT_TRUE(IsDaylightTime(newYear, 102));
     EXPECT_FALSE(IsDaylightTime(newYear, 100));
@@ -210,29 +216,33 @@ TEST(IsDaylightTime, BoundariesComeFromTheComputersYearNotFromT) {
     EXPECT_TRUE(IsDaylightTime(encodeDate(2027, 7, 1), 100));
 }
 
-TEST(DstRuleTable, DefinesTheTwoBlocksOfCodes) {
+TEST(DstRuleTable, DefinesTheTwoBlocksOfCodes)
+{
     for (int code = -32768; code <= 32767; ++code) {
         const bool defined = (code >= 0 && code <= 17) || (code >= 100 && code <= 105);
         ASSERT_EQ(isDefinedRuleCode(static_cast<int16_t>(code)), defined) << code;
     }
 }
 
-TEST(DstRuleName, DescribesTheRuleInWords) {
+TEST(DstRuleName, DescribesTheRuleInWords)
+{
     const std::vector<std::pair<int16_t, std::string>> cases{
         {0, "first Sunday of April to last Sunday of October"},
         {7, "first Sunday of October to third Sunday of March"},
         {14, "third Tuesday of March to third Friday of September"},
         {100, "second Sunday of March to first Sunday of November"},
-        {103, "Sunday after the first Saturday of September to Sunday after the first Saturday "
-              "of April"},
+        {103,
+         "Sunday after the first Saturday of September to Sunday after the first Saturday "
+         "of April"},
         {104, "Friday before the last Sunday of March to last Sunday of October"},
         {105, "last Friday of April to Friday after the last Thursday of October"},
         {3, "no daylight-saving time"},
         {18, "no daylight-saving time"},
         {-1, "no daylight-saving time"},
     };
-    for (const auto& [code, name] : cases) EXPECT_EQ(dstRuleName(code), name) << code;
+    for (const auto& [code, name] : cases)
+        EXPECT_EQ(dstRuleName(code), name) << code;
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

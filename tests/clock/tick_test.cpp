@@ -12,21 +12,26 @@ namespace {
 
 constexpr DateTime OneHour = 1.0 / 24.0;
 
-DateTime at(int year, int month, int day, int hour, int minute) {
+DateTime at(int year, int month, int day, int hour, int minute)
+{
     return encodeDate(year, month, day) + encodeTime(hour, minute, 0, 0);
 }
 
 // Date and 24-hour time in one text, so that failures read as clock faces.
-std::string face(DateTime t) { return FormatClockDate(t) + " " + FormatClockTime(t, true); }
+std::string face(DateTime t)
+{
+    return FormatClockDate(t) + " " + FormatClockTime(t, true);
+}
 
-TEST(FormatClockTime, WritesTwelveAndTwentyFourHourTexts) {
+TEST(FormatClockTime, WritesTwelveAndTwentyFourHourTexts)
+{
     struct Case {
         int hour, minute;
         const char* twelve;
         const char* twentyFour;
     };
     const std::vector<Case> cases{
-        {0, 0, "12:00 AM", "0:00"},   {0, 5, "12:05 AM", "0:05"},  {9, 7, "9:07 AM", "9:07"},
+        {0, 0, "12:00 AM", "0:00"},    {0, 5, "12:05 AM", "0:05"},   {9, 7, "9:07 AM", "9:07"},
         {11, 59, "11:59 AM", "11:59"}, {12, 0, "12:00 PM", "12:00"}, {13, 5, "1:05 PM", "13:05"},
         {23, 59, "11:59 PM", "23:59"},
     };
@@ -37,7 +42,8 @@ TEST(FormatClockTime, WritesTwelveAndTwentyFourHourTexts) {
     }
 }
 
-TEST(FormatClockDate, WritesDayMonthAbbreviationAndYear) {
+TEST(FormatClockDate, WritesDayMonthAbbreviationAndYear)
+{
     EXPECT_EQ(FormatClockDate(at(1995, 12, 31, 0, 0)), "31-Dec-1995");
     EXPECT_EQ(FormatClockDate(at(1996, 1, 1, 23, 59)), "1-Jan-1996");
     EXPECT_EQ(FormatClockDate(encodeDate(987, 7, 4)), "4-Jul-987");
@@ -47,13 +53,16 @@ TEST(FormatClockDate, WritesDayMonthAbbreviationAndYear) {
         EXPECT_EQ(FormatClockDate(encodeDate(2026, m, 9)), std::string("9-") + months[m - 1] + "-2026");
 }
 
-TEST(TwoDigits, PadsOneCharacterTexts) {
-    const std::vector<std::pair<int32_t, std::string>> cases{
-        {0, "00"}, {7, "07"}, {10, "10"}, {59, "59"}, {123, "123"}, {-5, "-5"}};
-    for (const auto& [n, text] : cases) EXPECT_EQ(TwoDigits(n), text);
+TEST(TwoDigits, PadsOneCharacterTexts)
+{
+    const std::vector<std::pair<int32_t, std::string>> cases{{0, "00"},  {7, "07"},    {10, "10"},
+                                                             {59, "59"}, {123, "123"}, {-5, "-5"}};
+    for (const auto& [n, text] : cases)
+        EXPECT_EQ(TwoDigits(n), text);
 }
 
-TEST(Splitting, HalfAMillisecondShortOfMidnightCountsAsTheNextDay) {
+TEST(Splitting, HalfAMillisecondShortOfMidnightCountsAsTheNextDay)
+{
     struct Case {
         DateTime lastDay;
         double msecShort;
@@ -71,26 +80,29 @@ TEST(Splitting, HalfAMillisecondShortOfMidnightCountsAsTheNextDay) {
         EXPECT_EQ(face(t), c.face) << c.msecShort;
         EXPECT_EQ(face(truncateToMinute(t)), c.face) << c.msecShort;
     }
-    EXPECT_EQ(truncateToMinute(encodeDate(2026, 1, 31) + 1.0 - 0.4 / MSecsPerDay),
-              encodeDate(2026, 2, 1));
+    EXPECT_EQ(truncateToMinute(encodeDate(2026, 1, 31) + 1.0 - 0.4 / MSecsPerDay), encodeDate(2026, 2, 1));
 }
 
-TEST(TruncateToMinute, DropsSecondsSoTicksOfOneMinuteAgreeExactly) {
+TEST(TruncateToMinute, DropsSecondsSoTicksOfOneMinuteAgreeExactly)
+{
     const DateTime minute = at(2026, 7, 1, 12, 34);
     EXPECT_EQ(truncateToMinute(minute + encodeTime(0, 0, 56, 789)), minute);
     ComputerClock clock(midYear(2026));
     const DateTime early = utcMinute(truncateToMinute(minute + encodeTime(0, 0, 5, 0)), -60.0, 100, OneHour);
-    const DateTime late = utcMinute(truncateToMinute(minute + encodeTime(0, 0, 59, 999)), -60.0, 100, OneHour);
+    const DateTime late =
+        utcMinute(truncateToMinute(minute + encodeTime(0, 0, 59, 999)), -60.0, 100, OneHour);
     EXPECT_EQ(early, late);
 }
 
-TEST(OffsetInDays, DividesTenthsOfAnHourIntoDays) {
+TEST(OffsetInDays, DividesTenthsOfAnHourIntoDays)
+{
     EXPECT_EQ(offsetInDays(-60.0, OneHour), -0.25);
     EXPECT_DOUBLE_EQ(offsetInDays(55.0, OneHour) * 24.0, 5.5);
     EXPECT_DOUBLE_EQ(offsetInDays(-35.0, OneHour) * 24.0, -3.5);
 }
 
-TEST(OffsetInDays, TurnsTenthsIntoHoursBeforeDays) {
+TEST(OffsetInDays, TurnsTenthsIntoHoursBeforeDays)
+{
     // Tenths become hours (a division by 10.0), then days. For these offsets
     // every other order of the same arithmetic (times OneHour first, times
     // 0.1, OneHour / 10.0) lands on a neighbouring double.
@@ -100,14 +112,16 @@ TEST(OffsetInDays, TurnsTenthsIntoHoursBeforeDays) {
         EXPECT_EQ(offsetInDays(tenths, OneHour), hours * OneHour) << tenths;
 }
 
-TEST(UtcMinute, TakesTheOffsetAndTheHourOfThePlacesDaylightTime) {
+TEST(UtcMinute, TakesTheOffsetAndTheHourOfThePlacesDaylightTime)
+{
     ComputerClock clock(midYear(2026));
     EXPECT_EQ(face(utcMinute(at(2026, 1, 10, 12, 0), -60.0, 100, OneHour)), "10-Jan-2026 18:00");
     EXPECT_EQ(face(utcMinute(at(2026, 7, 1, 12, 0), -60.0, 100, OneHour)), "1-Jul-2026 17:00");
     EXPECT_EQ(face(utcMinute(at(2026, 7, 1, 12, 0), 55.0, 3, OneHour)), "1-Jul-2026 6:30");
 }
 
-TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce) {
+TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce)
+{
     ComputerClock clock(midYear(2026));
     const DateTime winter = at(2026, 1, 10, 12, 0);
     const DateTime summer = at(2026, 7, 1, 12, 0);
@@ -118,12 +132,10 @@ TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce) {
         const char* face;
     };
     const std::vector<Case> cases{
-        {winter, 55.0, 3, "10-Jan-2026 17:30"},
-        {winter, -35.0, 3, "10-Jan-2026 8:30"},
-        {winter, 0.0, 0, "10-Jan-2026 12:00"},   // a new slot shows UTC ...
-        {summer, 0.0, 0, "1-Jul-2026 13:00"},    // ... an hour later under rule 0
-        {summer, -35.0, 100, "1-Jul-2026 9:30"},
-        {winter, 120.0, 102, "11-Jan-2026 1:00"},
+        {winter, 55.0, 3, "10-Jan-2026 17:30"},  {winter, -35.0, 3, "10-Jan-2026 8:30"},
+        {winter, 0.0, 0, "10-Jan-2026 12:00"},  // a new slot shows UTC ...
+        {summer, 0.0, 0, "1-Jul-2026 13:00"},  // ... an hour later under rule 0
+        {summer, -35.0, 100, "1-Jul-2026 9:30"}, {winter, 120.0, 102, "11-Jan-2026 1:00"},
         {summer, 120.0, 102, "2-Jul-2026 0:00"},
     };
     for (const auto& c : cases)
@@ -131,7 +143,8 @@ TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce) {
             << c.offset << " rule " << c.rule;
 }
 
-TEST(SlotWallClock, PlaceAcrossNewYearKeepsTheComputersYearsRule) {
+TEST(SlotWallClock, PlaceAcrossNewYearKeepsTheComputersYearsRule)
+{
     // The computer's year is still 2026; Chicago's 23:59 on 31 December is
     // already 2027 in UTC and in Auckland.
     ComputerClock clock(at(2026, 12, 31, 23, 59));
@@ -141,13 +154,15 @@ TEST(SlotWallClock, PlaceAcrossNewYearKeepsTheComputersYearsRule) {
     EXPECT_EQ(face(slotWallClock(u, 20.0, 104, OneHour)), "1-Jan-2027 7:59");
 }
 
-TEST(TitleText, JoinsLocalDateAndTimeWithTwoSpaces) {
+TEST(TitleText, JoinsLocalDateAndTimeWithTwoSpaces)
+{
     const DateTime local = at(1995, 12, 31, 0, 59);
     EXPECT_EQ(titleText(local, false), "31-Dec-1995  12:59 AM");
     EXPECT_EQ(titleText(local, true), "31-Dec-1995  0:59");
 }
 
-TEST(SlotWallClock, FirstHourOfTheStartDayIsStillStandardTime) {
+TEST(SlotWallClock, FirstHourOfTheStartDayIsStillStandardTime)
+{
     // Rule 0 starts at 00:00 on 5 April 2026 on the place's own clock: at
     // 05:30 UTC a place six hours behind still reads 23:30 on 4 April, outside
     // daylight-saving time, and an hour later it has switched.
@@ -156,5 +171,5 @@ TEST(SlotWallClock, FirstHourOfTheStartDayIsStillStandardTime) {
     EXPECT_EQ(face(slotWallClock(at(2026, 4, 5, 6, 30), -60.0, 0, OneHour)), "5-Apr-2026 1:30");
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

@@ -25,12 +25,16 @@ constexpr DateTime OneHour = 1.0 / 24.0;
 // night, short enough that a boundary one day off shows.
 constexpr hours SwitchingNight{4};
 
-DateTime fromSysSeconds(sys_seconds t) {
+DateTime fromSysSeconds(sys_seconds t)
+{
     static const DateTime unixEpoch = encodeDate(1970, 1, 1);
     return unixEpoch + static_cast<double>(t.time_since_epoch().count()) / 86400.0;
 }
 
-std::string face(DateTime t) { return FormatClockDate(t) + " " + FormatClockTime(t, true); }
+std::string face(DateTime t)
+{
+    return FormatClockDate(t) + " " + FormatClockTime(t, true);
+}
 
 struct Place {
     const char* zone;
@@ -38,11 +42,15 @@ struct Place {
     int16_t rule;
 };
 
-void PrintTo(const Place& place, std::ostream* os) { *os << place.zone; }
+void PrintTo(const Place& place, std::ostream* os)
+{
+    *os << place.zone;
+}
 
-class TzdbAgreement : public testing::TestWithParam<Place> {};
+class TzdbAgreement : public testing::TestWithParam<Place> { };
 
-TEST_P(TzdbAgreement, EveryHourOutsideTheSwitchingNightsAgrees) {
+TEST_P(TzdbAgreement, EveryHourOutsideTheSwitchingNightsAgrees)
+{
     const Place place = GetParam();
     const date::time_zone* zone = date::locate_zone(place.zone);
     DateTime computer = 0;
@@ -54,10 +62,12 @@ TEST_P(TzdbAgreement, EveryHourOutsideTheSwitchingNightsAgrees) {
     const sys_seconds end = date::sys_days{date::year{2028} / 1 / 1};
     for (sys_seconds t = begin; t < end; t += hours{1}) {
         const date::sys_info info = zone->get_info(t);
-        if (t == info.begin) ++switches;
+        if (t == info.begin)
+            ++switches;
         // The boundary days come from the computer's year: the year under test.
         const int year = static_cast<int>(date::year_month_day{date::floor<date::days>(t)}.year());
-        if (computer != midYear(year)) clock.set(computer = midYear(year));
+        if (computer != midYear(year))
+            clock.set(computer = midYear(year));
 
         // Both ways: the place's clock from UTC, and UTC from a computer there.
         const DateTime lawLocal = fromSysSeconds(t + info.offset);
@@ -65,7 +75,8 @@ TEST_P(TzdbAgreement, EveryHourOutsideTheSwitchingNightsAgrees) {
         const std::string engine =
             face(slotWallClock(fromSysSeconds(t), place.utcOffset, place.rule, OneHour)) + " / UTC " +
             face(utcMinute(lawLocal, place.utcOffset, place.rule, OneHour));
-        if (law == engine) continue;
+        if (law == engine)
+            continue;
         if (t - info.begin < SwitchingNight || info.end - t <= SwitchingNight) {
             ++exempt;
             continue;
@@ -78,19 +89,18 @@ TEST_P(TzdbAgreement, EveryHourOutsideTheSwitchingNightsAgrees) {
     EXPECT_LE(exempt, 3 * switches);
 }
 
-INSTANTIATE_TEST_SUITE_P(CurrentLaw, TzdbAgreement,
-                         testing::Values(Place{"America/Chicago", -60.0, 100},
-                                         Place{"Australia/Sydney", 100.0, 101},
-                                         Place{"Pacific/Auckland", 120.0, 102},
-                                         Place{"America/Santiago", -40.0, 103},
-                                         Place{"Asia/Jerusalem", 20.0, 104},
-                                         Place{"Africa/Cairo", 20.0, 105}),
-                         [](const testing::TestParamInfo<Place>& info) {
-                             std::string name = info.param.zone;
-                             for (char& c : name)
-                                 if (c == '/') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    CurrentLaw, TzdbAgreement,
+    testing::Values(Place{"America/Chicago", -60.0, 100}, Place{"Australia/Sydney", 100.0, 101},
+                    Place{"Pacific/Auckland", 120.0, 102}, Place{"America/Santiago", -40.0, 103},
+                    Place{"Asia/Jerusalem", 20.0, 104}, Place{"Africa/Cairo", 20.0, 105}),
+    [](const testing::TestParamInfo<Place>& info) {
+        std::string name = info.param.zone;
+        for (char& c : name)
+            if (c == '/')
+                c = '_';
+        return name;
+    });
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

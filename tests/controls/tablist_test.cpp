@@ -27,7 +27,7 @@ void PrintTo(const Accepted& c, std::ostream* out)
     *out << ::testing::PrintToString(c.text);
 }
 
-class TabPercentagesAccepted : public ::testing::TestWithParam<Accepted> {};
+class TabPercentagesAccepted : public ::testing::TestWithParam<Accepted> { };
 
 TEST_P(TabPercentagesAccepted, ReadsBackInItsOwnForm)
 {
@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Accepted{"1 2 3 4 5 6 7 8 9 10 x", "1, 2, 3, 4, 5, 6, 7, 8, 9, 10"},
                       // A number followed by a separator is read from its
                       // first 15 characters; the last number is not cut.
-                      Accepted{"0000000000000150,160", "15, 160"}, Accepted{"10, 0000000000000150", "10, 150"}));
+                      Accepted{"0000000000000150,160", "15, 160"},
+                      Accepted{"10, 0000000000000150", "10, 150"}));
 
 struct Refused {
     std::string text;
@@ -66,7 +67,7 @@ void PrintTo(const Refused& c, std::ostream* out)
         *out << ::testing::PrintToString(c.text);
 }
 
-class TabPercentagesRefused : public ::testing::TestWithParam<Refused> {};
+class TabPercentagesRefused : public ::testing::TestWithParam<Refused> { };
 
 const std::string RangeMessage = "Tab percentage values must be between 0 and 200";
 const std::string OrderMessage = "Tab percentage values must be in increasing order";
@@ -99,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Everything before the first comma is one number.
                       Refused{"20 30,40", false, notInteger("20 30")},
                       // A tab is trimmed at the ends but separates nothing.
-                      Refused{"20\t30", false, notInteger("20\t30")}, Refused{"abc", false, notInteger("abc")},
+                      Refused{"20\t30", false, notInteger("20\t30")},
+                      Refused{"abc", false, notInteger("abc")},
                       Refused{"00000000000000x1, 5", false, notInteger("00000000000000x")},
                       Refused{"5, 0000000000000x1", false, notInteger("0000000000000x1")},
                       // Trimmed before the cut, so the cut text may end in a
@@ -284,7 +286,9 @@ protected:
             EXPECT_EQ(sender, &m_list);
             m_events.push_back("change " + std::to_string(m_list.LastIndex));
         };
-        m_list.OnDblClick = [this](QObject*) { m_events.push_back("double " + std::to_string(m_list.itemIndex())); };
+        m_list.OnDblClick = [this](QObject*) {
+            m_events.push_back("double " + std::to_string(m_list.itemIndex()));
+        };
         m_list.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_list));
         m_list.setFocus();
@@ -345,8 +349,9 @@ TEST_F(TabListBoxInput, EachSignalFollowsItsHandler)
                      [this] { m_events.push_back("doubleClickedByUser"); });
 
     QTest::mouseDClick(m_list.viewport(), Qt::LeftButton, {}, itemCentre(2));
-    EXPECT_EQ(take(), (std::vector<std::string>{"click", "clickedByUser", "change 2", "changed 2", "double 2",
-                                                "doubleClickedByUser"}));
+    EXPECT_EQ(take(),
+              (std::vector<std::string>{"click", "clickedByUser", "change 2", "changed 2", "double 2",
+                                        "doubleClickedByUser"}));
     clickItem(2);
     EXPECT_EQ(take(), (std::vector<std::string>{"click", "clickedByUser"}));
     m_list.setItemIndex(0);
@@ -385,5 +390,5 @@ TEST_F(TabListBoxInput, TypingJumpsToTheFirstLineStartingWithTheText)
     EXPECT_EQ(take(), (std::vector<std::string>{"click", "change 3"}));
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

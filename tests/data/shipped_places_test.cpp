@@ -39,42 +39,52 @@ const std::set<std::string> NoRecordFollows = {"Australia/Lord_Howe", "Antarctic
 
 constexpr double ListShare = 0.999;
 
-const std::vector<PlaceModel>& listedPlaces() {
+const std::vector<PlaceModel>& listedPlaces()
+{
     static const std::vector<PlaceModel> places = [] {
         const dat::SourceList list = dat::readSourceCsv(ZONARO_PLACE_LIST);
-        for (const dat::SourceFault& fault : list.faults) ADD_FAILURE() << fault.text;
+        for (const dat::SourceFault& fault : list.faults)
+            ADD_FAILURE() << fault.text;
         return placeModels(list);
     }();
     return places;
 }
 
-std::string report(const Verification& verification, const FitWindow& window) {
+std::string report(const Verification& verification, const FitWindow& window)
+{
     std::ostringstream report;
     printVerification(verification, window, report);
     return report.str();
 }
 
-void expectEveryPlaceRight(const Verification& verification, const FitWindow& window) {
+void expectEveryPlaceRight(const Verification& verification, const FitWindow& window)
+{
     EXPECT_GE(verification.share(), ListShare) << report(verification, window);
     std::set<std::string> reported;
     for (const PlaceAgreement& p : verification.places) {
-        if (!reported.insert(p.place.zone).second) continue;
+        if (!reported.insert(p.place.zone).second)
+            continue;
         // On the night of a switch no pair is right on both sides of the
         // law's hour; the fit takes the one that is right for the year.
         if (!switchesNear(p.place.zone, window.start)) {
-            EXPECT_TRUE(p.rightAtStart) << p.place.key << " " << p.place.zone << " at "
-                                        << formatMoment(window.start);
+            EXPECT_TRUE(p.rightAtStart)
+                << p.place.key << " " << p.place.zone << " at " << formatMoment(window.start);
         }
     }
 }
 
-int64_t systemNow() { return static_cast<int64_t>(std::time(nullptr)); }
+int64_t systemNow()
+{
+    return static_cast<int64_t>(std::time(nullptr));
+}
 
 // The places of the build's USA.DAT and WORLD.DAT, each with its zone from
 // the list.
-std::vector<PlaceModel> builtPlaces(const std::string& buildDir) {
+std::vector<PlaceModel> builtPlaces(const std::string& buildDir)
+{
     std::map<std::string, std::string> zones;
-    for (const PlaceModel& p : listedPlaces()) zones[p.key] = p.zone;
+    for (const PlaceModel& p : listedPlaces())
+        zones[p.key] = p.zone;
     std::vector<PlaceModel> places;
     for (const char* source : {"USA", "WORLD"}) {
         data_file file;
@@ -84,7 +94,8 @@ std::vector<PlaceModel> builtPlaces(const std::string& buildDir) {
             data_obj record;
             ReadLocationRecord(file, n, record);
             PlaceModel place;
-            place.key = std::string(source) + "|" + cp1252ToUtf8(record.region) + "|" + cp1252ToUtf8(record.city);
+            place.key =
+                std::string(source) + "|" + cp1252ToUtf8(record.region) + "|" + cp1252ToUtf8(record.city);
             const auto zone = zones.find(place.key);
             if (zone == zones.end()) {
                 ADD_FAILURE() << place.key << " is not in the list";
@@ -100,11 +111,13 @@ std::vector<PlaceModel> builtPlaces(const std::string& buildDir) {
     return places;
 }
 
-TEST(BuiltDataFiles, HoldEveryPlaceOfTheList) {
+TEST(BuiltDataFiles, HoldEveryPlaceOfTheList)
+{
     EXPECT_EQ(builtPlaces(std::getenv("ZONARO_BUILD_DIR")).size(), listedPlaces().size());
 }
 
-TEST(BuiltDataFiles, AgreeWithTheTzDatabaseForTheTwelveMonthsFromNow) {
+TEST(BuiltDataFiles, AgreeWithTheTzDatabaseForTheTwelveMonthsFromNow)
+{
     ClockModel model(twelveMonthsFrom(systemNow()));
     const Verification verification = verifyPlaces(builtPlaces(std::getenv("ZONARO_BUILD_DIR")), model);
     EXPECT_GE(verification.share(), ListShare) << report(verification, model.window());
@@ -113,9 +126,10 @@ TEST(BuiltDataFiles, AgreeWithTheTzDatabaseForTheTwelveMonthsFromNow) {
 // The build fits at most once a day, so the files are checked at the moment
 // they were made: the minute of their modification time, or the minute
 // before when the writing crossed into the next.
-TEST(BuiltDataFiles, WereRightForEveryPlaceAtTheMomentTheyWereMade) {
+TEST(BuiltDataFiles, WereRightForEveryPlaceAtTheMomentTheyWereMade)
+{
     const std::string dir = std::getenv("ZONARO_BUILD_DIR");
-    struct stat made {};
+    struct stat made { };
     ASSERT_EQ(::stat((dir + "/USA.DAT").c_str(), &made), 0);
     const std::vector<PlaceModel> places = builtPlaces(dir);
     std::vector<std::string> wrong;
@@ -126,7 +140,8 @@ TEST(BuiltDataFiles, WereRightForEveryPlaceAtTheMomentTheyWereMade) {
         for (const PlaceAgreement& p : verification.places)
             if (!p.rightAtStart && !switchesNear(p.place.zone, moment))
                 wrong.push_back(p.place.key + " " + p.place.zone);
-        if (wrong.empty()) break;
+        if (wrong.empty())
+            break;
     }
     EXPECT_EQ(wrong, std::vector<std::string>{});
 }
@@ -134,9 +149,10 @@ TEST(BuiltDataFiles, WereRightForEveryPlaceAtTheMomentTheyWereMade) {
 // The files may be a day old: a place is right now unless its law cannot be
 // followed, tonight is the night of a switch, or its offset has changed
 // since the files were made (the next day's build fits again).
-TEST(BuiltDataFiles, AreRightForEveryPlaceNow) {
+TEST(BuiltDataFiles, AreRightForEveryPlaceNow)
+{
     const std::string dir = std::getenv("ZONARO_BUILD_DIR");
-    struct stat made {};
+    struct stat made { };
     ASSERT_EQ(::stat((dir + "/USA.DAT").c_str(), &made), 0);
     const int64_t now = systemNow();
     ClockModel model(twelveMonthsFrom(now));
@@ -155,7 +171,8 @@ TEST(BuiltDataFiles, AreRightForEveryPlaceNow) {
 // As the build, the package and zonaro-dat refresh fit: at this moment and at
 // days across the coming year, the switch nights of the larger zones
 // included.
-TEST(ListFits, ShowEveryPlacesTimeAtTheMomentOfFittingAndForTheYearAfter) {
+TEST(ListFits, ShowEveryPlacesTimeAtTheMomentOfFittingAndForTheYearAfter)
+{
     std::vector<int64_t> moments{systemNow()};
     for (const char* moment : {"2027-01-01T00:00Z", "2027-03-14T08:30Z", "2027-03-28T01:30Z",
                                "2027-04-04T15:30Z", "2027-06-30T12:00Z", "2027-09-26T14:00Z",
@@ -168,10 +185,11 @@ TEST(ListFits, ShowEveryPlacesTimeAtTheMomentOfFittingAndForTheYearAfter) {
     }
 }
 
-TEST(ListedPlaces, HoldTheDefaultPlaces) {
+TEST(ListedPlaces, HoldTheDefaultPlaces)
+{
     const std::pair<const char*, const char*> defaults[] = {
-        {"USA|IL|Park Ridge", "America/Chicago"}, {"USA|NJ|Parsippany", "America/New_York"},
-        {"USA|OH|Cleveland", "America/New_York"}, {"USA|TX|Dallas", "America/Chicago"},
+        {"USA|IL|Park Ridge", "America/Chicago"},  {"USA|NJ|Parsippany", "America/New_York"},
+        {"USA|OH|Cleveland", "America/New_York"},  {"USA|TX|Dallas", "America/Chicago"},
         {"USA|WA|Seattle", "America/Los_Angeles"}, {"WORLD|United Kingdom|London", "Europe/London"},
     };
     for (const auto& [key, zone] : defaults) {
@@ -182,23 +200,26 @@ TEST(ListedPlaces, HoldTheDefaultPlaces) {
     }
 }
 
-TEST(ListedPlaces, CoverEveryZoneARecordCanHold) {
+TEST(ListedPlaces, CoverEveryZoneARecordCanHold)
+{
     std::set<std::string> used;
-    for (const PlaceModel& p : listedPlaces()) used.insert(p.zone);
+    for (const PlaceModel& p : listedPlaces())
+        used.insert(p.zone);
     std::ifstream tab(tzDatabaseDir() + "/zone1970.tab");
     ASSERT_TRUE(tab) << "tzdata's zone1970.tab";
     const FitWindow window = twelveMonthsFrom(systemNow());
     std::string line;
     while (std::getline(tab, line)) {
-        if (line.empty() || line[0] == '#') continue;
+        if (line.empty() || line[0] == '#')
+            continue;
         std::istringstream fields(line);
         std::string codes, coordinates, zone;
         std::getline(fields, codes, '\t');
         std::getline(fields, coordinates, '\t');
         std::getline(fields, zone, '\t');
         const auto offsets = zoneOffsets(zone, window);
-        const bool representable = std::all_of(offsets.begin(), offsets.end(),
-                                                [](int minutes) { return minutes % 6 == 0; });
+        const bool representable =
+            std::all_of(offsets.begin(), offsets.end(), [](int minutes) { return minutes % 6 == 0; });
         if (representable) {
             EXPECT_EQ(used.count(zone), 1u) << zone;
         } else {

@@ -139,14 +139,16 @@ public:
         message.type = m_protocols;
         message.data.data32[0] = m_deleteWindow;
         message.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+        xcb_send_event(m_connection, 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
         xcb_flush(m_connection);
     }
 
 private:
     xcb_atom_t atom(const char* name)
     {
-        auto* reply = xcb_intern_atom_reply(m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr);
+        auto* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, std::strlen(name), name), nullptr);
         const xcb_atom_t atom = reply ? reply->atom : 0;
         std::free(reply);
         return atom;
@@ -261,8 +263,9 @@ TEST_F(ProgramExitTest, MissingDataFileIsReportedAndEndsWithCodeOne)
     EXPECT_EQ(run.wait(0ms), std::nullopt) << "the report waits for the user";
     windows.close(report->first);
     EXPECT_EQ(run.wait(60s), 1) << run.output();
-    EXPECT_EQ(run.output(), "I/O error 2 opening " + m_exe.parent_path().string() +
-                                "/WORLD.DAT: No such file or directory\n");
+    EXPECT_EQ(run.output(),
+              "I/O error 2 opening " + m_exe.parent_path().string() +
+                  "/WORLD.DAT: No such file or directory\n");
     EXPECT_FALSE(fs::exists(settingsFile()));
 }
 
@@ -277,5 +280,5 @@ TEST_F(ProgramExitTest, DisplayThatCannotBeOpenedIsOneLineAndExitCodeOne)
     EXPECT_FALSE(fs::exists(settingsFile()));
 }
 
-} // namespace
-} // namespace zonaro::test
+}  // namespace
+}  // namespace zonaro::test

@@ -59,10 +59,10 @@ inline std::string readFile(const std::string& path)
     std::abort();
 }
 
-#define ZONARO_FUZZ_CHECK(condition, detail) \
-    do {                                     \
-        if (!(condition))                    \
-            ::zonaro::fuzz::Fail(#condition, detail); \
+#define ZONARO_FUZZ_CHECK(condition, detail)                                                                 \
+    do {                                                                                                     \
+        if (!(condition))                                                                                    \
+            ::zonaro::fuzz::Fail(#condition, detail);                                                        \
     } while (0)
 
-} // namespace zonaro::fuzz
+}  // namespace zonaro::fuzz

@@ -67,17 +67,19 @@ bool checkedLookup(const std::string& key, zonaro::data_file& file, int32_t coun
         ZONARO_FUZZ_CHECK(slot.city.empty() && slot.region.empty() && slot.dst_rule == UntouchedRule, key);
         return false;
     }
-    ZONARO_FUZZ_CHECK(zonaro::CompareLocation(slot.region, slot.city, keyPart(key, 2), keyPart(key, 3)) == 0, key);
+    ZONARO_FUZZ_CHECK(zonaro::CompareLocation(slot.region, slot.city, keyPart(key, 2), keyPart(key, 3)) == 0,
+                      key);
     return true;
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t nul = input.find('\0');
-    const std::string_view keyText = nul == std::string_view::npos ? std::string_view() : input.substr(0, nul);
+    const std::string_view keyText =
+        nul == std::string_view::npos ? std::string_view() : input.substr(0, nul);
     const std::string_view bytes = nul == std::string_view::npos ? input : input.substr(nul + 1);
 
     std::vector<std::string> keys;
@@ -98,8 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     for (int32_t n = 1; n <= count && n <= MaxRecordsRead; ++n) {
         zonaro::data_obj location;
         zonaro::ReadLocationRecord(file, n, location);
-        const std::string_view raw = bytes.substr(static_cast<std::size_t>(n - 1) * zonaro::LocationRecordSize,
-                                                  zonaro::LocationRecordSize);
+        const std::string_view raw = bytes.substr(
+            static_cast<std::size_t>(n - 1) * zonaro::LocationRecordSize, zonaro::LocationRecordSize);
         ZONARO_FUZZ_CHECK(std::memcmp(location.raw_record.data(), raw.data(), raw.size()) == 0, "raw_record");
         ZONARO_FUZZ_CHECK(location.city == name(raw.substr(0, 20)), location.city);
         ZONARO_FUZZ_CHECK(location.region == name(raw.substr(20, 20)), location.region);
@@ -123,9 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     zonaro::CloseDataFile(file);
 
     // The same records in the order the data files keep.
-    std::stable_sort(records.begin(), records.end(), [](const zonaro::data_obj& a, const zonaro::data_obj& b) {
-        return zonaro::CompareLocation(a.region, a.city, b.region, b.city) < 0;
-    });
+    std::stable_sort(records.begin(), records.end(),
+                     [](const zonaro::data_obj& a, const zonaro::data_obj& b) {
+                         return zonaro::CompareLocation(a.region, a.city, b.region, b.city) < 0;
+                     });
     std::string sorted;
     for (const zonaro::data_obj& record : records)
         sorted.append(reinterpret_cast<const char*>(record.raw_record.data()), record.raw_record.size());

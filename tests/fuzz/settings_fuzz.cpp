@@ -59,7 +59,7 @@ std::vector<std::string_view> split(std::string_view text, char separator)
 constexpr std::size_t MaxWrites = 12;
 const std::string Missing = "\x01(missing)";
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
@@ -75,12 +75,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 
     // Whatever the file holds, reading is safe and bounded.
     for (std::size_t i = 1; i < parts.size() && i < 8; i += 2) {
-        const std::string value = ini.readString(std::string(parts[i]), std::string(i + 1 < parts.size() ? parts[i + 1] : ""), Missing);
+        const std::string value = ini.readString(
+            std::string(parts[i]), std::string(i + 1 < parts.size() ? parts[i + 1] : ""), Missing);
         ZONARO_FUZZ_CHECK(value == Missing || value.size() <= 255, value);
     }
 
     // (section, key) as the file matches them -> the value last written.
-    std::map<std::pair<std::string, std::string>, std::pair<std::pair<std::string, std::string>, std::string>> written;
+    std::map<std::pair<std::string, std::string>, std::pair<std::pair<std::string, std::string>, std::string>>
+        written;
     for (std::size_t i = 1, writes = 0; i < parts.size() && writes < MaxWrites; i += 3, ++writes) {
         const std::string section(parts[i]);
         const std::string ident(i + 1 < parts.size() ? parts[i + 1] : "");
@@ -89,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         try {
             ini.writeString(section, ident, value);
         } catch (const zonaro::EIniFileException& error) {
-            ZONARO_FUZZ_CHECK(error.message().starts_with("Unable to write to " + path + ": "), error.message());
+            ZONARO_FUZZ_CHECK(error.message().starts_with("Unable to write to " + path + ": "),
+                              error.message());
             ZONARO_FUZZ_CHECK(zonaro::fuzz::readFile(path) == before, section + "/" + ident);
             ZONARO_FUZZ_CHECK(!(plain(section, false) && plain(ident, false) && plain(value, true)),
                               section + "/" + ident + "=" + value);
@@ -103,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
             if (got != expected) {
                 const std::string file = zonaro::fuzz::readFile(path);
                 zonaro::fuzz::Fail("a written value reads back differently",
-                                   "[" + spelling.first + "] " + spelling.second + " = '" + expected + "' read '" +
-                                       got + "' from file:\n" + file);
+                                   "[" + spelling.first + "] " + spelling.second + " = '" + expected +
+                                       "' read '" + got + "' from file:\n" + file);
             }
         }
     }

@@ -39,10 +39,11 @@ std::optional<int32_t> independentlyParsed(const std::string& text)
     }
     if (magnitude > (negative ? 2147483648u : 2147483647u))
         return std::nullopt;
-    return static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude));
+    return static_cast<int32_t>(negative ? -static_cast<int64_t>(magnitude)
+                                         : static_cast<int64_t>(magnitude));
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {

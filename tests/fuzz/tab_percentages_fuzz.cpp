@@ -41,7 +41,7 @@ void checkInvariants(const zonaro::TTabPercentages& p, const std::string& text)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -73,8 +73,7 @@ void checkWideList(const std::string& text)
     } catch (const zonaro::ERangeError&) {
         outOfRange = true;
     } catch (const zonaro::EOrderException&) {
-    } catch (const zonaro::EConvertError&) {
-    }
+    } catch (const zonaro::EConvertError&) { }
     bool parses = true;
     zonaro::TTabPercentages parsed;
     try {
@@ -94,7 +93,7 @@ void checkWideList(const std::string& text)
         ZONARO_FUZZ_CHECK(!parses, text);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
 {
@@ -108,8 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         list->SetTabPercentages(text);
         accepted = true;
     } catch (const zonaro::EOrderException&) {
-    } catch (const zonaro::EConvertError&) {
-    }
+    } catch (const zonaro::EConvertError&) { }
 
     if (!accepted) {
         ZONARO_FUZZ_CHECK(list->GetTabPercentages() == before, text);

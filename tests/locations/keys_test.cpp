@@ -48,13 +48,13 @@ TEST(CompareLocationTest, RegionFirstThenCityAsciiCaseOnlyUnsignedBytes)
         {"il", "park ridge", "IL", "Park Ridge", 0},
         {"IL", "Zion", "NJ", "Albany", -1},
         {"NJ", "Albany", "IL", "Zion", 1},
-        {"IL", "Park", "IL", "Park Ridge", -1},       // a proper prefix first
-        {"IL", "Park Ridge", "IL", "Parker", -1},     // a blank below any letter
+        {"IL", "Park", "IL", "Park Ridge", -1},  // a proper prefix first
+        {"IL", "Park Ridge", "IL", "Parker", -1},  // a blank below any letter
         {"IL", "Parker", "IL", "Park Ridge", 1},
         {"TX", "McAllen", "TX", "MCALLEN", 0},
-        {"X", "Z", "X", "\xC9", -1},                  // 0xC9 above 'Z': unsigned bytes
-        {"X", "\xE9", "X", "\xC9", 1},                // no upper-casing beyond a to z
-        {"X", "_", "X", "a", 1},                      // 'a' is compared as 'A' (0x41 < 0x5F)
+        {"X", "Z", "X", "\xC9", -1},  // 0xC9 above 'Z': unsigned bytes
+        {"X", "\xE9", "X", "\xC9", 1},  // no upper-casing beyond a to z
+        {"X", "_", "X", "a", 1},  // 'a' is compared as 'A' (0x41 < 0x5F)
         {"", "", "", "", 0},
     };
     for (const Case& c : cases)
@@ -66,10 +66,9 @@ class LookupTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        test::writeLocationFile(m_dir.file("WORLD.DAT"),
-                                {{"France", "Paris", 10, 2},
-                                 {"Japan", "Tokyo", 90, 3},
-                                 {"United Kingdom", "London", 0, 2}});
+        test::writeLocationFile(
+            m_dir.file("WORLD.DAT"),
+            {{"France", "Paris", 10, 2}, {"Japan", "Tokyo", 90, 3}, {"United Kingdom", "London", 0, 2}});
         writeUsa({{"IL", "Chicago", -60, 100},
                   {"IL", "Park Ridge", -60, 100},
                   {"NJ", "Parsippany", -50, 100},
@@ -198,14 +197,19 @@ TEST_F(LookupTest, OneAndTwoRecordFilesGoStraightToTheEndTest)
 
 TEST_F(LookupTest, ReadsThreeRecordsPerNarrowingPassAndTwoAtTheEnd)
 {
-    writeUsa({{"A", "1", 1, 0}, {"A", "2", 2, 0}, {"A", "3", 3, 0}, {"A", "4", 4, 0},
-              {"A", "5", 5, 0}, {"A", "6", 6, 0}, {"A", "7", 7, 0}});
-    EXPECT_EQ(readsFor("USA|A|4"), 3u);      // the middle of the first pass
-    EXPECT_EQ(readsFor("USA|A|2"), 6u);      // 1..7 mid 4, then 1..3 mid 2
-    EXPECT_EQ(readsFor("USA|A|1"), 8u);      // 1..7, 1..3, then the end test on 1..1
+    writeUsa({{"A", "1", 1, 0},
+              {"A", "2", 2, 0},
+              {"A", "3", 3, 0},
+              {"A", "4", 4, 0},
+              {"A", "5", 5, 0},
+              {"A", "6", 6, 0},
+              {"A", "7", 7, 0}});
+    EXPECT_EQ(readsFor("USA|A|4"), 3u);  // the middle of the first pass
+    EXPECT_EQ(readsFor("USA|A|2"), 6u);  // 1..7 mid 4, then 1..3 mid 2
+    EXPECT_EQ(readsFor("USA|A|1"), 8u);  // 1..7, 1..3, then the end test on 1..1
     EXPECT_EQ(readsFor("USA|A|7"), 8u);
-    EXPECT_EQ(readsFor("USA|A|0"), 8u);      // a miss below the first record
-    EXPECT_EQ(readsFor("USA|B|0"), 8u);      // and above the last
+    EXPECT_EQ(readsFor("USA|A|0"), 8u);  // a miss below the first record
+    EXPECT_EQ(readsFor("USA|B|0"), 8u);  // and above the last
 }
 
 TEST_F(LookupTest, EqualRecordsTheFirstOneMetWins)
@@ -252,11 +256,14 @@ TEST_F(LookupTest, LookupsAndWholeFileReadsInterleave)
 TEST_F(LookupTest, UnsortedFileMakesLookupsMiss)
 {
     // Not a feature, but what the order is for: the halving skips Alton.
-    writeUsa({{"IL", "Chicago", -60, 100}, {"TX", "Dallas", -60, 100}, {"WA", "Seattle", -80, 100},
-              {"AK", "Alton", -90, 100}, {"WA", "Yakima", -80, 100}});
+    writeUsa({{"IL", "Chicago", -60, 100},
+              {"TX", "Dallas", -60, 100},
+              {"WA", "Seattle", -80, 100},
+              {"AK", "Alton", -90, 100},
+              {"WA", "Yakima", -80, 100}});
     EXPECT_EQ(lookup("USA|AK|Alton").region, "");
     EXPECT_EQ(lookup("USA|WA|Yakima").region, "WA");
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

@@ -56,8 +56,7 @@ PlaceSet randomPlaces(std::size_t count, std::mt19937& random)
     PlaceSet places;
     std::size_t attempts = 0;
     while (places.size() < count && ++attempts < count * 50) {
-        FixtureRecord place{randomName(random), randomName(random),
-                            static_cast<int16_t>(places.size()), 0};
+        FixtureRecord place{randomName(random), randomName(random), static_cast<int16_t>(places.size()), 0};
         if (!place.region.empty() && !place.city.empty())
             places.insert(place);
     }
@@ -126,5 +125,5 @@ TEST(LookupRandomTest, FindsEveryRecordAndMissesKeysBetweenThem)
     }
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

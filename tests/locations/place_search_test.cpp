@@ -61,7 +61,8 @@ TEST(PlaceSearchTest, ShowsTheLinesWhoseCityOrRegionHasAWordStartingWithTheTyped
         {u"giessen", {u"Germany\tGie\u00DFen"}},
         {u"gie\u00DF", {u"Germany\tGie\u00DFen"}},
         // Any word, not only the first; the start of a word only.
-        {u"york", {u"Canada\tNorth York", u"NY\tNew York", u"PA\tYork", u"VA\tYorktown", u"United Kingdom\tYork"}},
+        {u"york",
+         {u"Canada\tNorth York", u"NY\tNew York", u"PA\tYork", u"VA\tYorktown", u"United Kingdom\tYork"}},
         {u"york ", {u"Canada\tNorth York", u"NY\tNew York", u"PA\tYork", u"United Kingdom\tYork"}},
         {u"ork", {}},
         {u"new york", {u"NY\tNew York"}},
@@ -108,5 +109,5 @@ TEST(PlaceSearchTest, ShowsTheLinesWhoseCityOrRegionHasAWordStartingWithTheTyped
     }
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

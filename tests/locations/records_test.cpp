@@ -37,7 +37,7 @@ TEST_F(RecordsTest, NamesLoseOnlyTheirPadding)
 {
     struct Case {
         const char* what;
-        std::string field;     // the 20 bytes as stored
+        std::string field;  // the 20 bytes as stored
         std::string expected;
     };
     const Case cases[] = {
@@ -56,8 +56,8 @@ TEST_F(RecordsTest, NamesLoseOnlyTheirPadding)
     };
     std::string bytes;
     for (const Case& c : cases)
-        bytes += c.field + test::nameFieldBytes("United Kingdom", " ") + test::int16Bytes(0) +
-                 test::int16Bytes(0);
+        bytes +=
+            c.field + test::nameFieldBytes("United Kingdom", " ") + test::int16Bytes(0) + test::int16Bytes(0);
     open(bytes);
     data_obj location;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -70,8 +70,7 @@ TEST_F(RecordsTest, NamesLoseOnlyTheirPadding)
 
 TEST_F(RecordsTest, NumbersAreSignedLittleEndian)
 {
-    const std::pair<int16_t, int16_t> cases[] = {
-        {-60, 1}, {55, 3}, {INT16_MIN, -1}, {INT16_MAX, 0x1234}};
+    const std::pair<int16_t, int16_t> cases[] = {{-60, 1}, {55, 3}, {INT16_MIN, -1}, {INT16_MAX, 0x1234}};
     std::string bytes;
     for (const auto& [offset, rule] : cases)
         bytes += recordBytes("City", "Region", offset, rule);
@@ -100,8 +99,7 @@ TEST_F(RecordsTest, ReadingReplacesEverythingAndKeepsTheRawBytes)
 
 TEST_F(RecordsTest, EveryReadPositionsItself)
 {
-    open(recordBytes("One", "A", 1, 0) + recordBytes("Two", "A", 2, 0) +
-         recordBytes("Three", "A", 3, 0));
+    open(recordBytes("One", "A", 1, 0) + recordBytes("Two", "A", 2, 0) + recordBytes("Three", "A", 3, 0));
     data_obj location;
     for (int32_t n : {3, 1, 1, 2, 3, 2, 1}) {
         ReadLocationRecord(m_file, n, location);
@@ -152,7 +150,8 @@ TEST_F(RecordsTest, AFileOfMoreRecordsThanASigned32BitNumberCountsIsRefusedAtOpe
     for (const Case c : {Case{Largest, true}, Case{Largest + 1, false}, Case{Largest * 3, false}}) {
         SCOPED_TRACE(c.records);
         test::writeFileBytes(m_path, recordBytes("Park Ridge", "IL", -60, 100));
-        std::filesystem::resize_file(m_path, static_cast<std::uintmax_t>(c.records) * LocationRecordSize + 43);
+        std::filesystem::resize_file(m_path,
+                                     static_cast<std::uintmax_t>(c.records) * LocationRecordSize + 43);
         data_file big;
         try {
             OpenDataFile(m_path, big);
@@ -165,9 +164,9 @@ TEST_F(RecordsTest, AFileOfMoreRecordsThanASigned32BitNumberCountsIsRefusedAtOpe
         } catch (const EInOutError& error) {
             EXPECT_FALSE(c.opens) << error.message();
             EXPECT_EQ(error.errorCode, EFBIG);
-            EXPECT_EQ(error.message(), "I/O error 27 opening " + m_path + ": it is too large: " +
-                                           std::to_string(c.records) +
-                                           " records, at most 2147483647 can be read");
+            EXPECT_EQ(error.message(),
+                      "I/O error 27 opening " + m_path + ": it is too large: " + std::to_string(c.records) +
+                          " records, at most 2147483647 can be read");
             EXPECT_FALSE(big.file.isOpen());
         }
     }
@@ -240,5 +239,5 @@ TEST(EncodeLocationRecordTest, MatchesTheFileFormat)
     EXPECT_THROW(encodeLocationRecord("X", std::string(21, 'A'), 0, 0), ERangeError);
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

@@ -82,5 +82,5 @@ TEST(Application, AnsiTextToTheWindowsAndBack)
     EXPECT_EQ(toWindows1252(QString::fromUtf8("\u4E2D\u00E9")), "?\xE9");
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

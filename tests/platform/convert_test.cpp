@@ -32,9 +32,25 @@ TEST(StrToInt, AcceptedForms)
 
 TEST(StrToInt, RefusedFormsNameTheText)
 {
-    const char* cases[] = {"",  " ",  "+",   "-",          "$",           "12 ",        "1 2",
-                           "1,5", "1.5", "- 5", "\t5",      "0x10",        "$-5",        "$G",
-                           "abc", "2147483648", "-2147483649", "$100000000", "99999999999999999999"};
+    const char* cases[] = {"",
+                           " ",
+                           "+",
+                           "-",
+                           "$",
+                           "12 ",
+                           "1 2",
+                           "1,5",
+                           "1.5",
+                           "- 5",
+                           "\t5",
+                           "0x10",
+                           "$-5",
+                           "$G",
+                           "abc",
+                           "2147483648",
+                           "-2147483649",
+                           "$100000000",
+                           "99999999999999999999"};
     for (const char* text : cases) {
         try {
             strToInt(text);
@@ -52,5 +68,5 @@ TEST(IntToStr, Decimal)
     EXPECT_EQ(intToStr(INT64_MIN), "-9223372036854775808");
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

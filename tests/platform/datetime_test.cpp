@@ -19,9 +19,8 @@ struct CivilDate {
 TEST(DateTime, KnownDatesHaveTheirDayNumbers)
 {
     const CivilDate dates[] = {
-        {1, 1, 1, 1},           {1, 12, 31, 365},         {2, 1, 1, 366},
-        {1899, 12, 30, 693594}, {1970, 1, 1, 719163},     {2000, 3, 1, 730180},
-        {9999, 12, 31, 3652059},
+        {1, 1, 1, 1},         {1, 12, 31, 365},     {2, 1, 1, 366},          {1899, 12, 30, 693594},
+        {1970, 1, 1, 719163}, {2000, 3, 1, 730180}, {9999, 12, 31, 3652059},
     };
     for (const auto& d : dates) {
         EXPECT_EQ(encodeDate(d.year, d.month, d.day), d.serial) << d.year << "-" << d.month << "-" << d.day;
@@ -159,5 +158,5 @@ TEST(DateTime, LocalTimeAtIsTheComputersClockAcrossItsSwitches)
         EXPECT_EQ(localTimeAt(c.utc), c.local) << c.utc;
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

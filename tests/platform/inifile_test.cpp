@@ -31,18 +31,17 @@ struct Lookup {
 
 TEST(IniFile, ReadsMatchWithoutCaseAndBlanksInCrlfAndLfFiles)
 {
-    const std::string body =
-        "; settings\n"
-        "[Other]\n"
-        "Local=wrong section\n"
-        "  [ options ]  \n"
-        "  24hour =  y  \n"
-        "LOCAL=USA|IL|Park Ridge\n"
-        "Empty=\n"
-        "NoEquals\n"
-        "Eq=a=b\n"
-        "[Locations]\n"
-        "Loc1=WORLD|United Kingdom|London";
+    const std::string body = "; settings\n"
+                             "[Other]\n"
+                             "Local=wrong section\n"
+                             "  [ options ]  \n"
+                             "  24hour =  y  \n"
+                             "LOCAL=USA|IL|Park Ridge\n"
+                             "Empty=\n"
+                             "NoEquals\n"
+                             "Eq=a=b\n"
+                             "[Locations]\n"
+                             "Loc1=WORLD|United Kingdom|London";
     const Lookup lookups[] = {
         {"Options", "24Hour", "y"},
         {"OPTIONS", "local", "USA|IL|Park Ridge"},
@@ -91,7 +90,7 @@ void PrintTo(const Write& w, std::ostream* out)
     *out << w.name;
 }
 
-class IniWrite : public testing::TestWithParam<Write> {};
+class IniWrite : public testing::TestWithParam<Write> { };
 
 TEST_P(IniWrite, ChangesOnlyTheOneValue)
 {
@@ -111,9 +110,11 @@ TEST_P(IniWrite, ChangesOnlyTheOneValue)
 const Write writes[] = {
     {"NewFile", "", "Locations", "Loc1", "USA|IL|Park Ridge", "[Locations]\nLoc1=USA|IL|Park Ridge\n"},
     {"ReplaceInPlaceKeepsEverythingElse",
-     "; Zonaro\r\n[Options]\r\n24Hour=N\r\nColour = blue\r\n\r\n[locations]\r\n  LOC2 = old ; note\r\nLoc3=x\r\n",
+     "; Zonaro\r\n[Options]\r\n24Hour=N\r\nColour = blue\r\n\r\n[locations]\r\n  LOC2 = old ; "
+     "note\r\nLoc3=x\r\n",
      "Locations", "Loc2", "USA|NJ|Parsippany",
-     "; Zonaro\r\n[Options]\r\n24Hour=N\r\nColour = blue\r\n\r\n[locations]\r\n  LOC2 = USA|NJ|Parsippany\r\nLoc3=x\r\n"},
+     "; Zonaro\r\n[Options]\r\n24Hour=N\r\nColour = blue\r\n\r\n[locations]\r\n  LOC2 = "
+     "USA|NJ|Parsippany\r\nLoc3=x\r\n"},
     {"NewKeyGoesAtTheEndOfItsSection", "[Options]\nA=1\n\n[Locations]\nLoc1=x\n", "OPTIONS", "24Hour", "Y",
      "[Options]\nA=1\n24Hour=Y\n\n[Locations]\nLoc1=x\n"},
     {"NewKeyInAnEmptySectionAtTheEndWithoutLineEnd", "[Options]\r\nA=1\r\n[Locations]", "Locations", "Loc1",
@@ -129,8 +130,8 @@ const Write writes[] = {
     // name, and it stays.
     {"ByteOrderMarkIsReadPastAndKept", "\xEF\xBB\xBF[Locations]\r\nLoc1=x\r\n", "Locations", "Loc2", "y",
      "\xEF\xBB\xBF[Locations]\r\nLoc1=x\r\nLoc2=y\r\n"},
-    {"ByteOrderMarkBeforeAKeyOfTheFirstSection", "\xEF\xBB\xBF[Options]\n24Hour=Y\n", "Options", "24Hour", "N",
-     "\xEF\xBB\xBF[Options]\n24Hour=N\n"},
+    {"ByteOrderMarkBeforeAKeyOfTheFirstSection", "\xEF\xBB\xBF[Options]\n24Hour=Y\n", "Options", "24Hour",
+     "N", "\xEF\xBB\xBF[Options]\n24Hour=N\n"},
     {"Windows1252BytesAsTheyAre", "[Locations]\nLoc1=x\n", "Locations", "Loc1", "WORLD|Schweiz|Z\xFCrich",
      "[Locations]\nLoc1=WORLD|Schweiz|Z\xFCrich\n"},
 };
@@ -145,7 +146,8 @@ TEST(IniFile, WriteCreatesTheFolderAndKeepsTheFileMode)
     ini.writeString("Options", "24Hour", "Y");
     EXPECT_EQ(readFileBytes(path), "[Options]\n24Hour=Y\n");
 
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ini.writeString("Options", "24Hour", "N");
     EXPECT_EQ(std::filesystem::status(path).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
@@ -166,10 +168,17 @@ TEST(IniFile, TextsThatWouldBreakTheLinesAreRefusedBeforeAnythingIsWritten)
 {
     const std::string nul(1, '\0');
     const std::array<std::string, 3> refused[] = {
-        {"Loc\nations", "Loc1", "x"}, {"Locations\r", "Loc1", "x"}, {"Loc]ations", "Loc1", "x"},
-        {"Locations" + nul, "Loc1", "x"}, {"Locations", "Loc=1", "x"}, {"Locations", "Loc1\n", "x"},
-        {"Locations", "Loc1", "USA|IL|Park\r\n[Options]\r\n24Hour=Y"}, {"Locations", "Loc1", "a" + nul + "b"},
-        {"Locations", "Loc1", "a\rb"}, {"Locations", "[Options]", "x"}, {"Locations", "  [Loc1", "x"},
+        {"Loc\nations", "Loc1", "x"},
+        {"Locations\r", "Loc1", "x"},
+        {"Loc]ations", "Loc1", "x"},
+        {"Locations" + nul, "Loc1", "x"},
+        {"Locations", "Loc=1", "x"},
+        {"Locations", "Loc1\n", "x"},
+        {"Locations", "Loc1", "USA|IL|Park\r\n[Options]\r\n24Hour=Y"},
+        {"Locations", "Loc1", "a" + nul + "b"},
+        {"Locations", "Loc1", "a\rb"},
+        {"Locations", "[Options]", "x"},
+        {"Locations", "  [Loc1", "x"},
     };
     TempDir dir;
     const std::string existing = dir.file("ZONARO.INI");
@@ -181,7 +190,8 @@ TEST(IniFile, TextsThatWouldBreakTheLinesAreRefusedBeforeAnythingIsWritten)
                 TIniFile(path).writeString(section, ident, value);
                 ADD_FAILURE() << "accepted [" << section << "] " << ident << "=" << value;
             } catch (const EIniFileException& error) {
-                EXPECT_TRUE(error.message().starts_with("Unable to write to " + path + ": ")) << error.message();
+                EXPECT_TRUE(error.message().starts_with("Unable to write to " + path + ": "))
+                    << error.message();
             }
         }
     EXPECT_EQ(readFileBytes(existing), "[Locations]\nLoc1=USA|IL|Park Ridge\n");
@@ -232,7 +242,8 @@ TEST(IniFile, TwoRunningCopiesNeverDropEachOthersKeys)
     int found = 0;
     for (int w = 0; w < Writers; ++w)
         for (int k = 0; k < KeysEach; ++k)
-            found += ini.readString("Writer" + std::to_string(w), "Key" + std::to_string(k), "") == std::to_string(k);
+            found += ini.readString("Writer" + std::to_string(w), "Key" + std::to_string(k), "") ==
+                std::to_string(k);
     EXPECT_EQ(found, Writers * KeysEach);
 }
 
@@ -254,8 +265,8 @@ TEST(IniFile, SeveralKeysGoInOneWriteAllOrNone)
 struct Place {
     const char* name;
     std::function<void(const TempDir&)> make;  // makes ZONARO.INI in the folder
-    const char* writtenFile;                   // where the write lands; "" when it must be refused
-    const char* refusal;                       // the reason the refusal gives
+    const char* writtenFile;  // where the write lands; "" when it must be refused
+    const char* refusal;  // the reason the refusal gives
 };
 
 void PrintTo(const Place& p, std::ostream* out)
@@ -263,7 +274,7 @@ void PrintTo(const Place& p, std::ostream* out)
     *out << p.name;
 }
 
-class IniWriteTarget : public testing::TestWithParam<Place> {};
+class IniWriteTarget : public testing::TestWithParam<Place> { };
 
 TEST_P(IniWriteTarget, IsTheLinksFinalTargetAndOnlyEverARegularFile)
 {
@@ -296,7 +307,9 @@ const Place places[] = {
      },
      "kept.ini", ""},
     {"DanglingLinkIntoAFolderStillToMake",
-     [](const TempDir& d) { std::filesystem::create_symlink("elsewhere/sub/real.ini", d.file("ZONARO.INI")); },
+     [](const TempDir& d) {
+         std::filesystem::create_symlink("elsewhere/sub/real.ini", d.file("ZONARO.INI"));
+     },
      "elsewhere/sub/real.ini", ""},
     {"ChainOfLinks",
      [](const TempDir& d) {
@@ -314,8 +327,9 @@ const Place places[] = {
          std::filesystem::create_symlink("pipe", d.file("ZONARO.INI"));
      },
      "", "it is not a regular file"},
-    {"LinkToADevice", [](const TempDir& d) { std::filesystem::create_symlink("/dev/null", d.file("ZONARO.INI")); },
-     "", "it is not a regular file"},
+    {"LinkToADevice",
+     [](const TempDir& d) { std::filesystem::create_symlink("/dev/null", d.file("ZONARO.INI")); }, "",
+     "it is not a regular file"},
     {"Folder", [](const TempDir& d) { std::filesystem::create_directories(d.path() / "ZONARO.INI"); }, "",
      "it is not a regular file"},
     {"LinkThatLoops",
@@ -379,8 +393,9 @@ TEST(IniFile, AFileTheUserMayNotWriteIsNotWritten)
     TempDir dir;
     const std::string path = dir.file("ZONARO.INI");
     writeFileBytes(path, "[Options]\n24Hour=Y\n");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
-                                           std::filesystem::perms::others_read);
+    std::filesystem::permissions(path,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                     std::filesystem::perms::others_read);
     asOrdinaryUser(dir, [&] {
         try {
             TIniFile(path).writeString("Options", "24Hour", "N");
@@ -451,5 +466,5 @@ TEST(SettingsFilePath, FollowsXdgConfigHome)
     }
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

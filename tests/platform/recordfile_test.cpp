@@ -140,7 +140,7 @@ void PrintTo(const NotAFile& n, std::ostream* out)
     *out << n.name;
 }
 
-class RecordFileNotRegular : public testing::TestWithParam<NotAFile> {};
+class RecordFileNotRegular : public testing::TestWithParam<NotAFile> { };
 
 TEST_P(RecordFileNotRegular, IsRefusedAtOnceWithoutWaiting)
 {
@@ -174,5 +174,5 @@ const NotAFile notFiles[] = {
 INSTANTIATE_TEST_SUITE_P(RecordFile, RecordFileNotRegular, testing::ValuesIn(notFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

@@ -53,8 +53,7 @@ void PrintTo(const Scenario& s, std::ostream* out)
 int reap(pid_t pid)
 {
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
     return status;
 }
 
@@ -69,7 +68,7 @@ pid_t startWriter(const std::string& path, const Scenario& scenario)
     return pid;
 }
 
-class KilledSettingsWrite : public testing::TestWithParam<Scenario> {};
+class KilledSettingsWrite : public testing::TestWithParam<Scenario> { };
 
 TEST_P(KilledSettingsWrite, LeavesTheOldOrTheNewWholeAndNoStrayPastTheNextWrite)
 {
@@ -90,7 +89,8 @@ TEST_P(KilledSettingsWrite, LeavesTheOldOrTheNewWholeAndNoStrayPastTheNextWrite)
     const pid_t timed = startWriter(path, scenario);
     ASSERT_GT(timed, 0);
     ASSERT_EQ(reap(timed), 0);
-    const auto whole = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    const auto whole =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
     ASSERT_EQ(readFileBytes(path), scenario.after);
 
     std::mt19937 random(20261222);
@@ -113,7 +113,7 @@ TEST_P(KilledSettingsWrite, LeavesTheOldOrTheNewWholeAndNoStrayPastTheNextWrite)
         else
             FAIL() << "run " << run << " left a partial file:\n" << found;
         strays += static_cast<int>(std::distance(std::filesystem::directory_iterator(dir.path()), {})) -
-                  (std::filesystem::exists(path) ? 1 : 0);
+            (std::filesystem::exists(path) ? 1 : 0);
 
         // The next write, by a copy that is not killed, clears what is left.
         TIniFile(path).writeString("Options", "Next", "1");
@@ -136,5 +136,5 @@ const Scenario scenarios[] = {
 INSTANTIATE_TEST_SUITE_P(Settings, KilledSettingsWrite, testing::ValuesIn(scenarios),
                          [](const auto& info) { return std::string(info.param.name); });
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

@@ -13,8 +13,8 @@ TEST(Text, UpperCaseChangesOnlyAsciiLetters)
 TEST(Text, CompareBytesIsUnsignedWithPrefixFirst)
 {
     const std::pair<const char*, const char*> ascending[] = {
-        {"", "A"},      {"PARK", "PARK RIDGE"}, {"PARK RIDGE", "PARKER"},
-        {"Z", "\xE9"},  {"\x7F", "\x80"},       {"AB", "B"},
+        {"", "A"},     {"PARK", "PARK RIDGE"}, {"PARK RIDGE", "PARKER"},
+        {"Z", "\xE9"}, {"\x7F", "\x80"},       {"AB", "B"},
     };
     for (const auto& [a, b] : ascending) {
         EXPECT_LT(compareBytes(a, b), 0) << a << " < " << b;
@@ -47,9 +47,10 @@ TEST(Text, EveryWindows1252ByteSurvivesTheRoundTrip)
 
 TEST(Text, Utf8ThatWindows1252CannotHoldIsRefused)
 {
-    for (const char* bad : {"\u4E2D", "\u0100", "\xC3", "\xC0\xAF", "\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
+    for (const char* bad :
+         {"\u4E2D", "\u0100", "\xC3", "\xC0\xAF", "\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80"})
         EXPECT_FALSE(utf8ToCp1252(bad).has_value()) << bad;
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

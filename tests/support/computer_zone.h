@@ -38,4 +38,4 @@ private:
     std::optional<std::string> m_saved;
 };
 
-} // namespace zonaro::test
+}  // namespace zonaro::test

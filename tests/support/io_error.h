@@ -16,4 +16,4 @@ inline int ioErrorCodeOf(const std::function<void()>& operation)
     return 0;
 }
 
-} // namespace zonaro::test
+}  // namespace zonaro::test

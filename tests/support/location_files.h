@@ -37,8 +37,7 @@ inline std::string int16Bytes(int16_t value)
 inline std::string recordBytes(const std::string& city, const std::string& region, int16_t offset,
                                int16_t rule, const std::string& pad = std::string(1, '\0'))
 {
-    return nameFieldBytes(city, pad) + nameFieldBytes(region, pad) + int16Bytes(offset) +
-           int16Bytes(rule);
+    return nameFieldBytes(city, pad) + nameFieldBytes(region, pad) + int16Bytes(offset) + int16Bytes(rule);
 }
 
 inline std::string fileBytes(const std::vector<FixtureRecord>& records)
@@ -58,16 +57,18 @@ inline void writeLocationFile(const std::string& path, const std::vector<Fixture
 // in folder (which ends with "/").
 inline void writeFixtureDataFiles(const std::string& folder)
 {
-    writeLocationFile(folder + "USA.DAT", {{"HI", "Honolulu", -100, 3},
-                                           {"IL", "Park Ridge", -60, 100},
-                                           {"NJ", "Parsippany", -50, 100},
-                                           {"OH", "Cleveland", -50, 100},
-                                           {"TX", "Dallas", -60, 100},
-                                           {"WA", "Seattle", -80, 100}});
+    writeLocationFile(folder + "USA.DAT",
+                      {{"HI", "Honolulu", -100, 3},
+                       {"IL", "Park Ridge", -60, 100},
+                       {"NJ", "Parsippany", -50, 100},
+                       {"OH", "Cleveland", -50, 100},
+                       {"TX", "Dallas", -60, 100},
+                       {"WA", "Seattle", -80, 100}});
     // "S\xE3o Paulo" is Windows-1252, as the data files store names.
-    writeLocationFile(folder + "WORLD.DAT", {{"Brazil", "S\xE3o Paulo", -30, 3},
-                                             {"India", "Mumbai", 55, 3},
-                                             {"United Kingdom", "London", 0, 104}});
+    writeLocationFile(folder + "WORLD.DAT",
+                      {{"Brazil", "S\xE3o Paulo", -30, 3},
+                       {"India", "Mumbai", 55, 3},
+                       {"United Kingdom", "London", 0, 104}});
 }
 
-} // namespace zonaro::test
+}  // namespace zonaro::test

@@ -51,7 +51,7 @@ void ProgramTest::setUtcTime(int year, int month, int day, int hour, int minute,
 std::string ProgramTest::localFace()
 {
     return dateText(0).toStdString() + "|" + timeText(0).toStdString() + "|" +
-           Application::instance()->title().toStdString();
+        Application::instance()->title().toStdString();
 }
 
 std::string ProgramTest::computerClockFace(bool twentyFourHour) const
@@ -62,7 +62,7 @@ std::string ProgramTest::computerClockFace(bool twentyFourHour) const
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const std::string date = std::to_string(local.tm_mday) + "-" + months[local.tm_mon] + "-" +
-                             std::to_string(local.tm_year + 1900);
+        std::to_string(local.tm_year + 1900);
     char time[16];
     if (twentyFourHour)
         std::snprintf(time, sizeof time, "%d:%02d", local.tm_hour, local.tm_min);
@@ -98,4 +98,4 @@ QString ProgramTest::timeText(int panel)
     return findComponent<QLabel>(frmMain, QStringLiteral("lblTime%1").arg(panel))->text();
 }
 
-} // namespace zonaro::test
+}  // namespace zonaro::test

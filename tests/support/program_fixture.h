@@ -8,9 +8,9 @@
 #include <QString>
 #include <string>
 
-#include "state/globals.h"
 #include "app/startup.h"
 #include "platform/datetime.h"
+#include "state/globals.h"
 #include "support/computer_zone.h"
 #include "support/temp_dir.h"
 #include "ui/Main.h"
@@ -54,4 +54,4 @@ protected:
     ScopedClockSource m_clock{[this] { return m_utcTime; }};
 };
 
-} // namespace zonaro::test
+}  // namespace zonaro::test

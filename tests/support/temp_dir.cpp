@@ -41,4 +41,4 @@ void writeFileBytes(const std::string& path, const std::string& bytes)
         throw std::runtime_error("cannot write " + path);
 }
 
-} // namespace zonaro::test
+}  // namespace zonaro::test

@@ -24,4 +24,4 @@ private:
 std::string readFileBytes(const std::string& path);
 void writeFileBytes(const std::string& path, const std::string& bytes);
 
-} // namespace zonaro::test
+}  // namespace zonaro::test

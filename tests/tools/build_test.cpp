@@ -57,8 +57,7 @@ TEST_F(BuildTest, WritesSortedNulPaddedWindows1252Records)
               recordBytes("PARK", "il", -60, 100) + recordBytes("Park Ridge", "IL", -60, 100) +
                   recordBytes("Parker", "IL", -60, 100) + recordBytes("Dallas", "TX", -60, 100));
     EXPECT_EQ(test::readFileBytes((m_out / "WORLD.DAT").string()),
-              recordBytes("St. John's \"N\"", "Canada", -35, 100) +
-                  recordBytes("New Delhi", "India", 55, 3) +
+              recordBytes("St. John's \"N\"", "Canada", -35, 100) + recordBytes("New Delhi", "India", 55, 3) +
                   recordBytes("Seoul", "Korea, South", 90, 3) +
                   recordBytes("Z\xFCrich", "Switzerland", 10, 2));
     EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
@@ -78,8 +77,7 @@ TEST_F(BuildTest, AcceptsTheLimits)
     const std::string world = test::readFileBytes((m_out / "WORLD.DAT").string());
     ASSERT_EQ(world.size(), 4u * 44);
     EXPECT_EQ(world.substr(0, 20), "B" + std::string(19, '\0'));
-    EXPECT_EQ(world.substr(3 * 44, 44),
-              recordBytes("Z\xFCrich Z\xFCrich Z\xFCrich", "A", -140, 0));
+    EXPECT_EQ(world.substr(3 * 44, 44), recordBytes("Z\xFCrich Z\xFCrich Z\xFCrich", "A", -140, 0));
     EXPECT_EQ(test::readFileBytes((m_out / "USA.DAT").string()),
               recordBytes("\x9F\xA1\xFF", "\x80\x82\x83", 0, 3));
 }
@@ -141,7 +139,7 @@ TEST_F(BuildTest, RefusesFaultyRowsNamingTheLineAndWritesNothing)
         SCOPED_TRACE(c.row);
         // The faulty row is always on line 4, after two good ones.
         const std::string csv = Header + "USA,IL,Park Ridge,-60,100,America/Chicago\n" +
-                                "USA,TX,dallas,-60,100,America/Chicago\n" + c.row + "\n";
+            "USA,TX,dallas,-60,100,America/Chicago\n" + c.row + "\n";
         const auto result = build(csv);
         EXPECT_EQ(result.exitCode, 1);
         const std::string line = c.row.find('\n') == std::string::npos ? "4" : "6";
@@ -154,14 +152,18 @@ TEST_F(BuildTest, RefusesFaultyRowsNamingTheLineAndWritesNothing)
 
 TEST_F(BuildTest, RefusalReportsEveryFaultAndLeavesOldFilesUntouched)
 {
-    ASSERT_EQ(build(Header + "USA,TX,Dallas,-60,100,America/Chicago\n"
-                             "WORLD,France,Paris,10,2,Europe/Paris\n").exitCode, 0);
+    ASSERT_EQ(build(Header +
+                    "USA,TX,Dallas,-60,100,America/Chicago\n"
+                    "WORLD,France,Paris,10,2,Europe/Paris\n")
+                  .exitCode,
+              0);
     const std::string usa = test::readFileBytes((m_out / "USA.DAT").string());
-    const auto result = build(Header + "USA,TX,Houston,-60,100,America/Chicago\n"
-                                       "USA,TX,Austin,-600,100,America/Chicago\n"
-                                       "WORLD,France,Paris,10,2,Europe/Paris\n"
-                                       "WORLD,France,,10,2,Europe/Paris\n"
-                                       "WORLD,FRANCE,PARIS,10,2,Europe/Paris\n");
+    const auto result = build(Header +
+                              "USA,TX,Houston,-60,100,America/Chicago\n"
+                              "USA,TX,Austin,-600,100,America/Chicago\n"
+                              "WORLD,France,Paris,10,2,Europe/Paris\n"
+                              "WORLD,France,,10,2,Europe/Paris\n"
+                              "WORLD,FRANCE,PARIS,10,2,Europe/Paris\n");
     EXPECT_EQ(result.exitCode, 1);
     const auto at = [&](const std::string& text) { return result.err.find(text); };
     EXPECT_NE(at(m_source + ":3: offset"), std::string::npos) << result.err;
@@ -176,15 +178,18 @@ TEST_F(BuildTest, RefusalReportsEveryFaultAndLeavesOldFilesUntouched)
 TEST_F(BuildTest, RefusesAMissingOrWrongHeaderAndAMissingSource)
 {
     for (const std::string& csv : {std::string(""), std::string("USA,TX,Dallas,-60,100,x\n"),
-                                  std::string("source,region,city,offset,rule\n")}) {
+                                   std::string("source,region,city,offset,rule\n")}) {
         const auto result = build(csv);
         EXPECT_EQ(result.exitCode, 1) << csv;
         EXPECT_NE(result.err.find(m_source + ":1: "), std::string::npos) << result.err;
     }
     // A header with a byte-order mark and CRLF line ends is fine.
-    EXPECT_EQ(build("\xEF\xBB\xBF" "source,region,city,offset,rule,zone\r\n"
+    EXPECT_EQ(build("\xEF\xBB\xBF"
+                    "source,region,city,offset,rule,zone\r\n"
                     "USA,TX,Dallas,-60,100,America/Chicago\r\n"
-                    "WORLD,France,Paris,10,2,Europe/Paris\r\n").exitCode, 0);
+                    "WORLD,France,Paris,10,2,Europe/Paris\r\n")
+                  .exitCode,
+              0);
 
     const auto missing = runZonaroDat({"build", m_dir.file("none.csv"), m_out.string()});
     EXPECT_EQ(missing.exitCode, 2);
@@ -198,7 +203,8 @@ TEST_F(BuildTest, RefusesAListThatWouldLeaveADataFileEmpty)
         std::string says;
     };
     const Case cases[] = {
-        {"USA,TX,Dallas,-60,100,America/Chicago\n", "no place has the source WORLD, so WORLD.DAT would be empty"},
+        {"USA,TX,Dallas,-60,100,America/Chicago\n",
+         "no place has the source WORLD, so WORLD.DAT would be empty"},
         {"WORLD,France,Paris,10,2,Europe/Paris\n", "no place has the source USA, so USA.DAT would be empty"},
         {"", "no place has the source USA"},
     };
@@ -215,34 +221,41 @@ TEST_F(BuildTest, ReportsLinesThatEndInACarriageReturnAlone)
 {
     const auto result = build("source,region,city,offset,rule,zone\rUSA,TX,Dallas,-60,100,America/Chicago\r");
     EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find(m_source + ":1: the lines end in a carriage return (CR) alone"), std::string::npos)
+    EXPECT_NE(result.err.find(m_source + ":1: the lines end in a carriage return (CR) alone"),
+              std::string::npos)
         << result.err;
 }
 
 TEST_F(BuildTest, CutsALongFieldItEchoes)
 {
     const std::string huge(1 << 20, 'x');
-    const auto result = build(Header + "USA,TX," + huge + ",-60,100,America/Chicago\n"
-                                                          "USA,TX,Dallas," + huge + ",100,x\n");
+    const auto result = build(Header + "USA,TX," + huge +
+                              ",-60,100,America/Chicago\n"
+                              "USA,TX,Dallas," +
+                              huge + ",100,x\n");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_LT(result.err.size(), 1000u) << result.err.substr(0, 1000);
-    EXPECT_NE(result.err.find("city \"" + std::string(60, 'x') + "... (1048576 bytes)\" is 1048576 bytes long"),
-              std::string::npos)
+    EXPECT_NE(
+        result.err.find("city \"" + std::string(60, 'x') + "... (1048576 bytes)\" is 1048576 bytes long"),
+        std::string::npos)
         << result.err.substr(0, 1000);
-    EXPECT_NE(result.err.find("offset \"" + std::string(60, 'x') + "... (1048576 bytes)\""), std::string::npos);
+    EXPECT_NE(result.err.find("offset \"" + std::string(60, 'x') + "... (1048576 bytes)\""),
+              std::string::npos);
 }
 
 TEST_F(BuildTest, UnwritableOutputFailsWithoutLeftovers)
 {
     // A plain file where the folder should be.
     test::writeFileBytes(m_out.string(), "not a folder");
-    test::writeFileBytes(m_source, Header + "USA,TX,Dallas,-60,100,America/Chicago\n"
-                                          "WORLD,France,Paris,10,2,Europe/Paris\n");
+    test::writeFileBytes(m_source,
+                         Header +
+                             "USA,TX,Dallas,-60,100,America/Chicago\n"
+                             "WORLD,France,Paris,10,2,Europe/Paris\n");
     const auto result = runZonaroDat({"build", m_source, m_out.string()});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find(m_out.string()), std::string::npos) << result.err;
     EXPECT_EQ(test::readFileBytes(m_out.string()), "not a folder");
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

@@ -30,7 +30,8 @@ protected:
                              "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
                              "Zone Fix/Central -6:00 U C%sT\n"
                              "Zone Fix/India 5:30 - IST\n");
-        const std::string command = "/usr/sbin/zic -d '" + m_zoneinfo.string() + "' '" + m_dir.file("zones.txt") + "'";
+        const std::string command =
+            "/usr/sbin/zic -d '" + m_zoneinfo.string() + "' '" + m_dir.file("zones.txt") + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
     }
 
@@ -59,8 +60,9 @@ protected:
     test::ScopedEnv m_tzdir{"TZDIR", m_zoneinfo.string()};
     std::string m_source = m_dir.file("places.csv");
     std::filesystem::path m_out = m_dir.path() / "out";
-    const std::string m_places = Header + "USA,TX,Dallas,0,0,Fix/Central\n"
-                                        "WORLD,India,Mumbai,0,0,Fix/India\n";
+    const std::string m_places = Header +
+        "USA,TX,Dallas,0,0,Fix/Central\n"
+        "WORLD,India,Mumbai,0,0,Fix/India\n";
 };
 
 TEST_F(RefreshTest, FitsEveryPlaceInPlaceOfTheListsColumns)
@@ -107,8 +109,10 @@ TEST_F(RefreshTest, ThePairIsReplacedTogetherOrNotAtAll)
 
 TEST_F(RefreshTest, AProgramThatHasTheOldFileOpenKeepsReadingIt)
 {
-    ASSERT_EQ(Run("build", Header + "USA,TX,Dallas,-50,3,Fix/Central\n"
-                                    "WORLD,India,Mumbai,0,0,Fix/India\n")
+    ASSERT_EQ(Run("build",
+                  Header +
+                      "USA,TX,Dallas,-50,3,Fix/Central\n"
+                      "WORLD,India,Mumbai,0,0,Fix/India\n")
                   .exitCode,
               0);
     const std::string old = usaBytes();
@@ -134,8 +138,9 @@ TEST_F(RefreshTest, WritesThroughLinksAndKeepsThem)
     EXPECT_TRUE(std::filesystem::is_symlink(m_out / "USA.DAT"));
     EXPECT_TRUE(std::filesystem::is_symlink(m_out / "WORLD.DAT"));
     EXPECT_EQ(test::readFileBytes((real / "USA.DAT").string()), test::recordBytes("Dallas", "TX", -60, 100));
-    EXPECT_EQ(test::readFileBytes((real / "WORLD.DAT").string()), test::recordBytes("Mumbai", "India", 55, 3));
+    EXPECT_EQ(test::readFileBytes((real / "WORLD.DAT").string()),
+              test::recordBytes("Mumbai", "India", 55, 3));
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

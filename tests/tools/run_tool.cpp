@@ -55,4 +55,4 @@ ToolResult runZonaroDat(const std::vector<std::string>& arguments, const std::st
     return result;
 }
 
-} // namespace zonaro::test
+}  // namespace zonaro::test

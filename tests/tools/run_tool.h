@@ -17,4 +17,4 @@ std::string zonaroDatPath();
 // (out is then empty).
 ToolResult runZonaroDat(const std::vector<std::string>& arguments, const std::string& stdoutPath = "");
 
-} // namespace zonaro::test
+}  // namespace zonaro::test

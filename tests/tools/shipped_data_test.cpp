@@ -17,8 +17,8 @@ TEST(ShippedDataTest, HoldsTheDefaultPlaces)
     data_file usa;
     OpenDataFile(buildDir + "/WORLD.DAT", world);
     OpenDataFile(buildDir + "/USA.DAT", usa);
-    for (const char* key : {"USA|IL|Park Ridge", "USA|NJ|Parsippany", "USA|OH|Cleveland",
-                            "USA|TX|Dallas", "USA|WA|Seattle", "WORLD|United Kingdom|London"}) {
+    for (const char* key : {"USA|IL|Park Ridge", "USA|NJ|Parsippany", "USA|OH|Cleveland", "USA|TX|Dallas",
+                            "USA|WA|Seattle", "WORLD|United Kingdom|London"}) {
         data_obj slot;
         LookupLocation(key, slot, world, usa);
         EXPECT_NE(slot.region, "") << key;
@@ -35,5 +35,5 @@ TEST(ShippedDataTest, PassesCheck)
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

@@ -9,7 +9,8 @@
 namespace zonaro {
 namespace {
 
-TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts) {
+TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts)
+{
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -28,7 +29,8 @@ TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts) {
     EXPECT_EQ(result.err, "");
 }
 
-TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment) {
+TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment)
+{
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -51,11 +53,13 @@ TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment) {
     EXPECT_EQ(result.exitCode, 2);
 }
 
-TEST(VerifyCommand, NamesAnUnknownZone) {
+TEST(VerifyCommand, NamesAnUnknownZone)
+{
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
-    test::writeFileBytes(csv, "source,region,city,offset,rule,zone\nWORLD,France,Paris,10,2,Europe/Paris\n"
-                              "WORLD,Mars,Olympus,0,3,Mars/Olympus\n");
+    test::writeFileBytes(csv,
+                         "source,region,city,offset,rule,zone\nWORLD,France,Paris,10,2,Europe/Paris\n"
+                         "WORLD,Mars,Olympus,0,3,Mars/Olympus\n");
     const auto result = test::runZonaroDat({"verify", csv});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find(csv + ":3: unknown time zone 'Mars/Olympus'"), std::string::npos) << result.err;

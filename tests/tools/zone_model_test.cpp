@@ -19,7 +19,8 @@
 namespace zonaro {
 namespace {
 
-int64_t momentOf(const char* text) {
+int64_t momentOf(const char* text)
+{
     const auto moment = parseMoment(text);
     EXPECT_TRUE(moment.has_value()) << text;
     return moment.value_or(0);
@@ -28,13 +29,16 @@ int64_t momentOf(const char* text) {
 // Zones of the test's own, in zic's source form, in a folder of their own.
 class FixtureZones : public testing::Test {
 protected:
-    void compile(const std::string& source) {
+    void compile(const std::string& source)
+    {
         const std::string file = m_dir.file("zones.txt");
         test::writeFileBytes(file, source);
-        const std::string command = "/usr/sbin/zic -d '" + (m_dir.path() / "zoneinfo").string() + "' '" + file + "'";
+        const std::string command =
+            "/usr/sbin/zic -d '" + (m_dir.path() / "zoneinfo").string() + "' '" + file + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
-    std::optional<ZoneFit> fitAt(const std::string& zone, const char* moment) {
+    std::optional<ZoneFit> fitAt(const std::string& zone, const char* moment)
+    {
         test::ScopedEnv tzdir("TZDIR", (m_dir.path() / "zoneinfo").string());
         ClockModel model(twelveMonthsFrom(momentOf(moment)));
         return fitZone(zoneOffsets(zone, model.window()), model);
@@ -42,7 +46,8 @@ protected:
     test::TempDir m_dir;
 };
 
-TEST_F(FixtureZones, AZoneWithoutDaylightTimeGetsRuleThreeAndAgreesEveryHour) {
+TEST_F(FixtureZones, AZoneWithoutDaylightTimeGetsRuleThreeAndAgreesEveryHour)
+{
     compile("Zone Fix/Fixed 5:30 - +0530\n");
     const auto fit = fitAt("Fix/Fixed", "2027-05-01T00:00Z");
     ASSERT_TRUE(fit);
@@ -53,7 +58,8 @@ TEST_F(FixtureZones, AZoneWithoutDaylightTimeGetsRuleThreeAndAgreesEveryHour) {
     EXPECT_TRUE(fit->rightAtStart);
 }
 
-TEST_F(FixtureZones, ASouthernZoneGetsTheRuleThatRunsOverNewYear) {
+TEST_F(FixtureZones, ASouthernZoneGetsTheRuleThatRunsOverNewYear)
+{
     // Daylight-saving time from the first Sunday of October at 02:00 to the
     // first Sunday of April at 03:00, as in Sydney: code 101, which switches
     // at 00:00 standard time. Sampled on the hour, the hour from 01:00
@@ -69,7 +75,8 @@ TEST_F(FixtureZones, ASouthernZoneGetsTheRuleThatRunsOverNewYear) {
     EXPECT_TRUE(fit->rightAtStart);
 }
 
-TEST_F(FixtureZones, AZoneThatChangesItsLawInsideTheTwelveMonths) {
+TEST_F(FixtureZones, AZoneThatChangesItsLawInsideTheTwelveMonths)
+{
     // U.S. daylight-saving time until 14 March 2027, then UTC-7 all year, as
     // British Columbia decided for 2026.
     compile("Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
@@ -96,7 +103,8 @@ TEST_F(FixtureZones, AZoneThatChangesItsLawInsideTheTwelveMonths) {
     EXPECT_EQ(fit->agreeingHours, fit->hours);
 }
 
-TEST_F(FixtureZones, RightAtTheMomentComesBeforeMoreHours) {
+TEST_F(FixtureZones, RightAtTheMomentComesBeforeMoreHours)
+{
     // On the switch night the U.S. rule has switched at 00:00 standard time,
     // the law not until 02:00: at 01:00 only a pair without daylight-saving
     // time shows the zone's time, and it is taken.
@@ -113,7 +121,8 @@ TEST_F(FixtureZones, RightAtTheMomentComesBeforeMoreHours) {
     EXPECT_EQ(fit->rule, 100);
 }
 
-TEST_F(FixtureZones, AnUnknownZoneIsAnErrorThatNamesTheFolder) {
+TEST_F(FixtureZones, AnUnknownZoneIsAnErrorThatNamesTheFolder)
+{
     compile("Zone Fix/Fixed 1:00 - +01\n");
     test::ScopedEnv tzdir("TZDIR", (m_dir.path() / "zoneinfo").string());
     for (const char* zone : {"Fix/None", "../zones.txt", "", "/etc/passwd"}) {
@@ -134,13 +143,13 @@ struct FitCase {
 };
 
 // The system's database, for zones whose law has not changed for years.
-TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws) {
+TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws)
+{
     const FitCase cases[] = {
-        {"America/Chicago", -60, 100},  {"America/St_Johns", -35, 100},
-        {"Europe/London", 0, 2},        {"Europe/Dublin", 0, 2},  // tz: negative DST in winter
-        {"Europe/Berlin", 10, 2},       {"Australia/Sydney", 100, 101},
-        {"Pacific/Auckland", 120, 102}, {"Asia/Kolkata", 55, 3},
-        {"America/Phoenix", -70, 3},    {"Pacific/Kiritimati", 140, 3},
+        {"America/Chicago", -60, 100}, {"America/St_Johns", -35, 100}, {"Europe/London", 0, 2},
+        {"Europe/Dublin", 0, 2},  // tz: negative DST in winter
+        {"Europe/Berlin", 10, 2},      {"Australia/Sydney", 100, 101}, {"Pacific/Auckland", 120, 102},
+        {"Asia/Kolkata", 55, 3},       {"America/Phoenix", -70, 3},    {"Pacific/Kiritimati", 140, 3},
         {"America/Sao_Paulo", -30, 3},
     };
     // Midday in June, far from any switch night.
@@ -157,7 +166,8 @@ TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws) {
     }
 }
 
-TEST(FitZone, RefusesZonesWhoseOffsetIsNoWholeTenthOfAnHour) {
+TEST(FitZone, RefusesZonesWhoseOffsetIsNoWholeTenthOfAnHour)
+{
     ClockModel model(twelveMonthsFrom(momentOf("2027-06-15T12:00Z")));
     for (const auto& [zone, minutes] :
          {std::pair{"Asia/Kathmandu", 345}, {"Australia/Eucla", 525}, {"Pacific/Chatham", 825}}) {
@@ -168,7 +178,8 @@ TEST(FitZone, RefusesZonesWhoseOffsetIsNoWholeTenthOfAnHour) {
     }
 }
 
-TEST(FitWindow, RunsTwelveMonthsFromTheMinute) {
+TEST(FitWindow, RunsTwelveMonthsFromTheMinute)
+{
     struct Case {
         const char* moment;
         const char* start;
@@ -185,11 +196,13 @@ TEST(FitWindow, RunsTwelveMonthsFromTheMinute) {
         EXPECT_EQ(formatMoment(window.start), c.start) << c.moment;
         EXPECT_EQ(window.hours, c.hours) << c.moment;
     }
-    for (const char* bad : {"2027-02-30T00:00Z", "2027-01-01 00:00", "2027-01-01T24:00Z", "@", "@x", "tomorrow"})
+    for (const char* bad :
+         {"2027-02-30T00:00Z", "2027-01-01 00:00", "2027-01-01T24:00Z", "@", "@x", "tomorrow"})
         EXPECT_FALSE(parseMoment(bad).has_value()) << bad;
 }
 
-TEST(ZoneModel, CountsTheHoursOnWhichTheClockShowsTheZonesTime) {
+TEST(ZoneModel, CountsTheHoursOnWhichTheClockShowsTheZonesTime)
+{
     ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
     const auto tokyo = zoneOffsets("Asia/Tokyo", model.window());
     ASSERT_EQ(tokyo.size(), 8760u);
@@ -200,7 +213,8 @@ TEST(ZoneModel, CountsTheHoursOnWhichTheClockShowsTheZonesTime) {
     EXPECT_EQ(agreeingHours(tokyo, model, 90, 2), 8760 - 210 * 24);
 }
 
-TEST(FitCommand, WritesOneLinePerZone) {
+TEST(FitCommand, WritesOneLinePerZone)
+{
     std::istringstream zones("Asia/Tokyo\r\n\nAsia/Kathmandu\n");
     std::ostringstream out;
     ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
@@ -208,7 +222,8 @@ TEST(FitCommand, WritesOneLinePerZone) {
     EXPECT_EQ(out.str(), "Asia/Tokyo\t90\t3\t8760\t8760\nAsia/Kathmandu\t-\t+05:45\n");
 }
 
-TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast) {
+TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast)
+{
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -247,7 +262,8 @@ TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast) {
               "100.000%\tWORLD|Brazil|S\xC3\xA3o Paulo\tAmerica/Sao_Paulo\t-30\t3\n");
 }
 
-TEST(Verify, ShowsTwentyPlacesAtMost) {
+TEST(Verify, ShowsTwentyPlacesAtMost)
+{
     std::vector<PlaceModel> places;
     for (int i = 0; i < 25; ++i) {
         places.push_back({"WORLD|Japan|Tokyo " + std::to_string(100 + i), "Asia/Tokyo",

@@ -18,9 +18,17 @@ using test::ScopedComputerZone;
 TEST(ReadableAbbreviation, WritesNumericAbbreviationsAsOffsetsFromUtc)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"+0545", "UTC+5:45"}, {"-03", "UTC-3:00"},  {"+00", "UTC+0:00"}, {"-0930", "UTC-9:30"},
-        {"+1345", "UTC+13:45"}, {"-12", "UTC-12:00"}, {"CET", "CET"},      {"UTC", "UTC"},
-        {"+5", "+5"},           {"+05a", "+05a"},     {"", ""},
+        {"+0545", "UTC+5:45"},
+        {"-03", "UTC-3:00"},
+        {"+00", "UTC+0:00"},
+        {"-0930", "UTC-9:30"},
+        {"+1345", "UTC+13:45"},
+        {"-12", "UTC-12:00"},
+        {"CET", "CET"},
+        {"UTC", "UTC"},
+        {"+5", "+5"},
+        {"+05a", "+05a"},
+        {"", ""},
     };
     for (const auto& [abbreviation, readable] : cases)
         EXPECT_EQ(readableAbbreviation(abbreviation), readable) << '"' << abbreviation << '"';
@@ -34,9 +42,12 @@ struct YearCase {
     int standardOffsetMinutes;
 };
 
-void PrintTo(const YearCase& c, std::ostream* out) { *out << c.tz; }
+void PrintTo(const YearCase& c, std::ostream* out)
+{
+    *out << c.tz;
+}
 
-class ZoneYearTest : public testing::TestWithParam<YearCase> {};
+class ZoneYearTest : public testing::TestWithParam<YearCase> { };
 
 TEST_P(ZoneYearTest, NamesStandardThenDaylightAbbreviations)
 {
@@ -54,20 +65,20 @@ const DateTime July2025 = encodeDate(2025, 7, 1);
 
 INSTANTIATE_TEST_SUITE_P(
     Zones, ZoneYearTest,
-    testing::Values(
-        YearCase{"PosixNorthernInWinter", "EST5EDT,M3.2.0,M11.1.0", January2030, "EST/EDT", -300},
-        YearCase{"PosixNorthernInSummer", "EST5EDT,M3.2.0,M11.1.0", July2030, "EST/EDT", -300},
-        YearCase{"PosixSouthernInDaylightTime", "AEST-10AEDT,M10.1.0,M4.1.0/3", January2030, "AEST/AEDT", 600},
-        YearCase{"PosixNoDaylightTime", "XST-5:30", July2030, "XST", 330},
-        YearCase{"PosixNumeric", "<+0545>-5:45", July2030, "UTC+5:45", 345},
-        YearCase{"PosixNumericWithDaylightTime", "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1", January2030,
-                 "UTC-3:00/UTC-2:00", -180},
-        YearCase{"Chicago", "America/Chicago", July2025, "CST/CDT", -360},
-        YearCase{"Berlin", "Europe/Berlin", July2025, "CET/CEST", 60},
-        YearCase{"Tokyo", "Asia/Tokyo", July2025, "JST", 540},
-        YearCase{"Utc", "UTC", July2025, "UTC", 0},
-        YearCase{"Kathmandu", "Asia/Kathmandu", July2025, "UTC+5:45", 345},
-        YearCase{"Chatham", "Pacific/Chatham", July2025, "UTC+12:45/UTC+13:45", 765}),
+    testing::Values(YearCase{"PosixNorthernInWinter", "EST5EDT,M3.2.0,M11.1.0", January2030, "EST/EDT", -300},
+                    YearCase{"PosixNorthernInSummer", "EST5EDT,M3.2.0,M11.1.0", July2030, "EST/EDT", -300},
+                    YearCase{"PosixSouthernInDaylightTime", "AEST-10AEDT,M10.1.0,M4.1.0/3", January2030,
+                             "AEST/AEDT", 600},
+                    YearCase{"PosixNoDaylightTime", "XST-5:30", July2030, "XST", 330},
+                    YearCase{"PosixNumeric", "<+0545>-5:45", July2030, "UTC+5:45", 345},
+                    YearCase{"PosixNumericWithDaylightTime", "<-03>3<-02>,M3.5.0/-2,M10.5.0/-1", January2030,
+                             "UTC-3:00/UTC-2:00", -180},
+                    YearCase{"Chicago", "America/Chicago", July2025, "CST/CDT", -360},
+                    YearCase{"Berlin", "Europe/Berlin", July2025, "CET/CEST", 60},
+                    YearCase{"Tokyo", "Asia/Tokyo", July2025, "JST", 540},
+                    YearCase{"Utc", "UTC", July2025, "UTC", 0},
+                    YearCase{"Kathmandu", "Asia/Kathmandu", July2025, "UTC+5:45", 345},
+                    YearCase{"Chatham", "Pacific/Chatham", July2025, "UTC+12:45/UTC+13:45", 765}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ComputerZoneAt, GivesTheOffsetAndAbbreviationInForce)
@@ -117,5 +128,5 @@ TEST(UtcOffsetText, WritesHoursAndMinutes)
     EXPECT_EQ(utcOffsetText(765), "UTC+12:45");
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

@@ -63,10 +63,7 @@ public:
             m_paths.push_back(path);
     }
     // A temporary that has become one of the final files.
-    void forget(const std::filesystem::path& path)
-    {
-        std::erase(m_paths, path);
-    }
+    void forget(const std::filesystem::path& path) { std::erase(m_paths, path); }
 
 private:
     std::vector<std::filesystem::path> m_paths;
@@ -115,7 +112,7 @@ std::filesystem::path keepOldFile(const std::filesystem::path& final)
     }
 }
 
-} // namespace
+}  // namespace
 
 void writeFilesAtomically(const std::filesystem::path& dir, const std::vector<OutputFile>& files)
 {
@@ -180,4 +177,4 @@ void writeFilesAtomically(const std::filesystem::path& dir, const std::vector<Ou
         temporaries.forget(path);
 }
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

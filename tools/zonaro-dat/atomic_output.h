@@ -7,7 +7,7 @@
 namespace zonaro::dat {
 
 struct OutputFile {
-    std::string name;   // inside the output folder
+    std::string name;  // inside the output folder
     std::string bytes;
 };
 
@@ -22,4 +22,4 @@ struct OutputFile {
 // does not exist.
 void writeFilesAtomically(const std::filesystem::path& dir, const std::vector<OutputFile>& files);
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

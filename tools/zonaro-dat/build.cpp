@@ -14,7 +14,7 @@ namespace zonaro::dat {
 namespace {
 
 struct DataFilePlan {
-    const char* source;     // the key's first field
+    const char* source;  // the key's first field
     const char* fileName;
     std::vector<const SourcePlace*> places;
 };
@@ -49,11 +49,10 @@ void sortAndFindEqualPairs(DataFilePlan& plan, const std::string& sourcePath,
             continue;
         if (later->line < earlier->line)
             std::swap(earlier, later);
-        faults.push_back({later->line, sourcePath + ":" + std::to_string(later->line) + ": " +
-                                           keyOf(*later) + " compares equal to " +
-                                           keyOf(*earlier) + " on line " +
-                                           std::to_string(earlier->line) +
-                                           " (the case of a to z does not count)"});
+        faults.push_back({later->line,
+                          sourcePath + ":" + std::to_string(later->line) + ": " + keyOf(*later) +
+                              " compares equal to " + keyOf(*earlier) + " on line " +
+                              std::to_string(earlier->line) + " (the case of a to z does not count)"});
     }
 }
 
@@ -62,14 +61,13 @@ std::string fileBytes(const DataFilePlan& plan)
     std::string bytes;
     bytes.reserve(plan.places.size() * LocationRecordSize);
     for (const SourcePlace* place : plan.places) {
-        const auto record =
-            encodeLocationRecord(place->city, place->region, place->offset, place->rule);
+        const auto record = encodeLocationRecord(place->city, place->region, place->offset, place->rule);
         bytes.append(reinterpret_cast<const char*>(record.data()), record.size());
     }
     return bytes;
 }
 
-} // namespace
+}  // namespace
 
 int runBuild(const Arguments& arguments)
 {
@@ -89,15 +87,16 @@ int buildDataFiles(SourceList list, const std::string& sourcePath, const std::st
         sortAndFindEqualPairs(plan, sourcePath, faults);
     // The clock cannot start with an empty data file: its lookups there read
     // beyond the end. A list whose header was refused was not read at all.
-    const bool headerRead = std::none_of(faults.begin(), faults.end(),
-                                         [](const SourceFault& fault) { return fault.line == 1; });
+    const bool headerRead =
+        std::none_of(faults.begin(), faults.end(), [](const SourceFault& fault) { return fault.line == 1; });
     if (headerRead)
         for (const DataFilePlan& plan : plans)
             if (plan.places.empty())
-                faults.push_back({std::numeric_limits<int>::max(), sourcePath + ": no place has the source " + plan.source +
-                                         ", so " + plan.fileName +
-                                         " would be empty, and the clock cannot start with an "
-                                         "empty data file"});
+                faults.push_back({std::numeric_limits<int>::max(),
+                                  sourcePath + ": no place has the source " + plan.source + ", so " +
+                                      plan.fileName +
+                                      " would be empty, and the clock cannot start with an "
+                                      "empty data file"});
 
     if (!faults.empty()) {
         std::stable_sort(faults.begin(), faults.end(),
@@ -118,4 +117,4 @@ int buildDataFiles(SourceList list, const std::string& sourcePath, const std::st
     return ExitOk;
 }
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

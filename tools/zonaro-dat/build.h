@@ -12,4 +12,4 @@ namespace zonaro::dat {
 // the folder untouched.
 int buildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir);
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

@@ -32,7 +32,7 @@ std::vector<data_obj> readAllRecords(const std::string& path)
 
 class FileCheck {
 public:
-    explicit FileCheck(std::string path) : m_path(std::move(path)) {}
+    explicit FileCheck(std::string path) : m_path(std::move(path)) { }
 
     // Returns the number of faults reported.
     int run()
@@ -62,8 +62,7 @@ private:
             const data_obj& after = records[i];
             if (CompareLocation(after.region, after.city, before.region, before.city) < 0)
                 report("records " + std::to_string(i) + " and " + std::to_string(i + 1) +
-                       " are out of order (" + describe(before) + " before " + describe(after) +
-                       ")");
+                       " are out of order (" + describe(before) + " before " + describe(after) + ")");
         }
     }
 
@@ -74,8 +73,7 @@ private:
         std::vector<std::size_t> order(records.size());
         std::iota(order.begin(), order.end(), 0);
         const auto compare = [&](std::size_t a, std::size_t b) {
-            return CompareLocation(records[a].region, records[a].city, records[b].region,
-                                   records[b].city);
+            return CompareLocation(records[a].region, records[a].city, records[b].region, records[b].city);
         };
         std::stable_sort(order.begin(), order.end(),
                          [&](std::size_t a, std::size_t b) { return compare(a, b) < 0; });
@@ -85,9 +83,8 @@ private:
                 first = i;
                 continue;
             }
-            report("records " + std::to_string(order[first] + 1) + " and " +
-                   std::to_string(order[i] + 1) + " compare equal (" +
-                   describe(records[order[first]]) + ")");
+            report("records " + std::to_string(order[first] + 1) + " and " + std::to_string(order[i] + 1) +
+                   " compare equal (" + describe(records[order[first]]) + ")");
         }
     }
 
@@ -155,7 +152,7 @@ private:
     int m_faults = 0;
 };
 
-} // namespace
+}  // namespace
 
 int runCheck(const Arguments& arguments)
 {
@@ -166,4 +163,4 @@ int runCheck(const Arguments& arguments)
     return faults == 0 ? ExitOk : ExitNegative;
 }
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

@@ -14,7 +14,7 @@ std::optional<int64_t>& givenMoment()
     return moment;
 }
 
-} // namespace
+}  // namespace
 
 std::string shownName(const std::string& storedName)
 {
@@ -33,4 +33,4 @@ void setFitMoment(int64_t unixSeconds)
     givenMoment() = unixSeconds;
 }
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

@@ -35,13 +35,12 @@ public:
 // file or directory").
 class FileError : public Exception {
 public:
-    FileError(const std::string& path, const std::string& message)
-        : Exception(path + ": " + message) {}
+    FileError(const std::string& path, const std::string& message) : Exception(path + ": " + message) { }
 };
 
 // Runs work and puts the file's name in front of an I/O error from it that
 // does not name its file itself.
-template <typename Work>
+template<typename Work>
 auto onFile(const std::string& path, Work work) -> decltype(work())
 {
     try {
@@ -60,8 +59,8 @@ int runBuild(const Arguments& arguments);
 int runList(const Arguments& arguments);
 int runLookup(const Arguments& arguments);
 int runCheck(const Arguments& arguments);
-int runVerify(const Arguments& arguments);   // verify.cpp
-int runFit(const Arguments& arguments);      // fit.cpp
+int runVerify(const Arguments& arguments);  // verify.cpp
+int runFit(const Arguments& arguments);  // fit.cpp
 int runRefresh(const Arguments& arguments);  // refresh.cpp
 
 // The moment that fit, verify and refresh work from: the --now option, or
@@ -69,4 +68,4 @@ int runRefresh(const Arguments& arguments);  // refresh.cpp
 int64_t fitMoment();
 void setFitMoment(int64_t unixSeconds);
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

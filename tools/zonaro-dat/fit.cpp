@@ -12,13 +12,16 @@
 
 namespace zonaro {
 
-void fitZones(std::istream& zones, ClockModel& model, std::ostream& out) {
+void fitZones(std::istream& zones, ClockModel& model, std::ostream& out)
+{
     std::string zone;
     int line = 0;
     while (std::getline(zones, zone)) {
         ++line;
-        if (!zone.empty() && zone.back() == '\r') zone.pop_back();
-        if (zone.empty()) continue;
+        if (!zone.empty() && zone.back() == '\r')
+            zone.pop_back();
+        if (zone.empty())
+            continue;
         int badOffset = 0;
         std::optional<ZoneFit> fit;
         try {
@@ -27,8 +30,8 @@ void fitZones(std::istream& zones, ClockModel& model, std::ostream& out) {
             throw Exception("standard input:" + std::to_string(line) + ": " + error.message());
         }
         if (fit) {
-            out << zone << '\t' << fit->offset << '\t' << fit->rule << '\t' << fit->agreeingHours
-                << '\t' << fit->hours << '\n';
+            out << zone << '\t' << fit->offset << '\t' << fit->rule << '\t' << fit->agreeingHours << '\t'
+                << fit->hours << '\n';
         } else {
             out << zone << "\t-\t" << formatUtcOffset(badOffset) << '\n';
         }
@@ -37,7 +40,8 @@ void fitZones(std::istream& zones, ClockModel& model, std::ostream& out) {
 
 namespace dat {
 
-int runFit(const Arguments&) {
+int runFit(const Arguments&)
+{
     ClockModel model(twelveMonthsFrom(fitMoment()));
     fitZones(std::cin, model, std::cout);
     return ExitOk;

@@ -25,4 +25,4 @@ int runList(const Arguments& arguments)
     return ExitOk;
 }
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

@@ -39,4 +39,4 @@ int runLookup(const Arguments& arguments)
     return ExitOk;
 }
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

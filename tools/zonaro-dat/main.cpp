@@ -15,16 +15,14 @@ namespace {
 
 // A new command is one file with its Run function and one line here.
 constexpr Command Commands[] = {
-    {"build", "SOURCE.csv OUTDIR", 2,
-     "write USA.DAT and WORLD.DAT into OUTDIR from a list of places", runBuild},
+    {"build", "SOURCE.csv OUTDIR", 2, "write USA.DAT and WORLD.DAT into OUTDIR from a list of places",
+     runBuild},
     {"list", "FILE", 1, "print every record of a data file", runList},
-    {"lookup", "DIR KEY", 2,
-     "resolve a location key against DIR/WORLD.DAT and DIR/USA.DAT", runLookup},
+    {"lookup", "DIR KEY", 2, "resolve a location key against DIR/WORLD.DAT and DIR/USA.DAT", runLookup},
     {"check", "DIR", 1, "report faults in DIR/WORLD.DAT and DIR/USA.DAT", runCheck},
     {"refresh", "SOURCE.csv DIR", 2,
      "fit every place to the tz database and replace DIR's USA.DAT and WORLD.DAT", runRefresh},
-    {"verify", "SOURCE.csv", 1, "check each place's offset and rule against the tz database",
-     runVerify},
+    {"verify", "SOURCE.csv", 1, "check each place's offset and rule against the tz database", runVerify},
     {"fit", "", 0, "offset and rule for each zone read from stdin", runFit},
 };
 
@@ -43,23 +41,21 @@ void printUsage(std::FILE* to)
         const std::string synopsis = std::string(command.name) + " " + command.arguments;
         std::fprintf(to, "  %-26s %s\n", synopsis.c_str(), command.summary);
     }
-    std::fputs(
-        "\n"
-        "refresh, verify and fit work on the twelve months from now, or from the\n"
-        "moment given by --now=YYYY-MM-DDTHH:MMZ (UTC) or --now=@UNIXSECONDS before\n"
-        "the command's arguments. They read the tz database in $TZDIR, else in\n"
-        "/usr/share/zoneinfo. refresh ignores the list's offset and rule columns.\n",
-        to);
-    std::fputs(
-        "\n"
-        "SOURCE.csv is UTF-8 with the header line source,region,city,offset,rule,zone;\n"
-        "source is USA or WORLD, offset is in tenths of an hour (-140..140), rule is a\n"
-        "daylight-saving rule code and zone an IANA time-zone name. Names are UTF-8 on\n"
-        "the command line and in the output, Windows-1252 in the data files.\n"
-        "\n"
-        "exit codes: 0 success; 1 not found, faults found or input refused;\n"
-        "2 usage error or I/O error.\n",
-        to);
+    std::fputs("\n"
+               "refresh, verify and fit work on the twelve months from now, or from the\n"
+               "moment given by --now=YYYY-MM-DDTHH:MMZ (UTC) or --now=@UNIXSECONDS before\n"
+               "the command's arguments. They read the tz database in $TZDIR, else in\n"
+               "/usr/share/zoneinfo. refresh ignores the list's offset and rule columns.\n",
+               to);
+    std::fputs("\n"
+               "SOURCE.csv is UTF-8 with the header line source,region,city,offset,rule,zone;\n"
+               "source is USA or WORLD, offset is in tenths of an hour (-140..140), rule is a\n"
+               "daylight-saving rule code and zone an IANA time-zone name. Names are UTF-8 on\n"
+               "the command line and in the output, Windows-1252 in the data files.\n"
+               "\n"
+               "exit codes: 0 success; 1 not found, faults found or input refused;\n"
+               "2 usage error or I/O error.\n",
+               to);
 }
 
 int usageFailure(const std::string& message)
@@ -105,8 +101,8 @@ int run(int argc, char** argv)
     }
 }
 
-} // namespace
-} // namespace zonaro::dat
+}  // namespace
+}  // namespace zonaro::dat
 
 int main(int argc, char** argv)
 {

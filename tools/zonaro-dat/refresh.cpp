@@ -45,7 +45,7 @@ FitSummary fitList(SourceList& list, ClockModel& model)
     return summary;
 }
 
-} // namespace
+}  // namespace
 
 int runRefresh(const Arguments& arguments)
 {
@@ -58,9 +58,8 @@ int runRefresh(const Arguments& arguments)
     const int code = buildDataFiles(std::move(list), sourcePath, arguments[1]);
     if (code == ExitOk && summary) {
         const FitWindow& window = model.window();
-        std::printf("fitted to %s for %s to %s: %.3f%% of place-hours agree\n",
-                    tzDatabaseDir().c_str(), formatMoment(window.start).c_str(),
-                    formatMoment(window.hourAt(window.hours)).c_str(),
+        std::printf("fitted to %s for %s to %s: %.3f%% of place-hours agree\n", tzDatabaseDir().c_str(),
+                    formatMoment(window.start).c_str(), formatMoment(window.hourAt(window.hours)).c_str(),
                     summary->hours == 0 ? 100.0 : 100.0 * summary->agreeingHours / summary->hours);
         for (const std::string& zone : summary->wrongAtStart)
             std::printf("%s: not right at this moment (a switch of its law is near, or no record "
@@ -70,4 +69,4 @@ int runRefresh(const Arguments& arguments)
     return code;
 }
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

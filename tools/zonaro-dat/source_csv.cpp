@@ -20,8 +20,8 @@ constexpr int MaxOffset = MaxSourceOffset;
 // (they convert to the C1 controls of the same value).
 bool isControl(unsigned char byte)
 {
-    return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F ||
-           byte == 0x90 || byte == 0x9D;
+    return byte < 0x20 || byte == 0x7F || byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 ||
+        byte == 0x9D;
 }
 
 // A field as a report echoes it: a field of megabytes would flood the
@@ -54,7 +54,7 @@ std::optional<int> parseInteger(std::string_view text)
 
 class RowReader {
 public:
-    RowReader(std::string path, SourceList& list) : m_path(std::move(path)), m_list(list) {}
+    RowReader(std::string path, SourceList& list) : m_path(std::move(path)), m_list(list) { }
 
     void read(int line, std::string_view text)
     {
@@ -134,7 +134,7 @@ private:
     bool m_faulty = false;
 };
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<std::string>> splitCsvLine(std::string_view line)
 {
@@ -179,7 +179,7 @@ std::optional<std::string> nameFault(const std::string& name)
         return "is empty";
     if (name.size() > static_cast<std::size_t>(LocationNameSize))
         return "is " + std::to_string(name.size()) + " bytes long in Windows-1252; at most " +
-               std::to_string(LocationNameSize) + " fit";
+            std::to_string(LocationNameSize) + " fit";
     if (name.front() == ' ')
         return "starts with a blank";
     // The reader drops trailing blanks as padding, so the name would not
@@ -218,14 +218,16 @@ SourceList readSourceCsv(const std::string& path)
             headerSeen = true;
             if (text.starts_with(SourceHeader) && text.size() > SourceHeader.size() &&
                 text[SourceHeader.size()] == '\r') {
-                list.faults.push_back({1, path + ":1: the lines end in a carriage return (CR) "
-                                              "alone; they must end in LF or CR LF"});
+                list.faults.push_back({1,
+                                       path +
+                                           ":1: the lines end in a carriage return (CR) "
+                                           "alone; they must end in LF or CR LF"});
                 return list;
             }
             if (text != SourceHeader) {
                 // Without the agreed columns every row would be misread.
-                list.faults.push_back({1, path + ":1: the first line must be the header " +
-                                              std::string(SourceHeader)});
+                list.faults.push_back(
+                    {1, path + ":1: the first line must be the header " + std::string(SourceHeader)});
                 return list;
             }
             continue;
@@ -237,9 +239,9 @@ SourceList readSourceCsv(const std::string& path)
     if (in.bad())
         throw FileError(path, std::string("read failed: ") + std::strerror(errno));
     if (!headerSeen)
-        list.faults.push_back({1, path + ":1: the file is empty; it needs the header " +
-                                      std::string(SourceHeader)});
+        list.faults.push_back(
+            {1, path + ":1: the file is empty; it needs the header " + std::string(SourceHeader)});
     return list;
 }
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

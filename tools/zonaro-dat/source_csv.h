@@ -16,13 +16,13 @@ inline constexpr int MinSourceOffset = -140;
 inline constexpr int MaxSourceOffset = 140;
 
 struct SourcePlace {
-    int line = 0;            // in the CSV file, from 1
-    std::string source;      // "USA" or "WORLD"
-    std::string region;      // Windows-1252, as it goes into the record
-    std::string city;        // Windows-1252
-    int16_t offset = 0;      // tenths of an hour
+    int line = 0;  // in the CSV file, from 1
+    std::string source;  // "USA" or "WORLD"
+    std::string region;  // Windows-1252, as it goes into the record
+    std::string city;  // Windows-1252
+    int16_t offset = 0;  // tenths of an hour
     int16_t rule = 0;
-    std::string zone;        // IANA name, UTF-8; not written to the record
+    std::string zone;  // IANA name, UTF-8; not written to the record
 };
 
 struct SourceFault {
@@ -31,8 +31,8 @@ struct SourceFault {
 };
 
 struct SourceList {
-    std::vector<SourcePlace> places;   // the accepted rows, in file order
-    std::vector<SourceFault> faults;   // in line order
+    std::vector<SourcePlace> places;  // the accepted rows, in file order
+    std::vector<SourceFault> faults;  // in line order
 };
 
 // Reads and checks every row; a row with a fault is left out and named in
@@ -47,4 +47,4 @@ std::optional<std::vector<std::string>> splitCsvLine(std::string_view line);
 // Why a name (Windows-1252) cannot go into a record, or nullopt when it can.
 std::optional<std::string> nameFault(const std::string& name);
 
-} // namespace zonaro::dat
+}  // namespace zonaro::dat

@@ -14,7 +14,6 @@ namespace zonaro {
 std::vector<PlaceModel> placeModels(const dat::SourceList& list);
 
 // The share of place-hours that agree and the places that agree least.
-void printVerification(const Verification& verification, const FitWindow& window,
-                       std::ostream& out);
+void printVerification(const Verification& verification, const FitWindow& window, std::ostream& out);
 
 }  // namespace zonaro

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "state/globals.h"
 #include "clock/clock_texts.h"
 #include "platform/application.h"
+#include "state/globals.h"
 #include "support/program_fixture.h"
 #include "ui/find_component.h"
 
@@ -21,9 +21,9 @@ namespace {
 
 // The record places of the six defaults at the fixture's 20:30 UTC on
 // 1 July 2025, whatever the computer's zone.
-const std::vector<std::string> DefaultPlacesAtStart{
-    "1-Jul-2025 3:30 PM", "1-Jul-2025 4:30 PM", "1-Jul-2025 4:30 PM",
-    "1-Jul-2025 3:30 PM", "1-Jul-2025 1:30 PM", "1-Jul-2025 9:30 PM"};
+const std::vector<std::string> DefaultPlacesAtStart{"1-Jul-2025 3:30 PM", "1-Jul-2025 4:30 PM",
+                                                    "1-Jul-2025 4:30 PM", "1-Jul-2025 3:30 PM",
+                                                    "1-Jul-2025 1:30 PM", "1-Jul-2025 9:30 PM"};
 
 std::vector<std::string> otherPanels()
 {
@@ -45,9 +45,12 @@ struct ComputerZoneCase {
     const char* caption;  // over the twelve months from 1 July 2025
 };
 
-void PrintTo(const ComputerZoneCase& c, std::ostream* out) { *out << c.tz; }
+void PrintTo(const ComputerZoneCase& c, std::ostream* out)
+{
+    *out << c.tz;
+}
 
-class ComputerZoneTest : public ProgramTest, public ::testing::WithParamInterface<ComputerZoneCase> {};
+class ComputerZoneTest : public ProgramTest, public ::testing::WithParamInterface<ComputerZoneCase> { };
 
 TEST_P(ComputerZoneTest, PanelZeroIsTheComputersClockAllYearAndTheOthersKeepTheirPlaces)
 {
@@ -67,8 +70,8 @@ TEST_P(ComputerZoneTest, PanelZeroIsTheComputersClockAllYearAndTheOthersKeepThei
     for (const DateTime instant : instants) {
         m_utcTime = instant;
         tick();
-        ASSERT_EQ(localFace(), computerClockFace()) << "at UTC " << FormatClockDate(instant) << " "
-                                                    << FormatClockTime(instant, true);
+        ASSERT_EQ(localFace(), computerClockFace())
+            << "at UTC " << FormatClockDate(instant) << " " << FormatClockTime(instant, true);
         others.push_back(otherPanels());
     }
     // The same instants on a computer that keeps UTC: the other panels do
@@ -77,8 +80,8 @@ TEST_P(ComputerZoneTest, PanelZeroIsTheComputersClockAllYearAndTheOthersKeepThei
     for (std::size_t i = 0; i < instants.size(); ++i) {
         m_utcTime = instants[i];
         tick();
-        ASSERT_EQ(otherPanels(), others[i]) << "at UTC " << FormatClockDate(instants[i]) << " "
-                                            << FormatClockTime(instants[i], true);
+        ASSERT_EQ(otherPanels(), others[i])
+            << "at UTC " << FormatClockDate(instants[i]) << " " << FormatClockTime(instants[i], true);
     }
 }
 
@@ -125,8 +128,7 @@ TEST_F(ComputerZoneProgramTest, OnBerlinsSpringNightOnlyPanelZeroFollowsTheCompu
         const std::vector<std::string> now = otherPanels();
         for (std::size_t i = 0; i < now.size(); ++i) {
             const int moved = ((minutes(now[i]) - minutes(before[i])) % 1440 + 1440) % 1440;
-            EXPECT_EQ(moved, 60)
-                << "panel " << i + 1 << ": " << before[i] << " then " << now[i];
+            EXPECT_EQ(moved, 60) << "panel " << i + 1 << ": " << before[i] << " then " << now[i];
         }
         before = now;
     }
@@ -168,5 +170,5 @@ TEST_F(ComputerZoneProgramTest, AStoredLocalPlaceIsShownFromItsRecordWhateverThe
     EXPECT_EQ(localFace(), "1-Jul-2025|10:31 AM|1-Jul-2025  10:31 AM");
 }
 
-} // namespace
-} // namespace zonaro::test
+}  // namespace
+}  // namespace zonaro::test

@@ -55,5 +55,5 @@ TEST(RunAsOwnEvent, IsDroppedWhenItsFormIsGone)
     EXPECT_FALSE(ran);
 }
 
-} // namespace
-} // namespace zonaro
+}  // namespace
+}  // namespace zonaro

@@ -26,9 +26,9 @@
 #include <string>
 #include <tuple>
 
-#include "state/globals.h"
 #include "clock/dst_rules.h"
 #include "platform/application.h"
+#include "state/globals.h"
 #include "support/program_fixture.h"
 #include "ui/About.h"
 #include "ui/Config.h"
@@ -135,8 +135,8 @@ TEST(MainWindowPlacement, RightEdgeAndVerticalCentreIn16BitArithmetic)
         QPoint expected;
     } cases[] = {
         {{1024, 768}, {292, 481}, {732, 143}},
-        {{200, 768}, {292, 480}, {-92, 144}},        // narrower than the window
-        {{1024, 401}, {292, 480}, {732, -39}},       // -79 halves toward zero
+        {{200, 768}, {292, 480}, {-92, 144}},  // narrower than the window
+        {{1024, 401}, {292, 480}, {732, -39}},  // -79 halves toward zero
         {{40000, 768}, {292, 480}, {-25828, 144}},  // 39708 does not fit 16 bits
     };
     for (const auto& c : cases)
@@ -162,7 +162,8 @@ TEST_F(MainWindowTest, ClockTextsFitTheirLabels)
     const QFontMetrics dateMetrics(date->font());
     const QFontMetrics timeMetrics(time->font());
     EXPECT_LE(dateMetrics.height(), date->height());
-    for (const char* month : {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}) {
+    for (const char* month :
+         {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}) {
         const QString text = QStringLiteral("28-%1-2026").arg(QLatin1String(month));
         EXPECT_LE(dateMetrics.horizontalAdvance(text), date->width()) << text.toStdString();
     }
@@ -197,12 +198,15 @@ TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
 
     LocationSlots[3]->utc_offset = 55.0;
     LocationSlots[3]->dst_rule = 3;
-    EXPECT_EQ(frmMain->panelToolTip(3),
-              "UTC+5:30\n" + [] {
-                  QString name = QString::fromStdString(dstRuleName(3));
-                  name[0] = name[0].toUpper();
-                  return name;
-              }() + "\nStandard time now");
+    EXPECT_EQ(
+        frmMain->panelToolTip(3),
+        "UTC+5:30\n" +
+            [] {
+                QString name = QString::fromStdString(dstRuleName(3));
+                name[0] = name[0].toUpper();
+                return name;
+            }() +
+            "\nStandard time now");
     LocationSlots[3]->utc_offset = -35.0;
     EXPECT_TRUE(frmMain->panelToolTip(3).startsWith("UTC-3:30\n"));
 }
@@ -214,10 +218,11 @@ TEST_F(MainWindowTest, ACaptionTooLongForItsPanelShowsWholeOnTheTooltipsFirstLin
     const QString facts = frmMain->panelToolTip(3);
     // A caption that fits is not repeated.
     ASSERT_TRUE(facts.startsWith("UTC")) << facts.toStdString();
-    for (const char* caption : {"Ras Al Khaimah City - United Arab Emirates",
-                                "San Pedro de Macor\u00EDs - Dominican Republic"}) {
+    for (const char* caption :
+         {"Ras Al Khaimah City - United Arab Emirates", "San Pedro de Macor\u00EDs - Dominican Republic"}) {
         frame->setTitle(QString::fromUtf8(caption));
-        ASSERT_GT(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16) << caption;
+        ASSERT_GT(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16)
+            << caption;
         EXPECT_EQ(frmMain->panelToolTip(3), frame->title() + "\n" + facts) << caption;
     }
 }
@@ -288,7 +293,8 @@ TEST_F(MainWindowTest, MenuBarExtensionIconIsTheDesktopStylesOwnWhenAskedFor)
     ASSERT_FALSE(extension->icon().isNull());
     const QIcon own =
         style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, bar);
-    EXPECT_EQ(extension->icon().pixmap(QSize(16, 16), 1.0).toImage(), own.pixmap(QSize(16, 16), 1.0).toImage());
+    EXPECT_EQ(extension->icon().pixmap(QSize(16, 16), 1.0).toImage(),
+              own.pixmap(QSize(16, 16), 1.0).toImage());
 }
 
 // ---- The tick --------------------------------------------------------------------
@@ -432,7 +438,7 @@ void PrintTo(const HourSetting& setting, std::ostream* out)
     *out << (*setting.line ? setting.line : "no 24Hour line");
 }
 
-class HourSettingTest : public ProgramTest, public ::testing::WithParamInterface<HourSetting> {};
+class HourSettingTest : public ProgramTest, public ::testing::WithParamInterface<HourSetting> { };
 
 TEST_P(HourSettingTest, ChoosesTheTimeFormat)
 {
@@ -453,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(Values, HourSettingTest,
 
 // ---- The minimized start ------------------------------------------------------------
 
-class MinimizedStartTest : public ProgramTest, public ::testing::WithParamInterface<int> {};
+class MinimizedStartTest : public ProgramTest, public ::testing::WithParamInterface<int> { };
 
 TEST_P(MinimizedStartTest, MinimizesOnceWhenAskedTo)
 {
@@ -475,11 +481,16 @@ INSTANTIATE_TEST_SUITE_P(ShowCommands, MinimizedStartTest,
                                            SW_SHOWMINNOACTIVE),
                          [](const auto& info) -> std::string {
                              switch (info.param) {
-                             case SW_SHOWNORMAL: return "Normal";
-                             case SW_SHOWMINIMIZED: return "Minimized";
-                             case SW_SHOWMINNOACTIVE: return "MinimizedNotActive";
-                             case 3: return "Maximized";
-                             default: return "Command" + std::to_string(info.param);
+                             case SW_SHOWNORMAL:
+                                 return "Normal";
+                             case SW_SHOWMINIMIZED:
+                                 return "Minimized";
+                             case SW_SHOWMINNOACTIVE:
+                                 return "MinimizedNotActive";
+                             case 3:
+                                 return "Maximized";
+                             default:
+                                 return "Command" + std::to_string(info.param);
                              }
                          });
 
@@ -581,7 +592,8 @@ TEST_F(MainWindowTest, EachAboutCommandShowsAFreshCentredBox)
             EXPECT_EQ(findComponent<QLabel>(shown, "ProductName")->text(), "Zonaro, version 2.1a");
             EXPECT_EQ(findComponent<QLabel>(shown, "Copyright")->text(),
                       QStringLiteral("E-mail: ") + QString::fromUtf8(product::Contact));
-            EXPECT_EQ(findComponent<QLabel>(shown, "Comments")->text(), "Freeware.  All suggestions welcome.");
+            EXPECT_EQ(findComponent<QLabel>(shown, "Comments")->text(),
+                      "Freeware.  All suggestions welcome.");
             EXPECT_FALSE(findComponent<QLabel>(shown, "ProgramIcon")->pixmap().isNull());
             QWidget* ok = findComponent<QPushButton>(shown, "OKButton");
             EXPECT_EQ(shown->focusWidget(), ok);
@@ -597,5 +609,5 @@ TEST_F(MainWindowTest, EachAboutCommandShowsAFreshCentredBox)
     }
 }
 
-} // namespace
-} // namespace zonaro::test
+}  // namespace
+}  // namespace zonaro::test

@@ -3,11 +3,11 @@
 // showings.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,15 +20,15 @@
 #include <string>
 #include <vector>
 
-#include "state/globals.h"
 #include "controls/Tablist.h"
 #include "locations/locations.h"
 #include "platform/application.h"
 #include "platform/errors.h"
-#include "ui/Config.h"
-#include "ui/find_component.h"
+#include "state/globals.h"
 #include "support/location_files.h"
 #include "support/program_fixture.h"
+#include "ui/Config.h"
+#include "ui/find_component.h"
 
 namespace zonaro::test {
 namespace {
@@ -44,18 +44,20 @@ protected:
     {
         // The six default places and a few more; "Z\xFCrich" is stored in
         // Windows-1252, as the data files store names.
-        writeLocationFile(m_facts.exeDir + "USA.DAT", {{"IL", "Chicago", -60, 0},
-                                                  {"IL", "Park Ridge", -60, 0},
-                                                  {"NJ", "Parsippany", -50, 0},
-                                                  {"OH", "Cleveland", -50, 0},
-                                                  {"TX", "Dallas", -60, 0},
-                                                  {"TX", "Houston", -60, 0},
-                                                  {"WA", "Seattle", -80, 0},
-                                                  // A "|" in a name makes a key that names no record.
-                                                  {"WA", "Walla|Walla", -80, 0}});
-        writeLocationFile(m_facts.exeDir + "WORLD.DAT", {{"Brazil", "S\xE3o Paulo", -30, 3},
-                                                    {"Switzerland", "Z\xFCrich", 10, 4},
-                                                    {"United Kingdom", "London", 0, 4}});
+        writeLocationFile(m_facts.exeDir + "USA.DAT",
+                          {{"IL", "Chicago", -60, 0},
+                           {"IL", "Park Ridge", -60, 0},
+                           {"NJ", "Parsippany", -50, 0},
+                           {"OH", "Cleveland", -50, 0},
+                           {"TX", "Dallas", -60, 0},
+                           {"TX", "Houston", -60, 0},
+                           {"WA", "Seattle", -80, 0},
+                           // A "|" in a name makes a key that names no record.
+                           {"WA", "Walla|Walla", -80, 0}});
+        writeLocationFile(m_facts.exeDir + "WORLD.DAT",
+                          {{"Brazil", "S\xE3o Paulo", -30, 3},
+                           {"Switzerland", "Z\xFCrich", 10, 4},
+                           {"United Kingdom", "London", 0, 4}});
         start();
     }
 
@@ -97,7 +99,10 @@ protected:
         return IniFile->readString(section, key, "(none)");
     }
 
-    static QPoint itemCentre(TTabListBox* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+    static QPoint itemCentre(TTabListBox* list, int row)
+    {
+        return list->visualItemRect(list->item(row)).center();
+    }
 };
 
 TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
@@ -110,8 +115,9 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
     const Qt::WindowFlags flags = frmConfig->windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
-    EXPECT_FALSE(flags & (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
-                          Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags &
+                 (Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                  Qt::WindowCloseButtonHint));
 
     QTabWidget* tabs = findComponent<QTabWidget>(frmConfig, "VSIndexTab1");
     EXPECT_EQ(tabs->geometry(), QRect(0, FindRow, 325, 453));
@@ -145,7 +151,8 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
         int cityStop;
         int page;
     };
-    for (const ListDesign& l : {ListDesign{"lstUSA", "20", 56, UsaPage}, ListDesign{"lstWorld", "52", 146, WorldPage}}) {
+    for (const ListDesign& l :
+         {ListDesign{"lstUSA", "20", 56, UsaPage}, ListDesign{"lstWorld", "52", 146, WorldPage}}) {
         const auto* list = findComponent<TTabListBox>(frmConfig, l.name);
         EXPECT_EQ(list->geometry(), QRect(16, 24, 281, 340)) << l.name;
         EXPECT_EQ(list->parentWidget(), tabs->widget(l.page)) << l.name;
@@ -225,9 +232,9 @@ TEST_F(SetupDialogTest, TheUsListFillsAtTheFirstOpeningAndTheWorldListAtTheFirst
     reads = locationRecordReads();
     showPage(WorldPage);
     EXPECT_EQ(locationRecordReads() - reads, 3u);
-    EXPECT_EQ(items(frmConfig->lstWorld), (QStringList{QString::fromUtf8("Brazil\tS\u00E3o Paulo"),
-                                                       QString::fromUtf8("Switzerland\tZ\u00FCrich"),
-                                                       "United Kingdom\tLondon"}));
+    EXPECT_EQ(items(frmConfig->lstWorld),
+              (QStringList{QString::fromUtf8("Brazil\tS\u00E3o Paulo"),
+                           QString::fromUtf8("Switzerland\tZ\u00FCrich"), "United Kingdom\tLondon"}));
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     // Neither list fills again: not on page changes, not on later showings.
@@ -283,7 +290,8 @@ TEST_F(SetupDialogTest, OkStoresTheSelectedPlaceForEveryPanel)
         {0, WorldPage, 1, "WORLD|Switzerland|Z\xFCrich", "Options", "Local",
          QString::fromUtf8("Local: Z\u00FCrich - Switzerland"), 10},
         {1, UsaPage, 0, "USA|IL|Chicago", "Locations", "Loc1", "Chicago - IL", -60},
-        {2, WorldPage, 0, "WORLD|Brazil|S\xE3o Paulo", "Locations", "Loc2", QString::fromUtf8("S\u00E3o Paulo - Brazil"), -30},
+        {2, WorldPage, 0, "WORLD|Brazil|S\xE3o Paulo", "Locations", "Loc2",
+         QString::fromUtf8("S\u00E3o Paulo - Brazil"), -30},
         {3, UsaPage, 5, "USA|TX|Houston", "Locations", "Loc3", "Houston - TX", -60},
         {4, WorldPage, 2, "WORLD|United Kingdom|London", "Locations", "Loc4", "London - United Kingdom", 0},
         {5, UsaPage, 6, "USA|WA|Seattle", "Locations", "Loc5", "Seattle - WA", -80},
@@ -636,7 +644,9 @@ TEST_F(FindPlaceTest, APageWithoutAMatchTurnsToTheOtherAndEnterStoresTheFirstMat
     QTest::keyClick(frmConfig->txtFind, Qt::Key_Return);
     settle();
     EXPECT_FALSE(frmConfig->isVisible());
-    EXPECT_EQ(stored("Locations", "Loc2"), "WORLD|Switzerland|Z\xFC" "rich");
+    EXPECT_EQ(stored("Locations", "Loc2"),
+              "WORLD|Switzerland|Z\xFC"
+              "rich");
     EXPECT_EQ(captionOf(2), QString::fromUtf8("Z\u00FCrich - Switzerland"));
 
     // The field and what it found last to the next showing; a match on the
@@ -698,9 +708,10 @@ TEST_F(FindPlaceTest, CtrlTabAndCtrlPageKeysSwitchPagesWhereverTheFocusIs)
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
     };
-    const Keys forward[] = {{"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
-                            {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier},
-                            {"Ctrl+PgDn on the keypad", Qt::Key_PageDown, Qt::ControlModifier | Qt::KeypadModifier}};
+    const Keys forward[] = {
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier},
+        {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier},
+        {"Ctrl+PgDn on the keypad", Qt::Key_PageDown, Qt::ControlModifier | Qt::KeypadModifier}};
     const Keys backward[] = {{"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier},
                              {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier}};
     const auto focusOn = [](const char* name) -> QWidget* {
@@ -768,5 +779,5 @@ TEST_F(FindPlaceTest, AFillThatFailsWhenTheFieldTakesTheFocusIsReportedOnce)
     EXPECT_TRUE(frmConfig->isVisible());
 }
 
-} // namespace
-} // namespace zonaro::test
+}  // namespace
+}  // namespace zonaro::test
