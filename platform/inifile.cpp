@@ -190,15 +190,11 @@ private:
     int m_fd;
 };
 
-// The new content of the file with the key set to value.
-std::string withValue(const std::string& content, const std::string& section, const std::string& ident,
-                      const std::string& value)
+// The new content of the lines after any byte-order mark with the key set
+// to value.
+std::string bodyWithValue(const std::string& content, const std::string& section, const std::string& ident,
+                          const std::string& value)
 {
-    // A byte-order mark some editors put first is no part of the first
-    // line, and it stays where it was.
-    if (content.starts_with(ByteOrderMark))
-        return std::string(ByteOrderMark) +
-            withValue(content.substr(ByteOrderMark.size()), section, ident, value);
     const std::vector<Line> lines = splitLines(content);
     const Place place = locate(lines, section, ident);
     if (place.keyLine >= 0) {
@@ -241,6 +237,18 @@ std::string withValue(const std::string& content, const std::string& section, co
     result += eol;
     result += keyLine;
     return result;
+}
+
+// The new content of the file with the key set to value. A byte-order mark
+// some editors put first is no part of the first line, and it stays where
+// it was; only the first counts, as when the file is read.
+std::string withValue(const std::string& content, const std::string& section, const std::string& ident,
+                      const std::string& value)
+{
+    if (content.starts_with(ByteOrderMark))
+        return std::string(ByteOrderMark) +
+            bodyWithValue(content.substr(ByteOrderMark.size()), section, ident, value);
+    return bodyWithValue(content, section, ident, value);
 }
 
 // A name or value as a report shows it: cut where it would flood the screen.

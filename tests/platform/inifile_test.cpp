@@ -132,6 +132,10 @@ const Write writes[] = {
      "\xEF\xBB\xBF[Locations]\r\nLoc1=x\r\nLoc2=y\r\n"},
     {"ByteOrderMarkBeforeAKeyOfTheFirstSection", "\xEF\xBB\xBF[Options]\n24Hour=Y\n", "Options", "24Hour",
      "N", "\xEF\xBB\xBF[Options]\n24Hour=N\n"},
+    // Only the first mark is one: a second is text of the first line, for
+    // the writer as for the reader (found by the settings fuzzer).
+    {"OnlyTheFirstByteOrderMarkIsReadPast", "\xEF\xBB\xBF\xEF\xBB\xBF", "Options", "24Hour", "Y",
+     "\xEF\xBB\xBF\xEF\xBB\xBF\n\n[Options]\n24Hour=Y\n"},
     {"Windows1252BytesAsTheyAre", "[Locations]\nLoc1=x\n", "Locations", "Loc1", "WORLD|Schweiz|Z\xFCrich",
      "[Locations]\nLoc1=WORLD|Schweiz|Z\xFCrich\n"},
 };
