@@ -6,6 +6,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <cstdlib>
+
 #include <filesystem>
 
 #include "run_tool.h"
@@ -103,6 +106,35 @@ TEST_F(RefreshTest, ThePairIsReplacedTogetherOrNotAtAll)
         EXPECT_NE(result.err.find((m_out / "WORLD.DAT").string()), std::string::npos) << result.err;
         EXPECT_EQ(usaBytes(), "old records");
         EXPECT_TRUE(std::filesystem::is_directory(m_out / "WORLD.DAT"));
+        EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+    }
+}
+
+// A termination signal (Ctrl-C during a build, a service stop) that arrives
+// just after the first file was replaced ends the tool only once the second
+// is in place too, and leaves no temporaries behind.
+TEST_F(RefreshTest, ASignalToStopBetweenTheTwoRenamesComesAfterBoth)
+{
+    std::string asanOptions = "verify_asan_link_order=0";
+    if (const char* old = std::getenv("ASAN_OPTIONS"))
+        asanOptions = std::string(old) + ":" + asanOptions;
+    const test::ScopedEnv asan("ASAN_OPTIONS", asanOptions);
+    for (const std::string command : {"build", "refresh"}) {
+        SCOPED_TRACE(command);
+        std::filesystem::remove_all(m_out);
+        std::filesystem::create_directories(m_out);
+        test::writeFileBytes((m_out / "USA.DAT").string(), "old records");
+        test::writeFileBytes((m_out / "WORLD.DAT").string(), "old records");
+        test::ToolResult result;
+        {
+            const test::ScopedEnv preload("LD_PRELOAD", ZONARO_TERMINATE_AFTER_FIRST_RENAME);
+            result = Run(command, m_places);
+        }
+        EXPECT_EQ(result.exitCode, 128 + SIGTERM) << result.err;
+        // build writes the list's own columns, refresh the fit.
+        const bool fitted = command == "refresh";
+        EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", fitted ? -60 : 0, fitted ? 100 : 0));
+        EXPECT_EQ(worldBytes(), test::recordBytes("Mumbai", "India", fitted ? 55 : 0, fitted ? 3 : 0));
         EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
     }
 }

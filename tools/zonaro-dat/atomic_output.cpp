@@ -1,6 +1,7 @@
 #include "atomic_output.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -112,6 +113,28 @@ std::filesystem::path keepOldFile(const std::filesystem::path& final)
     }
 }
 
+// Ctrl-C, a hang-up or a service being stopped, held back while the pair is
+// written and replaced and its leftovers removed: such a signal ends the tool
+// before the first file is replaced or after the last, never between the
+// two renames.
+class TerminationHeld {
+public:
+    TerminationHeld()
+    {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
+            sigaddset(&held, signal);
+        pthread_sigmask(SIG_BLOCK, &held, &m_previous);
+    }
+    ~TerminationHeld() { pthread_sigmask(SIG_SETMASK, &m_previous, nullptr); }
+    TerminationHeld(const TerminationHeld&) = delete;
+    TerminationHeld& operator=(const TerminationHeld&) = delete;
+
+private:
+    sigset_t m_previous;
+};
+
 }  // namespace
 
 void writeFilesAtomically(const std::filesystem::path& dir, const std::vector<OutputFile>& files)
@@ -125,6 +148,8 @@ void writeFilesAtomically(const std::filesystem::path& dir, const std::vector<Ou
     for (const OutputFile& file : files)
         finals.push_back(writableTarget(dir / file.name));
 
+    // Released last, once the temporaries are gone.
+    const TerminationHeld held;
     Temporaries temporaries;
     std::vector<std::filesystem::path> written;
     for (const auto& final : finals) {
