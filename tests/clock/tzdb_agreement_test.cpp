@@ -1,7 +1,8 @@
 // The current-law rule codes against the system's time-zone database: every
 // hour of three years must give the same wall-clock time and the same UTC
 // minute, except on the nights of the switches (the codes switch at 00:00,
-// the law at some other hour of the same night).
+// the law at some other hour of the same night). The years have passed, so
+// a later tz database that changes a law to come cannot fail this test.
 #include "clock/clock_texts.h"
 #include "clock/tick.h"
 #include "computer_clock.h"
@@ -58,8 +59,8 @@ TEST_P(TzdbAgreement, EveryHourOutsideTheSwitchingNightsAgrees)
 
     int switches = 0, exempt = 0, mismatches = 0;
     std::string firstMismatch;
-    const sys_seconds begin = date::sys_days{date::year{2025} / 1 / 1};
-    const sys_seconds end = date::sys_days{date::year{2028} / 1 / 1};
+    const sys_seconds begin = date::sys_days{date::year{2023} / 1 / 1};
+    const sys_seconds end = date::sys_days{date::year{2026} / 1 / 1};
     for (sys_seconds t = begin; t < end; t += hours{1}) {
         const date::sys_info info = zone->get_info(t);
         if (t == info.begin)

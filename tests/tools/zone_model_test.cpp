@@ -142,7 +142,9 @@ struct FitCase {
     int16_t rule;
 };
 
-// The system's database, for zones whose law has not changed for years.
+// The system's database, for zones whose law has not changed for years,
+// over a year that has passed, so that a later tz database that changes a
+// law to come cannot change what is expected here.
 TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws)
 {
     const FitCase cases[] = {
@@ -153,22 +155,22 @@ TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws)
         {"America/Sao_Paulo", -30, 3},
     };
     // Midday in June, far from any switch night.
-    ClockModel model(twelveMonthsFrom(momentOf("2027-06-15T12:00Z")));
+    ClockModel model(twelveMonthsFrom(momentOf("2024-06-15T12:00Z")));
     for (const FitCase& c : cases) {
         SCOPED_TRACE(c.zone);
         const auto fit = fitZone(zoneOffsets(c.zone, model.window()), model);
         ASSERT_TRUE(fit.has_value());
         EXPECT_EQ(fit->offset, c.offset);
         EXPECT_EQ(fit->rule, c.rule);
-        EXPECT_EQ(fit->hours, 8784);  // over 29 February 2028
+        EXPECT_EQ(fit->hours, 8760);
         // Only the nights of the switches differ: the model switches at 00:00.
-        EXPECT_GE(fit->agreeingHours, 8784 - 8);
+        EXPECT_GE(fit->agreeingHours, 8760 - 8);
     }
 }
 
 TEST(FitZone, RefusesZonesWhoseOffsetIsNoWholeTenthOfAnHour)
 {
-    ClockModel model(twelveMonthsFrom(momentOf("2027-06-15T12:00Z")));
+    ClockModel model(twelveMonthsFrom(momentOf("2024-06-15T12:00Z")));
     for (const auto& [zone, minutes] :
          {std::pair{"Asia/Kathmandu", 345}, {"Australia/Eucla", 525}, {"Pacific/Chatham", 825}}) {
         SCOPED_TRACE(zone);
