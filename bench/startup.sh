@@ -63,15 +63,8 @@ if [[ -z ${inside:-} ]]; then
 
   work=$(mktemp -d)
   xvfb_pid=
-  cleanup() {
-    if [[ -n $xvfb_pid ]]; then
-      kill "$xvfb_pid" 2>/dev/null || true
-      wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-  }
-  trap cleanup EXIT
   source tools/xvfb.sh
+  trap 'stop_xvfb; rm -rf "$work"' EXIT
   start_xvfb "$work" || exit 1
   export DISPLAY=$display
   export BENCH_WORK=$work HOME=$work XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime

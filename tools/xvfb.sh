@@ -9,7 +9,7 @@
 #   start_xvfb WORK_DIR [SECONDS]
 # starts Xvfb on a display it picks itself (it reports the number once it is
 # ready) and waits for it, 60 s at most. Sets xvfb_pid and display (":N");
-# the caller stops xvfb_pid. Fails with Xvfb's own log on stderr.
+# the caller stops it with stop_xvfb. Fails with Xvfb's own log on stderr.
 # -noreset: by default the server resets whenever its last client leaves,
 # and a client that connects during a reset (a window manager just starting
 # while a readiness probe disconnects) loses its connection.
@@ -32,19 +32,21 @@ start_xvfb() {
   display=:$(tr -d '[:space:]' <"$work/display")
 }
 
+# Stops the server start_xvfb started, if any.
+stop_xvfb() {
+  if [[ -n ${xvfb_pid:-} ]]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+  fi
+}
+
 if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
   set -euo pipefail
   [[ $# -gt 0 ]] || { echo "usage: $0 COMMAND [ARG...]" >&2; exit 2; }
   xvfb_work=$(mktemp -d)
   xvfb_pid=
-  stop_xvfb() {
-    if [[ -n $xvfb_pid ]]; then
-      kill "$xvfb_pid" 2>/dev/null || true
-      wait "$xvfb_pid" 2>/dev/null || true
-    fi
-    rm -rf "$xvfb_work"
-  }
-  trap stop_xvfb EXIT
+  trap 'stop_xvfb; rm -rf "$xvfb_work"' EXIT
   start_xvfb "$xvfb_work" || exit 1
   status=0
   DISPLAY=$display "$@" || status=$?

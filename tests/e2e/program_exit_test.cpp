@@ -209,6 +209,25 @@ protected:
     }
     std::string settingsFile() const { return (m_dir.path() / "config/zonaro/ZONARO.INI").string(); }
 
+    // Starts the program beside data files of its own, closes its window the
+    // way a window manager does, and checks a clean end: exit code 0, not a
+    // word on the console, and the first start's defaults in the settings.
+    void expectACleanRunFrom(const fs::path& folder)
+    {
+        writeFixtureDataFiles(folder.string() + "/");
+        WindowSystem windows(m_display);
+        ASSERT_TRUE(windows.connected());
+        ProgramRun run(m_exe, m_dir.path(), m_display);
+
+        const auto window = windows.waitForWindow(60s);
+        ASSERT_TRUE(window) << run.output();
+        EXPECT_EQ(window->second, "Zonaro");
+        windows.close(window->first);
+        EXPECT_EQ(run.wait(60s), 0) << run.output();
+        EXPECT_EQ(run.output(), "");  // no console noise
+        EXPECT_NE(readFileBytes(settingsFile()).find("Loc6=WORLD|United Kingdom|London"), std::string::npos);
+    }
+
     TempDir m_dir;
     fs::path m_exe;
     std::string m_display = testDisplay();
@@ -216,18 +235,7 @@ protected:
 
 TEST_F(ProgramExitTest, ClosingTheMainWindowEndsWithCodeZero)
 {
-    writeFixtureDataFiles(m_exe.parent_path().string() + "/");
-    WindowSystem windows(m_display);
-    ASSERT_TRUE(windows.connected());
-    ProgramRun run(m_exe, m_dir.path(), m_display);
-
-    const auto window = windows.waitForWindow(60s);
-    ASSERT_TRUE(window) << run.output();
-    EXPECT_EQ(window->second, "Zonaro");
-    windows.close(window->first);
-    EXPECT_EQ(run.wait(60s), 0) << run.output();
-    EXPECT_EQ(run.output(), "");  // no console noise
-    EXPECT_NE(readFileBytes(settingsFile()).find("Loc6=WORLD|United Kingdom|London"), std::string::npos);
+    expectACleanRunFrom(m_exe.parent_path());
 }
 
 TEST_F(ProgramExitTest, AProgramFolderWhoseNameIsNotUtf8HoldsItsDataFiles)
@@ -237,17 +245,7 @@ TEST_F(ProgramExitTest, AProgramFolderWhoseNameIsNotUtf8HoldsItsDataFiles)
     fs::create_directories(folder);
     fs::rename(m_exe, folder / "zonaro");
     m_exe = folder / "zonaro";
-    writeFixtureDataFiles(folder.string() + "/");
-    WindowSystem windows(m_display);
-    ASSERT_TRUE(windows.connected());
-    ProgramRun run(m_exe, m_dir.path(), m_display);
-
-    const auto window = windows.waitForWindow(60s);
-    ASSERT_TRUE(window) << run.output();
-    windows.close(window->first);
-    EXPECT_EQ(run.wait(60s), 0) << run.output();
-    EXPECT_EQ(run.output(), "");
-    EXPECT_NE(readFileBytes(settingsFile()).find("Loc6=WORLD|United Kingdom|London"), std::string::npos);
+    expectACleanRunFrom(folder);
 }
 
 TEST_F(ProgramExitTest, MissingDataFileIsReportedAndEndsWithCodeOne)

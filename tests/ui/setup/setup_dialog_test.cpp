@@ -38,6 +38,31 @@ constexpr int WorldPage = 1;
 // The find row above the notebook makes the dialog this much higher.
 constexpr int FindRow = 28;
 
+// Reports show in message boxes, and each box is closed a while after it
+// shows, as a person would close it; stop() (or the end of the scope) puts
+// the reports back off screen.
+class ReportsClosedByAPerson {
+public:
+    ReportsClosedByAPerson()
+    {
+        Application::instance()->setReportsInMessageBox(true);
+        QObject::connect(&m_closer, &QTimer::timeout, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        m_closer.start(300);
+    }
+    ~ReportsClosedByAPerson() { stop(); }
+    void stop()
+    {
+        Application::instance()->setReportsInMessageBox(false);
+        m_closer.stop();
+    }
+
+private:
+    QTimer m_closer;
+};
+
 class SetupDialogTest : public ProgramTest {
 protected:
     SetupDialogTest()
@@ -470,19 +495,11 @@ TEST_F(SetupDialogTest, AFillThatFailsIsReportedOnceNotAgainWhenItsReportCloses)
     Application* app = Application::instance();
     const int reports = app->reportCount();
     CloseDataFile(*UsaFile);
-    app->setReportsInMessageBox(true);
-    // Each report is closed a while after it shows, as a person would.
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
-    });
-    closer.start(300);
+    ReportsClosedByAPerson person;
     open(1);
     QTest::qWait(1500);
     // No report can be open here: each one runs its own loop inside qWait.
-    app->setReportsInMessageBox(false);
-    closer.stop();
+    person.stop();
     EXPECT_EQ(app->reportCount(), reports + 1);
     EXPECT_TRUE(frmConfig->isVisible());
 }
@@ -759,20 +776,13 @@ TEST_F(FindPlaceTest, AFillThatFailsWhenTheFieldTakesTheFocusIsReportedOnce)
     Application* app = Application::instance();
     const int reports = app->reportCount();
     CloseDataFile(*WorldFile);
-    app->setReportsInMessageBox(true);
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [] {
-        if (QWidget* box = QApplication::activeModalWidget())
-            box->close();
-    });
-    closer.start(300);
+    ReportsClosedByAPerson person;
     // Focus given to a window not active yet arrives only with its
     // activation, which is no user's choice of the field.
     ASSERT_TRUE(QTest::qWaitFor([] { return frmConfig->isActiveWindow(); }, 10000));
     frmConfig->txtFind->setFocus(Qt::ShortcutFocusReason);
     QTest::qWait(1500);
-    app->setReportsInMessageBox(false);
-    closer.stop();
+    person.stop();
     EXPECT_EQ(app->reportCount(), reports + 1);
     EXPECT_EQ(app->lastReport().toStdString(), EInOutError(103).message());
     EXPECT_EQ(frmConfig->lstWorld->count(), 0);
