@@ -1,5 +1,10 @@
 #include "app/startup.h"
 
+#include <malloc.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <exception>
 
 #include "locations/keys.h"
@@ -16,6 +21,7 @@ namespace zonaro {
 namespace {
 
 constexpr int16_t NoDaylightTimeRule = 3;
+constexpr int ReleaseStartUpMemoryAfterMs = 1000;
 
 QString placeCaption(const data_obj& slot)
 {
@@ -80,8 +86,11 @@ void startUp(const MachineFacts& facts)
 {
     Application* app = Application::instance();
     app->setShowCommand(facts.showCommand);
-    app->setWindowIcon(programIcon());
     deferUnshownStandardIcons();
+    // The menu bar belongs to the window on every desktop; asked first, Qt
+    // would look for a desktop's global menu service over D-Bus and wait for
+    // the answer.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
     IniFile = std::make_unique<TIniFile>(facts.settingsPath);
     OneHour = strToTime("01:00:00");
@@ -110,6 +119,15 @@ void startUp(const MachineFacts& facts)
     frmMain->show();
     frmMain->raise();
     frmMain->activateWindow();
+    // The window system maps the window and then asks for its first frame:
+    // the faces of that frame and the icon (drawn at every size the desktop
+    // is offered) are made ready in that wait.
+    frmMain->loadFirstFrameFonts();
+    QTimer::singleShot(0, app, [app] { app->setWindowIcon(programIcon()); });
+    // Most of what start-up allocates (the font configuration, the forms'
+    // style sheets and layouts) is freed again by the time the window is up;
+    // the pages go back to the system rather than stay with an idle clock.
+    QTimer::singleShot(ReleaseStartUpMemoryAfterMs, app, [] { malloc_trim(0); });
 }
 
 void shutDown()

@@ -141,7 +141,6 @@ TfrmConfig::TfrmConfig(QWidget* parent)
         list->setFont(pageFont);
     for (QPushButton* button : {cmdOK, cmdCancel})
         button->setFont(pageFont);
-    txtFind->setFont(pageFont);
     cmdOK->setIcon(checkMarkGlyph());
     cmdCancel->setIcon(crossGlyph());
     // The first control in tab order has the focus when the dialog first
@@ -376,6 +375,11 @@ void TfrmConfig::reject()
 
 void TfrmConfig::setVisible(bool visible)
 {
+    // A line edit lays its text out anew at every change of font, which
+    // loads the face there and then: set when the dialog shows, not while
+    // the program starts.
+    if (visible)
+        txtFind->setFont(formFont("MS Sans Serif", 11, true));
     // Moving it marks the position as chosen, so later showings keep
     // wherever it was (the user may drag it meanwhile).
     if (visible && !testAttribute(Qt::WA_Moved)) {

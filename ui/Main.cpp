@@ -416,6 +416,12 @@ void TfrmMain::setPanelCaption(int index, const QString& caption)
     findComponent<QGroupBox>(this, indexedName("frame", index))->setTitle(caption);
 }
 
+void TfrmMain::loadFirstFrameFonts() const
+{
+    for (const char* name : {"frame0", "cmdSetup0"})
+        (void)QFontMetrics(findComponent<QWidget>(this, QLatin1String(name))->font()).height();
+}
+
 std::string TfrmMain::formatClockTime(DateTime t) const
 {
     return zonaro::FormatClockTime(t, m_mnuOpt24->isChecked());

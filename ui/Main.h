@@ -66,6 +66,11 @@ public:
     // The caption over panel index.
     void setPanelCaption(int index, const QString& caption);
 
+    // Loads the faces of the first frame's text (captions, Setup buttons),
+    // for the wait between the showing and the window system's request for
+    // that frame.
+    void loadFirstFrameFonts() const;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;

@@ -4,6 +4,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <sched.h>
+
 #include <mutex>
 #include <thread>
 
@@ -21,6 +23,23 @@ void finishFontconfigPreload()
         preloadThread.join();
 }
 
+// Moves the calling thread off the given processor when the process may
+// run on others. The scheduler starts a new thread on its parent's processor
+// and leaves it there until a balancing pass some milliseconds later; until
+// then the two take turns on one processor, and the user-interface thread's
+// own start-up work waits half the time.
+void leaveProcessor(int cpu)
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (cpu < 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0 || !CPU_ISSET(cpu, &allowed) ||
+        CPU_COUNT(&allowed) < 2)
+        return;
+    CPU_CLR(cpu, &allowed);
+    // Where it fails the thread only stays where it is.
+    (void)sched_setaffinity(0, sizeof allowed, &allowed);
+}
+
 }  // namespace
 
 FontconfigPreload::FontconfigPreload()
@@ -30,7 +49,10 @@ FontconfigPreload::FontconfigPreload()
         // Fontconfig's own initialisation is safe against a concurrent
         // first use; the result becomes the current configuration that Qt's
         // font database then finds ready.
-        preloadThread = std::thread([] { FcInit(); });
+        preloadThread = std::thread([parentCpu = sched_getcpu()] {
+            leaveProcessor(parentCpu);
+            FcInit();
+        });
 }
 
 FontconfigPreload::~FontconfigPreload()

@@ -10,7 +10,7 @@ namespace zonaro {
 
 // Loads fontconfig's configuration and font caches on a thread of its own
 // while the application object connects to the display; the first font use
-// (RegisterFontSubstitutes) waits for it, and so does the end of the
+// (registerFontSubstitutes) waits for it, and so does the end of the
 // object's life. Loading it on the user-interface thread was the largest
 // single piece of start-up work.
 class FontconfigPreload {

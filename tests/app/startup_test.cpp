@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <sys/stat.h>
@@ -16,6 +19,10 @@
 #include "support/location_files.h"
 #include "support/program_fixture.h"
 #include "support/temp_dir.h"
+#include "ui/Config.h"
+#include "ui/Main.h"
+#include "ui/find_component.h"
+#include "ui/pictures.h"
 
 namespace zonaro::test {
 namespace {
@@ -135,6 +142,34 @@ TEST_F(StartUpTest, EmptyFirstKeyReplacesAllSixWithTheDefaults)
     EXPECT_EQ(settings.find("Loc2=USA|HI|Honolulu"), std::string::npos) << settings;
     // A key the program never reads stays as it was.
     EXPECT_NE(settings.find("Loc7=USA|HI|Honolulu"), std::string::npos) << settings;
+}
+
+TEST_F(StartUpTest, WindowsHaveTheirIconMenuBarAndFontsOnceShown)
+{
+    start();
+
+    // The icon is drawn after the window is asked for, and reaches it with
+    // start-up's events.
+    const QIcon icon = frmMain->windowIcon();
+    for (int size : {16, 32, 48}) {
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        EXPECT_EQ(icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32),
+                  programIconPixmap(size).toImage().convertToFormat(QImage::Format_ARGB32))
+            << size;
+    }
+
+    // The menu bar is the window's own on every desktop.
+    EXPECT_TRUE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar));
+    EXPECT_FALSE(findComponent<QMenuBar>(frmMain, "MainMenu1")->isNativeMenuBar());
+
+    // The find field gets the dialog's font when the dialog shows.
+    frmConfig->show();
+    settle();
+    const QFont field = frmConfig->txtFind->font();
+    EXPECT_EQ(field.family(), "MS Sans Serif");
+    EXPECT_EQ(field.pixelSize(), 11);
+    EXPECT_TRUE(field.bold());
+    frmConfig->hide();
 }
 
 // ---- How a run ends -----------------------------------------------------------
