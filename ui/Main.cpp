@@ -35,6 +35,7 @@
 #include "ui/find_component.h"
 #include "ui/fonts.h"
 #include "ui/handler_event.h"
+#include "ui/panel_frame.h"
 #include "ui/pictures.h"
 
 namespace zonaro {
@@ -96,7 +97,7 @@ private:
 
 // Where a panel draws its caption: from 6 pixels in, with 2 pixels of
 // padding on each side, and as much room again kept at the right edge.
-constexpr int CaptionInset = 2 * (6 + 2);
+constexpr int CaptionInset = 2 * (PanelFrame::CaptionLeft + PanelFrame::CaptionPadding);
 
 bool captionFits(const QGroupBox* frame)
 {
@@ -164,14 +165,6 @@ void TfrmMain::buildForm()
     client->setObjectName("ClientArea");
     client->setFixedSize(ClientWidth, ClientHeight);
     layout->addWidget(client);
-    // The frame line runs through the middle of the caption, so the caption
-    // labels the panel without a line of its own; the controls inside keep
-    // the places set for them. One sheet for all seven panels: each sheet of
-    // its own is parsed and polished on its own.
-    client->setStyleSheet(
-        QStringLiteral("QGroupBox { border: 1px solid palette(mid); margin-top: 7px; }"
-                       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-                       " left: 6px; padding: 0px 2px; }"));
     for (int i = 0; i < PanelCount; ++i)
         buildPanel(client, i);
 
@@ -243,7 +236,7 @@ void TfrmMain::buildMenu()
 
 void TfrmMain::buildPanel(QWidget* client, int index)
 {
-    auto* frame = new QGroupBox(client);
+    auto* frame = new PanelFrame(client);
     frame->setObjectName(indexedName("frame", index));
     frame->setProperty("Tag", index);
     frame->setGeometry(12, 6 + 60 * index, 265, 57);

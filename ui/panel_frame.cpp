@@ -1,0 +1,34 @@
+#include "ui/panel_frame.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace zonaro {
+
+void PanelFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    // The caption's room holds the caption and a space, and the caption is
+    // centred in it.
+    const int captionWidth = metrics.size(Qt::TextShowMnemonic, title() + QLatin1Char(' ')).width();
+    const QRect captionRoom(CaptionLeft, 0, captionWidth + 2 * CaptionPadding, metrics.height());
+
+    QRegion lineArea(rect());
+    if (!title().isEmpty())
+        lineArea -= captionRoom;
+    painter.setClipRegion(lineArea);
+    const QRect box(0, LineTop, width(), height() - LineTop);
+    const QColor line = palette().color(QPalette::Mid);
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), line);
+    painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), line);
+    painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), line);
+    painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), line);
+    painter.setClipping(false);
+
+    style()->drawItemText(&painter, captionRoom.adjusted(CaptionPadding, 0, -CaptionPadding, 0),
+                          Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                          title(), QPalette::WindowText);
+}
+
+}  // namespace zonaro
