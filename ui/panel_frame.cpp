@@ -1,9 +1,17 @@
 #include "ui/panel_frame.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
 namespace zonaro {
+
+bool PanelFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut)
+        return true;
+    return QGroupBox::event(event);
+}
 
 void PanelFrame::paintEvent(QPaintEvent*)
 {
@@ -11,7 +19,7 @@ void PanelFrame::paintEvent(QPaintEvent*)
     const QFontMetrics metrics(font());
     // The caption's room holds the caption and a space, and the caption is
     // centred in it.
-    const int captionWidth = metrics.size(Qt::TextShowMnemonic, title() + QLatin1Char(' ')).width();
+    const int captionWidth = metrics.size(0, title() + QLatin1Char(' ')).width();
     const QRect captionRoom(CaptionLeft, 0, captionWidth + 2 * CaptionPadding, metrics.height());
 
     QRegion lineArea(rect());
@@ -27,8 +35,8 @@ void PanelFrame::paintEvent(QPaintEvent*)
     painter.setClipping(false);
 
     style()->drawItemText(&painter, captionRoom.adjusted(CaptionPadding, 0, -CaptionPadding, 0),
-                          Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
-                          title(), QPalette::WindowText);
+                          Qt::AlignHCenter | Qt::AlignVCenter, palette(), isEnabled(), title(),
+                          QPalette::WindowText);
 }
 
 }  // namespace zonaro

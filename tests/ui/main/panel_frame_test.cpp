@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
@@ -46,6 +48,16 @@ QImage drawnPanel(bool byStyleSheet, const QString& caption, const QFont& font, 
     return client.grab().toImage();
 }
 
+// Dark pixels in the caption's band, above the clock label.
+int captionInk(const QImage& panel)
+{
+    int dark = 0;
+    for (int y = 0; y < 6 + 24; ++y)
+        for (int x = 0; x < panel.width(); ++x)
+            dark += qGray(panel.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
 TEST(PanelFrame, DrawsWhatTheStyleSheetRuleForItsLookDraws)
 {
     const QFont captionFont = formFont("System", 13, true);
@@ -62,6 +74,35 @@ TEST(PanelFrame, DrawsWhatTheStyleSheetRuleForItsLookDraws)
                 EXPECT_EQ(drawnPanel(false, caption, font, enabled),
                           drawnPanel(true, caption, font, enabled));
             }
+}
+
+TEST(PanelFrame, DrawsAnAmpersandOfACaptionAsWritten)
+{
+    const QFont font = formFont("System", 13, true);
+    // Taken for shortcut marks, "&&" would draw one ampersand, as "&" does.
+    const int one = captionInk(drawnPanel(false, QStringLiteral("&"), font, true));
+    EXPECT_GT(one, 0);
+    EXPECT_GT(captionInk(drawnPanel(false, QStringLiteral("&&"), font, true)), one * 3 / 2);
+}
+
+TEST(PanelFrame, CaptionAmpersandMakesNoKeyboardShortcut)
+{
+    QWidget window;
+    window.resize(290, 140);
+    auto* frame = new PanelFrame(QStringLiteral("Trinidad & Tobago"), &window);
+    frame->setGeometry(12, 6, 265, 57);
+    auto* setup = new QPushButton(QStringLiteral("Setup"), frame);
+    setup->setGeometry(208, 22, 44, 23);
+    auto* elsewhere = new QPushButton(QStringLiteral("Other"), &window);
+    elsewhere->setGeometry(12, 80, 60, 23);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    elsewhere->setFocus();
+    // A group box would take Alt and the character after its ampersand, a
+    // space here, and move the focus into itself.
+    QTest::keyClick(&window, Qt::Key_Space, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), elsewhere);
 }
 
 }  // namespace
