@@ -124,9 +124,10 @@ void startUp(const MachineFacts& facts)
     // is offered) are made ready in that wait.
     frmMain->loadFirstFrameFonts();
     QTimer::singleShot(0, app, [app] { app->setWindowIcon(programIcon()); });
-    // Most of what start-up allocates (the font configuration, the forms'
-    // style sheets and layouts) is freed again by the time the window is up;
-    // the pages go back to the system rather than stay with an idle clock.
+    // Much of what start-up allocates (reading the font configuration,
+    // building the forms and their layouts) is freed again by the time the
+    // window is up; the pages go back to the system rather than stay with
+    // an idle clock.
     QTimer::singleShot(ReleaseStartUpMemoryAfterMs, app, [] { malloc_trim(0); });
 }
 

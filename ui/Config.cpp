@@ -38,6 +38,12 @@ constexpr int FindRowHeight = 28;
 
 constexpr int UsaPage = 0;
 
+// The font of everything on the pages and of the buttons and the find row.
+QFont dialogPageFont()
+{
+    return formFont("MS Sans Serif", 11, true);
+}
+
 std::u16string_view utf16(const QString& text)
 {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
@@ -126,7 +132,7 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     setFixedSize(ClientWidth, FindRowHeight + NotebookHeight);
 
     // Pixel heights, which a form description cannot carry.
-    const QFont pageFont = formFont("MS Sans Serif", 11, true);
+    const QFont pageFont = dialogPageFont();
     VSIndexTab1->setFont(pageFont);
     VSIndexTab1->tabBar()->setFont(formFont("System", 13, true));
     QPalette tabs = VSIndexTab1->tabBar()->palette();
@@ -379,7 +385,7 @@ void TfrmConfig::setVisible(bool visible)
     // loads the face there and then: set when the dialog shows, not while
     // the program starts.
     if (visible)
-        txtFind->setFont(formFont("MS Sans Serif", 11, true));
+        txtFind->setFont(dialogPageFont());
     // Moving it marks the position as chosen, so later showings keep
     // wherever it was (the user may drag it meanwhile).
     if (visible && !testAttribute(Qt::WA_Moved)) {
