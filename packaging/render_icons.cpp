@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "platform/application.h"
-#include "ui/pictures.h"
+#include "ui/icon_design.h"
 
 int main(int argc, char** argv)
 {
@@ -26,7 +26,7 @@ int main(int argc, char** argv)
         const int size = std::atoi(argv[i]);
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(outDir).arg(size);
         const QString file = QStringLiteral("%1/%2.png").arg(folder, name);
-        const QPixmap pixmap = zonaro::programIconPixmap(size);
+        const QPixmap pixmap = QPixmap::fromImage(zonaro::drawProgramIcon(size));
         if (size <= 0 || pixmap.width() != size || !QDir().mkpath(folder) || !pixmap.save(file, "PNG")) {
             std::fprintf(stderr, "%s: cannot write the %d-pixel icon to %s\n", argv[0], size,
                          qPrintable(file));

@@ -33,7 +33,9 @@
 #include "ui/About.h"
 #include "ui/Config.h"
 #include "ui/find_component.h"
+#include "ui/icon_design.h"
 #include "ui/pictures.h"
+#include "ui/prerendered_icon.h"
 #include "zonaro_product.h"
 
 namespace zonaro::test {
@@ -263,6 +265,15 @@ TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndDrawnAtEverySize)
     const QList<QSize> offered = icon.availableSizes();
     for (int size : {16, 32, 48})
         EXPECT_TRUE(offered.contains(QSize(size, size))) << size;
+
+    // What the build rendered ahead for the window system is the design as
+    // it is drawn now, in the pixmap's own format, at every size offered.
+    for (const QSize& size : offered) {
+        const QImage drawn = QPixmap::fromImage(drawProgramIcon(size.width())).toImage();
+        EXPECT_EQ(programIconPixmap(size.width()).toImage(), drawn) << size.width();
+        EXPECT_EQ(prerenderedProgramIcon(size.width()).format(), drawn.format()) << size.width();
+    }
+    EXPECT_TRUE(prerenderedProgramIcon(64).isNull());
 
     const QIcon check = checkMarkGlyph();
     const QImage normal = check.pixmap(QSize(18, 18), 1.0, QIcon::Normal).toImage();
