@@ -120,9 +120,8 @@ void startUp(const MachineFacts& facts)
     frmMain->raise();
     frmMain->activateWindow();
     // The window system maps the window and then asks for its first frame:
-    // the faces of that frame and the icon (drawn at every size the desktop
-    // is offered) are made ready in that wait.
-    frmMain->loadFirstFrameFonts();
+    // the icon is handed over in that wait, as are the first frame's faces
+    // (the window loads them once shown).
     QTimer::singleShot(0, app, [app] { app->setWindowIcon(programIcon()); });
     // Much of what start-up allocates (reading the font configuration,
     // building the forms and their layouts) is freed again by the time the

@@ -236,11 +236,11 @@ void TfrmMain::buildMenu()
 
 void TfrmMain::buildPanel(QWidget* client, int index)
 {
+    // The caption's face comes with the first showing (takeFirstFrameFonts).
     auto* frame = new PanelFrame(client);
     frame->setObjectName(indexedName("frame", index));
     frame->setProperty("Tag", index);
     frame->setGeometry(12, 6 + 60 * index, 265, 57);
-    frame->setFont(formFont("System", 13, true));
     QPalette framePalette = frame->palette();
     const QColor buttonText = framePalette.color(QPalette::ButtonText);
     framePalette.setColor(QPalette::WindowText, buttonText);
@@ -409,10 +409,25 @@ void TfrmMain::setPanelCaption(int index, const QString& caption)
     findComponent<QGroupBox>(this, indexedName("frame", index))->setTitle(caption);
 }
 
-void TfrmMain::loadFirstFrameFonts() const
+void TfrmMain::setVisible(bool visible)
 {
-    for (const char* name : {"frame0", "cmdSetup0"})
-        (void)QFontMetrics(findComponent<QWidget>(this, QLatin1String(name))->font()).height();
+    QWidget::setVisible(visible);
+    if (visible && !m_firstFrameFontsTaken)
+        takeFirstFrameFonts();
+}
+
+void TfrmMain::takeFirstFrameFonts()
+{
+    // Loading a face takes milliseconds. Here the window has just been asked
+    // for, and the window manager takes about as long to map it and ask for
+    // its first frame: the faces of that frame load in that wait instead of
+    // before it. The captions are set before the showing, and a caption's
+    // frame lays itself out anew with a new font.
+    m_firstFrameFontsTaken = true;
+    const QFont captionFont = formFont("System", 13, true);
+    for (int i = 0; i < PanelCount; ++i)
+        findComponent<QGroupBox>(this, indexedName("frame", i))->setFont(captionFont);
+    (void)QFontMetrics(findComponent<QWidget>(this, "cmdSetup0")->font()).height();
 }
 
 std::string TfrmMain::formatClockTime(DateTime t) const

@@ -66,10 +66,7 @@ public:
     // The caption over panel index.
     void setPanelCaption(int index, const QString& caption);
 
-    // Loads the faces of the first frame's text (captions, Setup buttons),
-    // for the wait between the showing and the window system's request for
-    // that frame.
-    void loadFirstFrameFonts() const;
+    void setVisible(bool visible) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +76,7 @@ private:
     void buildForm();
     void buildPanel(QWidget* client, int index);
     void buildMenu();
+    void takeFirstFrameFonts();
     void tick();
     void noteFocusWindow(QWindow* window);
     // Follows a change of the computer's zone: panel 0's caption anew.
@@ -92,6 +90,7 @@ private:
     QAction* m_mnuOpt24 = nullptr;
 
     bool m_firstActivation = true;
+    bool m_firstFrameFontsTaken = false;
     // Set once a tick has failed (a date the clock cannot show, such as the
     // year 10000): the clock then stands still instead of raising the same
     // report every second, and the program can still be closed.
