@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     zonaro::beginWindowSystemStart("zonaro");
     zonaro::Application app(argc, argv);
     zonaro::endWindowSystemStart();
+    const zonaro::FontDatabaseFill fontDatabase;
     zonaro::MachineFacts facts;
     facts.settingsPath = zonaro::settingsFilePath([](const char* name) { return std::getenv(name); });
     facts.exeDir = zonaro::exeDirOf(app.exeName());

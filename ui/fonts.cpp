@@ -1,11 +1,13 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 #include <fontconfig/fontconfig.h>
 
 #include <sched.h>
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -14,13 +16,32 @@ namespace zonaro {
 namespace {
 
 std::mutex preloadMutex;
+std::condition_variable preloadChanged;
 std::thread preloadThread;
+// Under preloadMutex.
+bool fontconfigLoaded = false;
+bool fillRequested = false;
+bool preloadEnding = false;
+
+void waitForFontconfig()
+{
+    std::unique_lock lock(preloadMutex);
+    preloadChanged.wait(lock, [] { return fontconfigLoaded || !preloadThread.joinable(); });
+}
 
 void finishFontconfigPreload()
 {
-    const std::lock_guard lock(preloadMutex);
-    if (preloadThread.joinable())
-        preloadThread.join();
+    std::thread ending;
+    {
+        const std::lock_guard lock(preloadMutex);
+        preloadEnding = true;
+        ending = std::move(preloadThread);
+    }
+    preloadChanged.notify_all();
+    // Joined without the lock, which the thread takes once more on its way
+    // out.
+    if (ending.joinable())
+        ending.join();
 }
 
 // Moves the calling thread off the given processor when the process may
@@ -45,14 +66,29 @@ void leaveProcessor(int cpu)
 FontconfigPreload::FontconfigPreload()
 {
     const std::lock_guard lock(preloadMutex);
-    if (!preloadThread.joinable())
-        // Fontconfig's own initialisation is safe against a concurrent
-        // first use; the result becomes the current configuration that Qt's
-        // font database then finds ready.
-        preloadThread = std::thread([parentCpu = sched_getcpu()] {
-            leaveProcessor(parentCpu);
-            FcInit();
-        });
+    if (preloadThread.joinable())
+        return;
+    fontconfigLoaded = false;
+    fillRequested = false;
+    preloadEnding = false;
+    preloadThread = std::thread([parentCpu = sched_getcpu()] {
+        leaveProcessor(parentCpu);
+        // Fontconfig's own initialisation is safe against a concurrent first
+        // use; the result becomes the current configuration that Qt's font
+        // database then finds ready.
+        FcInit();
+        std::unique_lock lock(preloadMutex);
+        fontconfigLoaded = true;
+        preloadChanged.notify_all();
+        preloadChanged.wait(lock, [] { return fillRequested || preloadEnding; });
+        if (preloadEnding)
+            return;
+        lock.unlock();
+        // Qt's font database is shared between threads and fills itself
+        // once, under its own lock: a font use on the user-interface thread
+        // meanwhile waits for the fill instead of doing it again.
+        (void)QFontDatabase::families();
+    });
 }
 
 FontconfigPreload::~FontconfigPreload()
@@ -60,10 +96,24 @@ FontconfigPreload::~FontconfigPreload()
     finishFontconfigPreload();
 }
 
+FontDatabaseFill::FontDatabaseFill()
+{
+    {
+        const std::lock_guard lock(preloadMutex);
+        fillRequested = true;
+    }
+    preloadChanged.notify_all();
+}
+
+FontDatabaseFill::~FontDatabaseFill()
+{
+    finishFontconfigPreload();
+}
+
 void registerFontSubstitutes()
 {
     static const bool registered = [] {
-        finishFontconfigPreload();
+        waitForFontconfig();
         // Helvetica-like faces first: they are narrow enough that every
         // caption fits the room its control gives it; DejaVu Sans, which
         // every Debian system has, is wider but still fits the labels.

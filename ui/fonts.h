@@ -10,9 +10,9 @@ namespace zonaro {
 
 // Loads fontconfig's configuration and font caches on a thread of its own
 // while the application object connects to the display; the first font use
-// (registerFontSubstitutes) waits for it, and so does the end of the
-// object's life. Loading it on the user-interface thread was the largest
-// single piece of start-up work.
+// (registerFontSubstitutes) waits for it, and the end of the object's life
+// waits for the thread. Loading it on the user-interface thread was the
+// largest single piece of start-up work.
 class FontconfigPreload {
 public:
     FontconfigPreload();
@@ -21,8 +21,22 @@ public:
     FontconfigPreload& operator=(const FontconfigPreload&) = delete;
 };
 
-// Registers the substitutes (after a preload has finished); later calls do
-// nothing.
+// Made once the application object exists: the preload's thread goes on to
+// fill Qt's font database (every installed face, by family and style),
+// which the main form's first layout would otherwise fill on the
+// user-interface thread while that thread waits on the session bus for the
+// accessibility bridge. The end of its life waits for the thread, before the
+// application object goes.
+class FontDatabaseFill {
+public:
+    FontDatabaseFill();
+    ~FontDatabaseFill();
+    FontDatabaseFill(const FontDatabaseFill&) = delete;
+    FontDatabaseFill& operator=(const FontDatabaseFill&) = delete;
+};
+
+// Registers the substitutes (once a preload has loaded fontconfig); later
+// calls do nothing.
 void registerFontSubstitutes();
 
 // A form font by family and character height in pixels (substitutes
