@@ -1,4 +1,6 @@
 // Zonaro: a desktop world clock.
+#include <malloc.h>
+
 #include <cstdlib>
 
 #include "app/startup.h"
@@ -8,6 +10,13 @@
 
 int main(int argc, char** argv)
 {
+    // One heap for every thread. The font preload's thread allocates the
+    // font configuration and Qt's font database, which the user-interface
+    // thread then keeps using; in an arena of the thread's own, the memory
+    // that thread freed again stayed there, unused by the rest of the
+    // program (about 0.2 MiB). The program's few other threads allocate
+    // little.
+    mallopt(M_ARENA_MAX, 1);
     const zonaro::FontconfigPreload fontconfig;
     // The version for the About box and the desktop file the window belongs
     // to: on Wayland the compositor takes the window's app_id from it.

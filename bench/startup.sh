@@ -142,10 +142,14 @@ add gworldclock '^[Gg]worldclock$' "gworldclock"
 add "xclock -digital" '^XClock$' "xclock -digital"
 add gnome-clocks '^org\.gnome\.clocks$' "gnome-clocks"
 # BENCH_EXTRA="name|window class|command" adds a program of one's own (for
-# example an older build of Zonaro, to compare two builds in one run).
+# example an older build of Zonaro, to compare two builds in one run);
+# several are separated by ";".
 if [[ -n ${BENCH_EXTRA:-} ]]; then
-  IFS='|' read -r extra_name extra_class extra_command <<<"$BENCH_EXTRA"
-  add "$extra_name" "$extra_class" "$extra_command"
+  IFS=';' read -r -a extras <<<"$BENCH_EXTRA"
+  for extra in "${extras[@]}"; do
+    IFS='|' read -r extra_name extra_class extra_command <<<"$extra"
+    add "$extra_name" "$extra_class" "$extra_command"
+  done
 fi
 selected=()
 for i in "${!names[@]}"; do

@@ -241,11 +241,6 @@ void TfrmMain::buildPanel(QWidget* client, int index)
     frame->setObjectName(indexedName("frame", index));
     frame->setProperty("Tag", index);
     frame->setGeometry(12, 6 + 60 * index, 265, 57);
-    QPalette framePalette = frame->palette();
-    const QColor buttonText = framePalette.color(QPalette::ButtonText);
-    framePalette.setColor(QPalette::WindowText, buttonText);
-    framePalette.setColor(QPalette::Text, buttonText);
-    frame->setPalette(framePalette);
 
     const QFont clockFont = formFont("MS Sans Serif", 13, true);
     const auto makeClockLabel = [&](const char* prefix, int left, int width) {

@@ -34,9 +34,13 @@ void PanelFrame::paintEvent(QPaintEvent*)
     painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), line);
     painter.setClipping(false);
 
+    // In the colour of the buttons' text, whatever the state. The panel's
+    // palette stays the window's: its buttons then share the palette, and
+    // with it the style's cached pictures of their faces.
+    painter.setPen(palette().color(QPalette::Active, QPalette::ButtonText));
     style()->drawItemText(&painter, captionRoom.adjusted(CaptionPadding, 0, -CaptionPadding, 0),
                           Qt::AlignHCenter | Qt::AlignVCenter, palette(), isEnabled(), title(),
-                          QPalette::WindowText);
+                          QPalette::NoRole);
 }
 
 }  // namespace zonaro

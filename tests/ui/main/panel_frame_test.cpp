@@ -32,9 +32,13 @@ QImage drawnPanel(bool byStyleSheet, const QString& caption, const QFont& font, 
         client.setStyleSheet(QString::fromLatin1(PanelRule));
     frame->setGeometry(12, 6, 265, 57);
     frame->setFont(font);
-    QPalette palette = frame->palette();
-    palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
-    frame->setPalette(palette);
+    if (byStyleSheet) {
+        // The rule's caption is in the window text colour: that of the
+        // buttons' text in every state, as a panel draws its own.
+        QPalette palette = frame->palette();
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+        frame->setPalette(palette);
+    }
     frame->setTitle(caption);
     frame->setEnabled(enabled);
     auto* label = new QLabel(frame);
