@@ -66,6 +66,8 @@ public:
     // The caption over panel index.
     void setPanelCaption(int index, const QString& caption);
 
+    // The first showing also gives the panels their caption face: the face
+    // loads while the window manager maps the window.
     void setVisible(bool visible) override;
 
 protected:
