@@ -123,11 +123,6 @@ QIcon glyphIcon(const QColor& ink, GlyphDrawing draw)
 
 }  // namespace
 
-QImage programIconImage32()
-{
-    return drawProgramIconImage32();
-}
-
 QPixmap programIconPixmap(int size)
 {
     // The sizes the window system is offered are drawn at build time: drawn

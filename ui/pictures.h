@@ -12,12 +12,10 @@ namespace zonaro {
 // asks for, so it is crisp at any density; it offers 16, 32 and 48 pixels to
 // the window system, and the installed icons carry 16 to 256.
 QIcon programIcon();
-// The program icon at one size in pixels. At 32 it is the 16-colour image
-// (ProgramIconImage32); other sizes are drawn smooth from the same design.
+// The program icon at one size in pixels, as drawProgramIcon draws it (at
+// 32 the 16-colour picture); the sizes offered to the window system come as
+// the build rendered them.
 QPixmap programIconPixmap(int size);
-// The 32 x 32 picture drawn pixel for pixel, without smoothing, in 16 basic
-// colours (an indexed image with a 16-entry colour table).
-QImage programIconImage32();
 
 // 18 x 18 glyphs: the green check mark (OK) and the red cross (Cancel), with
 // their disabled twins in QIcon::Disabled; drawn when first asked for, at

@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, ToolTipOverAnyPartOfAPanelShowsThatPanelsToolTip)
 
 TEST(ProgramPictures, IconIsA16ColourImageAtItsDesignSizeAndDrawnAtEverySize)
 {
-    const QImage classic = programIconImage32();
+    const QImage classic = drawProgramIconImage32();
     EXPECT_EQ(classic.size(), QSize(32, 32));
     EXPECT_LE(classic.colorCount(), 16);
     EXPECT_GT(classic.colorCount(), 0);
