@@ -158,6 +158,11 @@ for i in "${!names[@]}"; do
   selected+=("$i")
 done
 
+# A program file written moments ago (a fresh build) is still dirty in the
+# page cache, and the one process that maps it counts those pages as its
+# own private dirty memory: about 0.35 MiB too much for Zonaro. Written back
+# first, the figure is the program's own.
+sync
 exec 1>&3
 declare -A failed=()
 for ((run = 0; run <= runs; run++)); do
