@@ -15,7 +15,9 @@ int main(int argc, char** argv)
     // thread then keeps using; in an arena of the thread's own, the memory
     // that thread freed again stayed there, unused by the rest of the
     // program (about 0.2 MiB). The program's few other threads allocate
-    // little.
+    // little. The price: while fontconfig loads, that thread and the
+    // application object's making share the heap's lock, which costs the
+    // first window about 3 ms; arenas of their own cost more memory.
     mallopt(M_ARENA_MAX, 1);
     const zonaro::FontconfigPreload fontconfig;
     // The version for the About box and the desktop file the window belongs
