@@ -32,5 +32,6 @@ int main(int argc, char** argv)
     facts.settingsPath = zonaro::settingsFilePath([](const char* name) { return std::getenv(name); });
     facts.exeDir = zonaro::exeDirOf(app.exeName());
     facts.showCommand = app.showCommand();
+    facts.locale = QLocale::system();
     return zonaro::runZonaro(app, facts);
 }

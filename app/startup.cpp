@@ -12,6 +12,8 @@
 #include "state/globals.h"
 #include "ui/Config.h"
 #include "ui/Main.h"
+#include "ui/catalogues.h"
+#include "ui/error_texts.h"
 #include "ui/pictures.h"
 #include "ui/style.h"
 #include "zones/computer_zone.h"
@@ -36,7 +38,7 @@ void resolveLocalSlot()
     if (!key.empty()) {
         lookupStoredLocation(key, local, *WorldFile, *UsaFile);
         if (!local.region.empty())
-            frmMain->setPanelCaption(0, QStringLiteral("Local: ") + placeCaption(local));
+            frmMain->setPanelCaption(0, localPlaceCaption(placeCaption(local)));
     } else {
         // Panel 0 follows the computer's own clock; the slot keeps the
         // zone's standard offset and no rule, for whoever reads it.
@@ -91,6 +93,14 @@ void startUp(const MachineFacts& facts)
     // would look for a desktop's global menu service over D-Bus and wait for
     // the answer.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+
+    // The texts of every window and report in the user's language, before
+    // the first window is made.
+    loadCatalogues(facts.locale,
+                   facts.catalogueFolders.isEmpty() ? catalogueFolders(facts.exeDir) : facts.catalogueFolders,
+                   facts.qtCatalogueFolder.isEmpty() ? qtCatalogueFolder() : facts.qtCatalogueFolder);
+    app->setReportWording(translatedErrorText);
+    localeTwentyFourHour = localeUsesTwentyFourHour(facts.locale);
 
     IniFile = std::make_unique<TIniFile>(facts.settingsPath);
     OneHour = strToTime("01:00:00");

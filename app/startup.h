@@ -2,6 +2,9 @@
 // The program's start and end: the program-wide objects created in a fixed
 // order, the location slots filled from the settings file, the main window
 // shown, the message loop run, and everything released in a fixed order.
+#include <QLocale>
+#include <QString>
+#include <QStringList>
 #include <string>
 
 #include "platform/application.h"
@@ -14,6 +17,13 @@ struct MachineFacts {
     std::string settingsPath;  // full path of ZONARO.INI
     std::string exeDir;  // folder of the data files, with its trailing "/"
     int showCommand = SW_SHOWNORMAL;
+    // The user's locale: the language of the texts and the clock mode
+    // shown until one is chosen. The C locale: English, 12-hour times.
+    QLocale locale = QLocale::c();
+    // Where the program's catalogues are; empty: beside the program and in
+    // its installed share folder. And Qt's own catalogues.
+    QStringList catalogueFolders;
+    QString qtCatalogueFolder;
 };
 
 // Writes the six default places into section "Locations", all in one

@@ -1,37 +1,36 @@
 #include "clock/clock_texts.h"
 
-#include <array>
-
 namespace zonaro {
 
-namespace {
+const ClockWords& englishClockWords()
+{
+    static const ClockWords words{
+        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}, "AM", "PM"};
+    return words;
+}
 
-constexpr std::array<const char*, 12> MonthAbbreviations{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-}  // namespace
-
-std::string FormatClockDate(DateTime t)
+std::string FormatClockDate(DateTime t, const ClockWords& words)
 {
     int year = 0, month = 0, day = 0;
     decodeDate(t, year, month, day);
-    return std::to_string(day) + "-" + MonthAbbreviations[month - 1] + "-" + std::to_string(year);
+    return std::to_string(day) + "-" + words.months[static_cast<std::size_t>(month - 1)] + "-" +
+        std::to_string(year);
 }
 
-std::string FormatClockTime(DateTime t, bool twentyFourHour)
+std::string FormatClockTime(DateTime t, bool twentyFourHour, const ClockWords& words)
 {
     int hour = 0, minute = 0, second = 0, msec = 0;
     decodeTime(t, hour, minute, second, msec);
     if (twentyFourHour)
         return std::to_string(hour) + ":" + TwoDigits(minute);
-    const char* suffix = "AM";
+    const std::string* suffix = &words.am;
     if (hour >= 12) {
         hour -= 12;
-        suffix = "PM";
+        suffix = &words.pm;
     }
     if (hour == 0)
         hour = 12;
-    return std::to_string(hour) + ":" + TwoDigits(minute) + " " + suffix;
+    return std::to_string(hour) + ":" + TwoDigits(minute) + " " + *suffix;
 }
 
 std::string TwoDigits(int32_t n)

@@ -35,9 +35,9 @@ DateTime slotWallClock(DateTime u, double utcOffset, int16_t dstRule, DateTime o
     return x;
 }
 
-std::string titleText(DateTime localWallClock, bool twentyFourHour)
+std::string titleText(DateTime localWallClock, bool twentyFourHour, const ClockWords& words)
 {
-    return FormatClockDate(localWallClock) + "  " + FormatClockTime(localWallClock, twentyFourHour);
+    return FormatClockDate(localWallClock, words) + "  " + FormatClockTime(localWallClock, twentyFourHour, words);
 }
 
 }  // namespace zonaro

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "clock/clock_texts.h"
 #include "platform/datetime.h"
 
 namespace zonaro {
@@ -26,6 +27,7 @@ DateTime slotWallClock(DateTime u, double utcOffset, int16_t dstRule, DateTime o
 
 // The application title from panel 0's wall-clock time: date, two blanks,
 // time.
-std::string titleText(DateTime localWallClock, bool twentyFourHour);
+std::string titleText(DateTime localWallClock, bool twentyFourHour,
+                      const ClockWords& words = englishClockWords());
 
 }  // namespace zonaro

@@ -135,10 +135,13 @@ bool Application::notify(QObject* receiver, QEvent* event)
 
 void Application::showException(const std::exception& error)
 {
-    const QString text = reportText(error.what());
+    const QString asRaised = reportText(error.what());
+    const QString text = m_reportWording ? m_reportWording(asRaised) : asRaised;
     m_lastReport = text;
     ++m_reportCount;
-    std::fprintf(stderr, "%s\n", error.what());
+    // The words in the user's language, the facts (paths, names) as the
+    // error holds them.
+    std::fprintf(stderr, "%s\n", text == asRaised ? error.what() : text.toLocal8Bit().constData());
     std::fflush(stderr);
     if (m_reportsInBox)
         QMessageBox::critical(activeWindow(), QStringLiteral("Zonaro"), text);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace zonaro {
@@ -52,6 +53,9 @@ public:
 
     // Reports an exception: a message box, and the same text on stderr.
     void showException(const std::exception& error);
+    // What the report says for an error's text: the windows put it into the
+    // user's language. Unset, the report is the text itself.
+    void setReportWording(std::function<QString(const QString&)> wording) { m_reportWording = std::move(wording); }
     // Tests turn the message box off (stderr still gets the text) and read
     // the last report.
     void setReportsInMessageBox(bool on) { m_reportsInBox = on; }
@@ -69,6 +73,7 @@ private:
     QString m_mainCaption;
     int m_showCommand = SW_SHOWNORMAL;
     bool m_reportsInBox = true;
+    std::function<QString(const QString&)> m_reportWording;
     QString m_lastReport;
     int m_reportCount = 0;
     bool m_applyingTitle = false;

@@ -12,6 +12,7 @@ std::unique_ptr<data_file> WorldFile;
 std::unique_ptr<data_file> UsaFile;
 std::array<std::unique_ptr<data_obj>, SlotCount> LocationSlots;
 DateTime LastShownUtc = 0.0;
+bool localeTwentyFourHour = false;
 bool localIsComputerZone = false;
 
 }  // namespace zonaro

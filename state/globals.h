@@ -30,5 +30,8 @@ extern DateTime LastShownUtc;
 // True while no "Local" key is stored: slot 0 is then the computer's own time
 // zone, and panel 0 shows the computer's clock instead of a record's time.
 extern bool localIsComputerZone;
+// The clock mode of the user's locale (24-hour where its times carry no
+// AM/PM marker), shown while no "24Hour" key is stored.
+extern bool localeTwentyFourHour;
 
 }  // namespace zonaro

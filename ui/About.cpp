@@ -6,6 +6,7 @@
 
 #include "state/globals.h"
 #include "ui/BitBtn.h"
+#include "ui/fitted_texts.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui_About.h"
@@ -20,9 +21,10 @@ TAboutBox::TAboutBox(QWidget* parent)
     m_ui->setupUi(this);
     setFixedSize(346, 183);
     m_ui->ProductName->setText(
-        QStringLiteral("%1, version %2")
+        tr("%1, version %2", "%1: the program's name, %2: its version")
             .arg(QString::fromUtf8(product::Name), QString::fromUtf8(product::Version)));
-    m_ui->Copyright->setText(QStringLiteral("E-mail: %1").arg(QString::fromUtf8(product::Contact)));
+    m_ui->Copyright->setText(
+        tr("E-mail: %1", "the author's contact line; %1: an e-mail address").arg(QString::fromUtf8(product::Contact)));
 
     const QFont font = formFont("MS Sans Serif", 11, true);
     for (QLabel* label : {m_ui->ProductName, m_ui->Version, m_ui->Copyright, m_ui->Comments}) {
@@ -43,6 +45,7 @@ TAboutBox::TAboutBox(QWidget* parent)
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
     }
+    showCutTextsInToolTips(this);
     m_ui->OKButton->setFocus();
 }
 

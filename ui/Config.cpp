@@ -22,6 +22,7 @@
 #include "state/globals.h"
 #include "ui/Main.h"
 #include "ui/find_component.h"
+#include "ui/fitted_texts.h"
 #include "ui/fonts.h"
 #include "ui/handler_event.h"
 #include "ui/pictures.h"
@@ -51,9 +52,15 @@ std::u16string_view utf16(const QString& text)
 
 QString placesText(int count)
 {
+    //: How many places the page's list shows, beside the find field (103 pixels).
     if (count == 0)
-        return QStringLiteral("No places");
-    return count == 1 ? QStringLiteral("1 place") : QStringLiteral("%1 places").arg(count);
+        return TfrmConfig::tr("No places");
+    //: How many places the page's list shows, beside the find field (103 pixels).
+    if (count == 1)
+        return TfrmConfig::tr("1 place");
+    //: How many places the page's list shows, beside the find field (103 pixels);
+    //: never 0 or 1, which have texts of their own.
+    return TfrmConfig::tr("%n places", nullptr, count);
 }
 
 bool withoutModifiers(const QKeyEvent* key)
@@ -279,8 +286,10 @@ void TfrmConfig::showFindCount()
     const TTabListBox* list = onUsa ? lstUSA : lstWorld;
     const FoundLines& found = onUsa ? m_foundUsa : m_foundWorld;
     const QString text = placesText(found.query.empty() ? list->count() : found.shown);
-    if (lblFindCount->text() != text)
+    if (lblFindCount->text() != text) {
         lblFindCount->setText(text);
+        showCutTextsInToolTips(lblFindCount);
+    }
     // What a screen reader says of the field besides its name.
     if (txtFind->accessibleDescription() != text)
         txtFind->setAccessibleDescription(text);
@@ -363,7 +372,7 @@ void TfrmConfig::cmdOKClick(QObject*)
         // next tick already, as when its offset moved the UTC minute.
         localIsComputerZone = false;
         LastShownUtc = 0.0;
-        frmMain->setPanelCaption(0, fromWindows1252("Local: " + place));
+        frmMain->setPanelCaption(0, localPlaceCaption(fromWindows1252(place)));
         IniFile->writeString("Options", "Local", key);
     }
     hide();
@@ -384,8 +393,10 @@ void TfrmConfig::setVisible(bool visible)
     // A line edit lays its text out anew at every change of font, which
     // loads the face there and then: set when the dialog shows, not while
     // the program starts.
-    if (visible)
+    if (visible) {
         txtFind->setFont(dialogPageFont());
+        showCutTextsInToolTips(this);
+    }
     // Moving it marks the position as chosen, so later showings keep
     // wherever it was (the user may drag it meanwhile).
     if (visible && !testAttribute(Qt::WA_Moved)) {

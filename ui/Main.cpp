@@ -33,10 +33,12 @@
 #include "ui/About.h"
 #include "ui/Config.h"
 #include "ui/find_component.h"
+#include "ui/fitted_texts.h"
 #include "ui/fonts.h"
 #include "ui/handler_event.h"
 #include "ui/panel_frame.h"
 #include "ui/pictures.h"
+#include "ui/rule_words.h"
 
 namespace zonaro {
 
@@ -118,7 +120,7 @@ QString offsetText(double utcOffset)
     // Tenths of an hour are six minutes each.
     const long minutes = std::lround(utcOffset * 6.0);
     const long magnitude = std::labs(minutes);
-    return QStringLiteral("UTC%1%2:%3")
+    return TfrmMain::tr("UTC%1%2:%3", "a place's offset from UTC in a panel's tooltip: sign, hours, minutes")
         .arg(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
         .arg(magnitude / 60)
         .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
@@ -128,7 +130,16 @@ QString offsetText(double utcOffset)
 
 QString computerZoneCaption(const ZoneYear& year)
 {
-    return QStringLiteral("Local Time: ") + QString::fromStdString(abbreviationsText(year));
+    return TfrmMain::tr("Local Time: %1",
+                        "panel 0's caption while it shows the computer's own time zone; %1: the zone's "
+                        "abbreviations, such as CET/CEST")
+        .arg(QString::fromStdString(abbreviationsText(year)));
+}
+
+QString localPlaceCaption(const QString& place)
+{
+    return TfrmMain::tr("Local: %1", "panel 0's caption: the user's own place; %1: city - region")
+        .arg(place);
 }
 
 QPoint mainWindowPlacement(QSize screen, QSize window)
@@ -138,7 +149,7 @@ QPoint mainWindowPlacement(QSize screen, QSize window)
     return QPoint(left, top);
 }
 
-TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent)
+TfrmMain::TfrmMain(QWidget* parent) : QWidget(parent), m_clockWords(translatedClockWords())
 {
     buildForm();
     FormCreate(this);
@@ -209,16 +220,16 @@ void TfrmMain::buildMenu()
     // this window's bar belongs to it.
     m_mainMenu1->setNativeMenuBar(false);
 
-    m_mnuHelpAbout = new QAction("&About", this);
+    m_mnuHelpAbout = new QAction(tr("&About", "menu bar command that opens the About box"), this);
     m_mnuHelpAbout->setObjectName("mnuHelpAbout");
     connect(m_mnuHelpAbout, &QAction::triggered, this, [this] { mnuHelpAboutClick(m_mnuHelpAbout); });
     m_mainMenu1->addAction(m_mnuHelpAbout);
 
-    m_mnuOpt = new QMenu("&Options", m_mainMenu1);
+    m_mnuOpt = new QMenu(tr("&Options", "menu of the menu bar"), m_mainMenu1);
     m_mnuOpt->setObjectName("mnuOpt");
     m_mainMenu1->addMenu(m_mnuOpt);
 
-    m_mnuOpt24 = new QAction("24-hour clock", this);
+    m_mnuOpt24 = new QAction(tr("24-hour clock", "menu item: show times from 0:00 to 23:59"), this);
     m_mnuOpt24->setObjectName("mnuOpt24");
     m_mnuOpt24->setCheckable(true);
     connect(m_mnuOpt24, &QAction::triggered, this, [this](bool checkedByQt) {
@@ -259,7 +270,9 @@ void TfrmMain::buildPanel(QWidget* client, int index)
     makeClockLabel("lblDate", 8, 99);
     makeClockLabel("lblTime", 120, 73);
 
-    auto* setup = new QPushButton("Setup", frame);
+    auto* setup = new QPushButton(
+        tr("Setup", "button in each panel that opens the dialog to choose the panel's place; 44 pixels wide"),
+        frame);
     setup->setObjectName(indexedName("cmdSetup", index));
     setup->setProperty("Tag", index);
     setup->setGeometry(208, 22, 44, 23);
@@ -286,8 +299,10 @@ void TfrmMain::FormCreate(QObject*)
         move(mainWindowPlacement(screen->geometry().size(), frameGeometry().size()));
     }
 
-    const std::string hours = IniFile->readString("Options", "24Hour", "N");
-    m_mnuOpt24->setChecked(upperCase(hours) == "Y");
+    // Until the user chooses, the clock follows the locale; nothing is
+    // written for it.
+    const std::string hours = IniFile->readString("Options", "24Hour", "");
+    m_mnuOpt24->setChecked(hours.empty() ? localeTwentyFourHour : upperCase(hours) == "Y");
 }
 
 void TfrmMain::FormActivate(QObject* Sender)
@@ -368,7 +383,7 @@ void TfrmMain::tick()
         UpdateSlotDisplay(u, *LocationSlots[static_cast<std::size_t>(i)], i);
 
     const QString title =
-        QString::fromStdString(titleText(panelWallClock(u, *LocationSlots[0], 0), m_mnuOpt24->isChecked()));
+        QString::fromStdString(titleText(panelWallClock(u, *LocationSlots[0], 0), m_mnuOpt24->isChecked(), m_clockWords));
     Application* app = Application::instance();
     if (app->title() != title)
         app->setTitle(title);
@@ -395,7 +410,7 @@ DateTime TfrmMain::panelWallClock(DateTime u, const data_obj& slot, int16_t inde
 void TfrmMain::UpdateSlotDisplay(DateTime u, const data_obj& slot, int16_t index)
 {
     const DateTime x = panelWallClock(u, slot, index);
-    setCaption(findComponent<QLabel>(this, indexedName("lblDate", index)), FormatClockDate(x));
+    setCaption(findComponent<QLabel>(this, indexedName("lblDate", index)), FormatClockDate(x, m_clockWords));
     setCaption(findComponent<QLabel>(this, indexedName("lblTime", index)), formatClockTime(x));
 }
 
@@ -423,29 +438,34 @@ void TfrmMain::takeFirstFrameFonts()
     for (int i = 0; i < PanelCount; ++i)
         findComponent<QGroupBox>(this, indexedName("frame", i))->setFont(captionFont);
     (void)QFontMetrics(findComponent<QWidget>(this, "cmdSetup0")->font()).height();
+    // A Setup button whose caption the language makes too long for it.
+    for (int i = 0; i < PanelCount; ++i)
+        showCutTextsInToolTips(findComponent<QWidget>(this, indexedName("cmdSetup", i)));
 }
 
 std::string TfrmMain::formatClockTime(DateTime t) const
 {
-    return zonaro::FormatClockTime(t, m_mnuOpt24->isChecked());
+    return zonaro::FormatClockTime(t, m_mnuOpt24->isChecked(), m_clockWords);
 }
 
 QString TfrmMain::panelToolTip(int index) const
 {
     const DateTime utc = nowUtc();
-    const QString daylightNow = QStringLiteral("Daylight-saving time now");
-    const QString standardNow = QStringLiteral("Standard time now");
+    const QString daylightNow = tr("Daylight-saving time now");
+    const QString standardNow = tr("Standard time now");
     QString facts;
     if (index == 0 && localIsComputerZone) {
         const ZoneMoment now = computerZoneAt(utc);
-        facts = QString::fromStdString(utcOffsetText(computerZoneYear(utc).standardOffsetMinutes)) +
-            QLatin1Char('\n') + QStringLiteral("This computer's time zone: ") +
-            QString::fromStdString(computerZoneName()) + QLatin1Char('\n') +
+        facts = offsetText(computerZoneYear(utc).standardOffsetMinutes / 6.0) +
+            QLatin1Char('\n') +
+            tr("This computer's time zone: %1", "%1: the zone's name, such as Europe/Berlin")
+                .arg(QString::fromStdString(computerZoneName())) +
+            QLatin1Char('\n') +
             (now.daylight ? daylightNow : standardNow);
     } else {
         const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
         const DateTime standard = truncateToMinute(utc) + offsetInDays(slot.utc_offset, OneHour);
-        QString rule = QString::fromStdString(dstRuleName(slot.dst_rule));
+        QString rule = ruleInWords(slot.dst_rule);
         if (!rule.isEmpty())
             rule[0] = rule[0].toUpper();
         const QString now = IsDaylightTime(standard, slot.dst_rule) ? daylightNow : standardNow;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "clock/clock_texts.h"
 #include "locations/locations.h"
 #include "platform/datetime.h"
 #include "zones/computer_zone.h"
@@ -33,6 +34,9 @@ QPoint mainWindowPlacement(QSize screen, QSize window);
 // Panel 0's caption while it shows the computer's own zone: "Local Time: "
 // and the zone's abbreviations over the year ("Local Time: CET/CEST").
 QString computerZoneCaption(const ZoneYear& year);
+
+// Panel 0's caption for a place the user chose: "Local: " and the place.
+QString localPlaceCaption(const QString& place);
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -91,6 +95,9 @@ private:
     QMenu* m_mnuOpt = nullptr;
     QAction* m_mnuOpt24 = nullptr;
 
+    // The date and time texts' words in the user's language, worked out
+    // once: the tick only looks them up.
+    ClockWords m_clockWords;
     bool m_firstActivation = true;
     bool m_firstFrameFontsTaken = false;
     // Set once a tick has failed (a date the clock cannot show, such as the

@@ -1,0 +1,128 @@
+#include "ui/rule_words.h"
+
+#include <QCoreApplication>
+
+#include <array>
+
+#include "clock/dst_rules.h"
+#include "ui/catalogues.h"
+
+namespace zonaro {
+
+namespace {
+
+constexpr int16_t Sunday = 1, Monday = 2, Tuesday = 3, Thursday = 5, Friday = 6, Saturday = 7;
+
+// A text to translate and its comment, as QT_TRANSLATE_NOOP3 gives them.
+struct Words {
+    const char* source;
+    const char* comment;
+};
+
+// A day of a rule and its words: which weekday of the month, moved on by
+// ExtraDays; %1 is the month's name. The weekday is part of each phrase, so
+// that languages whose ordinals agree with the weekday's gender say it
+// right.
+struct DayPhrase {
+    bool last;
+    int16_t weekday;
+    int16_t extraDays;
+    Words words;
+};
+
+const std::array<DayPhrase, 15> DayPhrases{{
+    {false, Sunday, 0, QT_TRANSLATE_NOOP3("RuleWords", "first Sunday of %1", "a day of a rule; %1: a month")},
+    {false, Sunday, 7, QT_TRANSLATE_NOOP3("RuleWords", "second Sunday of %1", "a day of a rule; %1: a month")},
+    {false, Sunday, 14, QT_TRANSLATE_NOOP3("RuleWords", "third Sunday of %1", "a day of a rule; %1: a month")},
+    {true, Sunday, 0, QT_TRANSLATE_NOOP3("RuleWords", "last Sunday of %1", "a day of a rule; %1: a month")},
+    {false, Monday, 0, QT_TRANSLATE_NOOP3("RuleWords", "first Monday of %1", "a day of a rule; %1: a month")},
+    {false, Tuesday, 14, QT_TRANSLATE_NOOP3("RuleWords", "third Tuesday of %1", "a day of a rule; %1: a month")},
+    {true, Thursday, 0, QT_TRANSLATE_NOOP3("RuleWords", "last Thursday of %1", "a day of a rule; %1: a month")},
+    {false, Friday, 0, QT_TRANSLATE_NOOP3("RuleWords", "first Friday of %1", "a day of a rule; %1: a month")},
+    {false, Friday, 7, QT_TRANSLATE_NOOP3("RuleWords", "second Friday of %1", "a day of a rule; %1: a month")},
+    {false, Friday, 14, QT_TRANSLATE_NOOP3("RuleWords", "third Friday of %1", "a day of a rule; %1: a month")},
+    {true, Friday, 0, QT_TRANSLATE_NOOP3("RuleWords", "last Friday of %1", "a day of a rule; %1: a month")},
+    {false, Saturday, 0, QT_TRANSLATE_NOOP3("RuleWords", "first Saturday of %1", "a day of a rule; %1: a month")},
+    {false, Saturday, 1, QT_TRANSLATE_NOOP3("RuleWords", "Sunday after the first Saturday of %1", "a day of a rule; %1: a month")},
+    {true, Sunday, -2, QT_TRANSLATE_NOOP3("RuleWords", "Friday before the last Sunday of %1", "a day of a rule; %1: a month")},
+    {true, Thursday, 1, QT_TRANSLATE_NOOP3("RuleWords", "Friday after the last Thursday of %1", "a day of a rule; %1: a month")},
+}};
+
+const DayPhrase* phraseFor(const DstBoundary& b)
+{
+    for (const DayPhrase& phrase : DayPhrases)
+        if (phrase.last == b.last && phrase.weekday == b.weekday && phrase.extraDays == b.extraDays)
+            return &phrase;
+    return nullptr;
+}
+
+const DstRule* findRule(int16_t code)
+{
+    for (const DstRule& rule : dstRuleTable())
+        if (rule.code == code)
+            return &rule;
+    return nullptr;
+}
+
+QString dayInWords(const DstBoundary& b, const DayPhrase& phrase)
+{
+    // The month as the catalogue's language writes it in a date: the
+    // genitive in Polish ("marca"), "March" in English.
+    return QCoreApplication::translate("RuleWords", phrase.words.source, phrase.words.comment)
+        .arg(catalogueLocale().monthName(b.month, QLocale::LongFormat));
+}
+
+}  // namespace
+
+bool ruleHasOwnWords(int16_t ruleCode)
+{
+    const DstRule* rule = findRule(ruleCode);
+    return !rule || !rule->observesDaylightTime || (phraseFor(rule->start) && phraseFor(rule->end));
+}
+
+QString ruleInWords(int16_t ruleCode)
+{
+    const DstRule* rule = findRule(ruleCode);
+    if (!rule || !rule->observesDaylightTime)
+        return QCoreApplication::translate("RuleWords", "no daylight-saving time",
+                                           "a place's rule when it keeps standard time all year");
+    const DayPhrase* start = phraseFor(rule->start);
+    const DayPhrase* end = phraseFor(rule->end);
+    if (!start || !end)
+        return QString::fromStdString(dstRuleName(ruleCode));
+    return QCoreApplication::translate("RuleWords", "%1 to %2",
+                                       "a daylight-saving rule: %1 the day it starts, %2 the day it ends")
+        .arg(dayInWords(rule->start, *start), dayInWords(rule->end, *end));
+}
+
+ClockWords translatedClockWords()
+{
+    // The date text is day-month-year joined by "-", in a label 99 pixels
+    // wide: an abbreviation without a dot or a "-" of its own.
+    static constexpr std::array<Words, 12> Months{{
+        QT_TRANSLATE_NOOP3("ClockWords", "Jan", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Feb", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Mar", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Apr", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "May", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Jun", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Jul", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Aug", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Sep", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Oct", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Nov", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Dec", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+    }};
+    ClockWords words;
+    for (std::size_t i = 0; i < Months.size(); ++i)
+        words.months[i] = QCoreApplication::translate("ClockWords", Months[i].source, Months[i].comment).toStdString();
+    //: 12-hour marker before noon, as in 9:07 AM, in a label 73 pixels wide;
+    //: keep AM unless your language has a short marker that follows the time.
+    words.am = QCoreApplication::translate("ClockWords", "AM").toStdString();
+    //: 12-hour marker from noon on, as in 1:05 PM, in a label 73 pixels wide;
+    //: keep PM unless your language has a short marker that follows the time.
+    words.pm = QCoreApplication::translate("ClockWords", "PM").toStdString();
+    return words;
+}
+
+}  // namespace zonaro
