@@ -6,37 +6,37 @@
     <message>
         <source>A small world clock for seven places</source>
         <comment>the one-line summary in software centres</comment>
-        <translation type="unfinished"></translation>
+        <translation>Une petite horloge mondiale pour sept lieux</translation>
     </message>
     <message>
         <source>Zonaro keeps one small window on the desktop with the date and time at your own place and at six places you choose, one above the other.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zonaro garde sur le bureau une petite fenêtre avec la date et l’heure de votre lieu et de six lieux de votre choix, les uns au-dessus des autres.</translation>
     </message>
     <message>
         <source>Places from a U.S. list by state and a world list by country</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>Des lieux tirés d’une liste des États-Unis par État et d’une liste mondiale par pays</translation>
     </message>
     <message>
         <source>Each place follows its own daylight-saving rule</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chaque lieu suit sa propre règle d’heure d’été</translation>
     </message>
     <message>
         <source>12-hour or 24-hour times</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heures au format 12 ou 24 heures</translation>
     </message>
     <message>
         <source>Your choices are kept between runs</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>Vos choix sont conservés d’un lancement à l’autre</translation>
     </message>
     <message>
         <source>Freeware. All suggestions welcome.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gratuiciel. Toutes les suggestions sont les bienvenues.</translation>
     </message>
 </context>
 <context>
@@ -44,72 +44,72 @@
     <message>
         <source>AM</source>
         <extracomment>12-hour marker before noon, as in 9:07 AM, in a label 73 pixels wide; keep AM unless your language has a short marker that follows the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
         <extracomment>12-hour marker from noon on, as in 1:05 PM, in a label 73 pixels wide; keep PM unless your language has a short marker that follows the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Jan</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>janv</translation>
     </message>
     <message>
         <source>Feb</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>févr</translation>
     </message>
     <message>
         <source>Mar</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>Apr</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>avr</translation>
     </message>
     <message>
         <source>May</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>Jun</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>Jul</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>juil</translation>
     </message>
     <message>
         <source>Aug</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>Sep</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>sept</translation>
     </message>
     <message>
         <source>Oct</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>oct</translation>
     </message>
     <message>
         <source>Nov</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>déc</translation>
     </message>
 </context>
 <context>
@@ -117,17 +117,17 @@
     <message>
         <source>World Clock</source>
         <comment>the kind of program, shown in menus beside its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horloge mondiale</translation>
     </message>
     <message>
         <source>The date and time at your own place and at six places you choose</source>
         <comment>the program&apos;s tooltip in menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>La date et l’heure de votre lieu et de six lieux de votre choix</translation>
     </message>
     <message>
         <source>time;clock;world;zone;timezone;</source>
         <comment>words that find the program in a menu&apos;s search, each followed by &apos;;&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>heure;horloge;monde;fuseau;fuseau horaire;</translation>
     </message>
 </context>
 <context>
@@ -135,88 +135,88 @@
     <message>
         <source>I/O error %1 opening %2: %3</source>
         <comment>%1: error code, %2: a file, %3: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’E/S %1 à l’ouverture de %2 : %3</translation>
     </message>
     <message>
         <source>I/O error %1 closing %2: %3</source>
         <comment>%1: error code, %2: a file, %3: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’E/S %1 à la fermeture de %2 : %3</translation>
     </message>
     <message>
         <source>I/O error %1 measuring %2: %3</source>
         <comment>finding a file&apos;s size; %1: error code, %2: a file, %3: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’E/S %1 en mesurant la taille de %2 : %3</translation>
     </message>
     <message>
         <source>I/O error %1 reading record %2 of %3: %4</source>
         <comment>%1: error code, %2: the record&apos;s number, %3: a file, %4: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’E/S %1 à la lecture de l’enregistrement %2 de %3 : %4</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <comment>%1: error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d’E/S %1</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
         <comment>the settings file; %1: its path, %2: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’écrire dans %1 : %2</translation>
     </message>
     <message>
         <source>Unable to read %1: %2</source>
         <comment>the settings file; %1: its path, %2: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>Range check error</source>
         <comment>a value too large for its type</comment>
-        <translation type="unfinished"></translation>
+        <translation>Valeur hors limites</translation>
     </message>
     <message>
         <source>read beyond the end of the file</source>
         <comment>the reason of an I/O error</comment>
-        <translation type="unfinished"></translation>
+        <translation>lecture au-delà de la fin du fichier</translation>
     </message>
     <message>
         <source>the file is not open</source>
         <comment>the reason of an I/O error</comment>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’est pas ouvert</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
         <comment>the reason of an I/O error</comment>
-        <translation type="unfinished"></translation>
+        <translation>ce n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is a %1, not a regular file</source>
         <comment>the reason of an I/O error; %1: FIFO, socket, character device or block device</comment>
-        <translation type="unfinished"></translation>
+        <translation>c’est %1, pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it is too large: %1 records, at most %2 can be read</source>
         <comment>the reason of an I/O error on a place file</comment>
-        <translation type="unfinished"></translation>
+        <translation>il est trop grand : %1 enregistrements, au plus %2 peuvent être lus</translation>
     </message>
     <message>
         <source>the value of %1 holds a line end or a NUL byte</source>
         <comment>why a setting cannot be written; %1: the setting&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>la valeur de %1 contient une fin de ligne ou un octet NUL</translation>
     </message>
     <message>
         <source>FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>un tube nommé (FIFO)</translation>
     </message>
     <message>
         <source>socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique caractère</translation>
     </message>
     <message>
         <source>block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un périphérique bloc</translation>
     </message>
 </context>
 <context>
@@ -224,87 +224,87 @@
     <message>
         <source>first Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>premier dimanche en %1</translation>
     </message>
     <message>
         <source>second Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>deuxième dimanche en %1</translation>
     </message>
     <message>
         <source>third Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>troisième dimanche en %1</translation>
     </message>
     <message>
         <source>last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>dernier dimanche en %1</translation>
     </message>
     <message>
         <source>first Monday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>premier lundi en %1</translation>
     </message>
     <message>
         <source>third Tuesday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>troisième mardi en %1</translation>
     </message>
     <message>
         <source>last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>dernier jeudi en %1</translation>
     </message>
     <message>
         <source>first Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>premier vendredi en %1</translation>
     </message>
     <message>
         <source>second Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>deuxième vendredi en %1</translation>
     </message>
     <message>
         <source>third Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>troisième vendredi en %1</translation>
     </message>
     <message>
         <source>last Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>dernier vendredi en %1</translation>
     </message>
     <message>
         <source>first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>premier samedi en %1</translation>
     </message>
     <message>
         <source>Sunday after the first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>dimanche suivant le premier samedi en %1</translation>
     </message>
     <message>
         <source>Friday before the last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>vendredi précédant le dernier dimanche en %1</translation>
     </message>
     <message>
         <source>Friday after the last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>vendredi suivant le dernier jeudi en %1</translation>
     </message>
     <message>
         <source>no daylight-saving time</source>
         <comment>a place&apos;s rule when it keeps standard time all year</comment>
-        <translation type="unfinished"></translation>
+        <translation>pas d’heure d’été</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>a daylight-saving rule: %1 the day it starts, %2 the day it ends</comment>
-        <translation type="unfinished"></translation>
+        <translation>du %1 au %2</translation>
     </message>
 </context>
 <context>
@@ -312,32 +312,32 @@
     <message>
         <source>About</source>
         <comment>title of the About box</comment>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Zonaro developers</source>
         <extracomment>copyright notice in the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Les développeurs de Zonaro</translation>
     </message>
     <message>
         <source>Freeware.  All suggestions welcome.</source>
         <extracomment>comment line of the About box; the English has two blanks after the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gratuiciel.  Suggestions bienvenues.</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>button that closes the About box, 76 pixels wide with its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1, version %2</source>
         <comment>%1: the program&apos;s name, %2: its version</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, version %2</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
-        <translation type="unfinished"></translation>
+        <translation>Courriel : %1</translation>
     </message>
 </context>
 <context>
@@ -345,79 +345,79 @@
     <message>
         <source>Setup</source>
         <comment>title of the dialog that chooses the place of a panel</comment>
-        <translation type="unfinished"></translation>
+        <translation>Choix du lieu</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
         <extracomment>label of the find field, 34 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chercher :</translation>
     </message>
     <message>
         <source>Find a place by city, state or country</source>
         <extracomment>the find field&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chercher un lieu par ville, État ou pays</translation>
     </message>
     <message>
         <source>U.S. Locs</source>
         <extracomment>tab of the page listing places in the United States; both tabs share 325 pixels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lieux É.-U.</translation>
     </message>
     <message>
         <source>State</source>
         <extracomment>column heading over the U.S. states, 31 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>État</translation>
     </message>
     <message>
         <source>City</source>
         <extracomment>column heading over the cities, 22 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ville</translation>
     </message>
     <message>
         <source>Places in the U.S.: state and city</source>
         <extracomment>the list&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lieux aux États-Unis : État et ville</translation>
     </message>
     <message>
         <source>Non-U.S. Locs</source>
         <extracomment>tab of the page listing places outside the United States; both tabs share 325 pixels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hors É.-U.</translation>
     </message>
     <message>
         <source>Country</source>
         <extracomment>column heading over the countries, 44 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pays</translation>
     </message>
     <message>
         <source>Places outside the U.S.: country and city</source>
         <extracomment>the list&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lieux hors des États-Unis : pays et ville</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>button that takes the chosen place, 81 pixels wide with its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
         <extracomment>button that closes the dialog without a change, 81 pixels wide with its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>No places</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lieu</translation>
     </message>
     <message>
         <source>1 place</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 lieu</translation>
     </message>
     <message numerus="yes">
         <source>%n places</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels); never 0 or 1, which have texts of their own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n lieu</numerusform>
+            <numerusform>%n lieux</numerusform>
         </translation>
     </message>
 </context>
@@ -426,50 +426,50 @@
     <message>
         <source>UTC%1%2:%3</source>
         <comment>a place&apos;s offset from UTC in a panel&apos;s tooltip: sign, hours, minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>UTC%1%2:%3</translation>
     </message>
     <message>
         <source>Local Time: %1</source>
         <comment>panel 0&apos;s caption while it shows the computer&apos;s own time zone; %1: the zone&apos;s abbreviations, such as CET/CEST</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heure locale : %1</translation>
     </message>
     <message>
         <source>Local: %1</source>
         <comment>panel 0&apos;s caption: the user&apos;s own place; %1: city - region</comment>
-        <translation type="unfinished"></translation>
+        <translation>Local : %1</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <comment>menu bar command that opens the About box</comment>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <comment>menu of the menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>24-hour clock</source>
         <comment>menu item: show times from 0:00 to 23:59</comment>
-        <translation type="unfinished"></translation>
+        <translation>Horloge sur 24 heures</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>button in each panel that opens the dialog to choose the panel&apos;s place; 44 pixels wide</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lieu</translation>
     </message>
     <message>
         <source>Daylight-saving time now</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure d’été en ce moment</translation>
     </message>
     <message>
         <source>Standard time now</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure normale en ce moment</translation>
     </message>
     <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fuseau horaire de cet ordinateur : %1</translation>
     </message>
 </context>
 </TS>

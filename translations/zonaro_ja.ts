@@ -6,37 +6,37 @@
     <message>
         <source>A small world clock for seven places</source>
         <comment>the one-line summary in software centres</comment>
-        <translation type="unfinished"></translation>
+        <translation>7 か所の時刻を表示する小さな世界時計</translation>
     </message>
     <message>
         <source>Zonaro keeps one small window on the desktop with the date and time at your own place and at six places you choose, one above the other.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zonaro は、あなたの場所と、あなたが選んだ 6 か所の日付と時刻を、デスクトップ上の小さなウィンドウに縦に並べて表示します。</translation>
     </message>
     <message>
         <source>Places from a U.S. list by state and a world list by country</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>州別の米国の一覧と国別の世界の一覧から場所を選べます</translation>
     </message>
     <message>
         <source>Each place follows its own daylight-saving rule</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>場所ごとにそれぞれの夏時間の規則に従います</translation>
     </message>
     <message>
         <source>12-hour or 24-hour times</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>12 時間制または 24 時間制の時刻</translation>
     </message>
     <message>
         <source>Your choices are kept between runs</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>選んだ内容は次回の起動時にも保持されます</translation>
     </message>
     <message>
         <source>Freeware. All suggestions welcome.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation type="unfinished"></translation>
+        <translation>フリーウェアです。ご意見をお待ちしています。</translation>
     </message>
 </context>
 <context>
@@ -44,72 +44,72 @@
     <message>
         <source>AM</source>
         <extracomment>12-hour marker before noon, as in 9:07 AM, in a label 73 pixels wide; keep AM unless your language has a short marker that follows the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
         <extracomment>12-hour marker from noon on, as in 1:05 PM, in a label 73 pixels wide; keep PM unless your language has a short marker that follows the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Jan</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>5月</translation>
     </message>
     <message>
         <source>Jun</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
 </context>
 <context>
@@ -117,17 +117,17 @@
     <message>
         <source>World Clock</source>
         <comment>the kind of program, shown in menus beside its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>世界時計</translation>
     </message>
     <message>
         <source>The date and time at your own place and at six places you choose</source>
         <comment>the program&apos;s tooltip in menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>あなたの場所と、選んだ 6 か所の日付と時刻</translation>
     </message>
     <message>
         <source>time;clock;world;zone;timezone;</source>
         <comment>words that find the program in a menu&apos;s search, each followed by &apos;;&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>時刻;時計;世界;ゾーン;タイムゾーン;時差;</translation>
     </message>
 </context>
 <context>
@@ -135,88 +135,88 @@
     <message>
         <source>I/O error %1 opening %2: %3</source>
         <comment>%1: error code, %2: a file, %3: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 を開くときに入出力エラー %1 が発生しました: %3</translation>
     </message>
     <message>
         <source>I/O error %1 closing %2: %3</source>
         <comment>%1: error code, %2: a file, %3: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 を閉じるときに入出力エラー %1 が発生しました: %3</translation>
     </message>
     <message>
         <source>I/O error %1 measuring %2: %3</source>
         <comment>finding a file&apos;s size; %1: error code, %2: a file, %3: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>%2 のサイズを調べるときに入出力エラー %1 が発生しました: %3</translation>
     </message>
     <message>
         <source>I/O error %1 reading record %2 of %3: %4</source>
         <comment>%1: error code, %2: the record&apos;s number, %3: a file, %4: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>%3 のレコード %2 を読むときに入出力エラー %1 が発生しました: %4</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <comment>%1: error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>入出力エラー %1</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
         <comment>the settings file; %1: its path, %2: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に書き込めません: %2</translation>
     </message>
     <message>
         <source>Unable to read %1: %2</source>
         <comment>the settings file; %1: its path, %2: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を読み込めません: %2</translation>
     </message>
     <message>
         <source>Range check error</source>
         <comment>a value too large for its type</comment>
-        <translation type="unfinished"></translation>
+        <translation>範囲外の値です</translation>
     </message>
     <message>
         <source>read beyond the end of the file</source>
         <comment>the reason of an I/O error</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの終わりを越えて読もうとしました</translation>
     </message>
     <message>
         <source>the file is not open</source>
         <comment>the reason of an I/O error</comment>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが開かれていません</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
         <comment>the reason of an I/O error</comment>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではありません</translation>
     </message>
     <message>
         <source>it is a %1, not a regular file</source>
         <comment>the reason of an I/O error; %1: FIFO, socket, character device or block device</comment>
-        <translation type="unfinished"></translation>
+        <translation>通常のファイルではなく%1です</translation>
     </message>
     <message>
         <source>it is too large: %1 records, at most %2 can be read</source>
         <comment>the reason of an I/O error on a place file</comment>
-        <translation type="unfinished"></translation>
+        <translation>大きすぎます: レコード数 %1、読めるのは最大 %2 件です</translation>
     </message>
     <message>
         <source>the value of %1 holds a line end or a NUL byte</source>
         <comment>why a setting cannot be written; %1: the setting&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 の値に改行または NUL バイトが含まれています</translation>
     </message>
     <message>
         <source>FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO</translation>
     </message>
     <message>
         <source>socket</source>
-        <translation type="unfinished"></translation>
+        <translation>ソケット</translation>
     </message>
     <message>
         <source>character device</source>
-        <translation type="unfinished"></translation>
+        <translation>キャラクターデバイス</translation>
     </message>
     <message>
         <source>block device</source>
-        <translation type="unfinished"></translation>
+        <translation>ブロックデバイス</translation>
     </message>
 </context>
 <context>
@@ -224,87 +224,87 @@
     <message>
         <source>first Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の第1日曜日</translation>
     </message>
     <message>
         <source>second Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の第2日曜日</translation>
     </message>
     <message>
         <source>third Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の第3日曜日</translation>
     </message>
     <message>
         <source>last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の最終日曜日</translation>
     </message>
     <message>
         <source>first Monday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の第1月曜日</translation>
     </message>
     <message>
         <source>third Tuesday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の第3火曜日</translation>
     </message>
     <message>
         <source>last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の最終木曜日</translation>
     </message>
     <message>
         <source>first Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の第1金曜日</translation>
     </message>
     <message>
         <source>second Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の第2金曜日</translation>
     </message>
     <message>
         <source>third Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の第3金曜日</translation>
     </message>
     <message>
         <source>last Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の最終金曜日</translation>
     </message>
     <message>
         <source>first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の第1土曜日</translation>
     </message>
     <message>
         <source>Sunday after the first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の第1土曜日の次の日曜日</translation>
     </message>
     <message>
         <source>Friday before the last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の最終日曜日の前の金曜日</translation>
     </message>
     <message>
         <source>Friday after the last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1の最終木曜日の次の金曜日</translation>
     </message>
     <message>
         <source>no daylight-saving time</source>
         <comment>a place&apos;s rule when it keeps standard time all year</comment>
-        <translation type="unfinished"></translation>
+        <translation>夏時間なし</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>a daylight-saving rule: %1 the day it starts, %2 the day it ends</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1から%2まで</translation>
     </message>
 </context>
 <context>
@@ -312,32 +312,32 @@
     <message>
         <source>About</source>
         <comment>title of the About box</comment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Zonaro developers</source>
         <extracomment>copyright notice in the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Zonaro 開発者</translation>
     </message>
     <message>
         <source>Freeware.  All suggestions welcome.</source>
         <extracomment>comment line of the About box; the English has two blanks after the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フリーウェアです。ご意見歓迎。</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>button that closes the About box, 76 pixels wide with its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>%1, version %2</source>
         <comment>%1: the program&apos;s name, %2: its version</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 バージョン %2</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
-        <translation type="unfinished"></translation>
+        <translation>メール: %1</translation>
     </message>
 </context>
 <context>
@@ -345,78 +345,78 @@
     <message>
         <source>Setup</source>
         <comment>title of the dialog that chooses the place of a panel</comment>
-        <translation type="unfinished"></translation>
+        <translation>場所の設定</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
         <extracomment>label of the find field, 34 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>検索(&amp;F):</translation>
     </message>
     <message>
         <source>Find a place by city, state or country</source>
         <extracomment>the find field&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>都市、州、国で場所を検索</translation>
     </message>
     <message>
         <source>U.S. Locs</source>
         <extracomment>tab of the page listing places in the United States; both tabs share 325 pixels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>米国</translation>
     </message>
     <message>
         <source>State</source>
         <extracomment>column heading over the U.S. states, 31 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>州</translation>
     </message>
     <message>
         <source>City</source>
         <extracomment>column heading over the cities, 22 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>都市</translation>
     </message>
     <message>
         <source>Places in the U.S.: state and city</source>
         <extracomment>the list&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>米国の場所: 州と都市</translation>
     </message>
     <message>
         <source>Non-U.S. Locs</source>
         <extracomment>tab of the page listing places outside the United States; both tabs share 325 pixels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>米国以外</translation>
     </message>
     <message>
         <source>Country</source>
         <extracomment>column heading over the countries, 44 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>国</translation>
     </message>
     <message>
         <source>Places outside the U.S.: country and city</source>
         <extracomment>the list&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>米国以外の場所: 国と都市</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>button that takes the chosen place, 81 pixels wide with its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK(&amp;O)</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
         <extracomment>button that closes the dialog without a change, 81 pixels wide with its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;A)</translation>
     </message>
     <message>
         <source>No places</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>場所なし</translation>
     </message>
     <message>
         <source>1 place</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 か所</translation>
     </message>
     <message numerus="yes">
         <source>%n places</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels); never 0 or 1, which have texts of their own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n か所</numerusform>
         </translation>
     </message>
 </context>
@@ -425,50 +425,50 @@
     <message>
         <source>UTC%1%2:%3</source>
         <comment>a place&apos;s offset from UTC in a panel&apos;s tooltip: sign, hours, minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>UTC%1%2:%3</translation>
     </message>
     <message>
         <source>Local Time: %1</source>
         <comment>panel 0&apos;s caption while it shows the computer&apos;s own time zone; %1: the zone&apos;s abbreviations, such as CET/CEST</comment>
-        <translation type="unfinished"></translation>
+        <translation>現地時刻: %1</translation>
     </message>
     <message>
         <source>Local: %1</source>
         <comment>panel 0&apos;s caption: the user&apos;s own place; %1: city - region</comment>
-        <translation type="unfinished"></translation>
+        <translation>現地: %1</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <comment>menu bar command that opens the About box</comment>
-        <translation type="unfinished"></translation>
+        <translation>情報(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <comment>menu of the menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>24-hour clock</source>
         <comment>menu item: show times from 0:00 to 23:59</comment>
-        <translation type="unfinished"></translation>
+        <translation>24 時間表示</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>button in each panel that opens the dialog to choose the panel&apos;s place; 44 pixels wide</comment>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Daylight-saving time now</source>
-        <translation type="unfinished"></translation>
+        <translation>現在は夏時間</translation>
     </message>
     <message>
         <source>Standard time now</source>
-        <translation type="unfinished"></translation>
+        <translation>現在は標準時</translation>
     </message>
     <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターのタイムゾーン: %1</translation>
     </message>
 </context>
 </TS>

@@ -6,37 +6,37 @@
     <message>
         <source>A small world clock for seven places</source>
         <comment>the one-line summary in software centres</comment>
-        <translation type="unfinished"></translation>
+        <translation>显示七个地点时间的小型世界时钟</translation>
     </message>
     <message>
         <source>Zonaro keeps one small window on the desktop with the date and time at your own place and at six places you choose, one above the other.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zonaro 在桌面上用一个小窗口上下排列显示您所在地点和您选择的六个地点的日期和时间。</translation>
     </message>
     <message>
         <source>Places from a U.S. list by state and a world list by country</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>地点来自按州排列的美国列表和按国家排列的世界列表</translation>
     </message>
     <message>
         <source>Each place follows its own daylight-saving rule</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>每个地点遵循各自的夏令时规则</translation>
     </message>
     <message>
         <source>12-hour or 24-hour times</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>12 小时制或 24 小时制时间</translation>
     </message>
     <message>
         <source>Your choices are kept between runs</source>
         <comment>an item of the software centre&apos;s list of features</comment>
-        <translation type="unfinished"></translation>
+        <translation>您的选择在下次运行时仍会保留</translation>
     </message>
     <message>
         <source>Freeware. All suggestions welcome.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation type="unfinished"></translation>
+        <translation>免费软件。欢迎提出任何建议。</translation>
     </message>
 </context>
 <context>
@@ -44,72 +44,72 @@
     <message>
         <source>AM</source>
         <extracomment>12-hour marker before noon, as in 9:07 AM, in a label 73 pixels wide; keep AM unless your language has a short marker that follows the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
         <extracomment>12-hour marker from noon on, as in 1:05 PM, in a label 73 pixels wide; keep PM unless your language has a short marker that follows the time.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PM</translation>
     </message>
     <message>
         <source>Jan</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>5月</translation>
     </message>
     <message>
         <source>Jun</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation type="unfinished"></translation>
+        <translation>12月</translation>
     </message>
 </context>
 <context>
@@ -117,17 +117,17 @@
     <message>
         <source>World Clock</source>
         <comment>the kind of program, shown in menus beside its name</comment>
-        <translation type="unfinished"></translation>
+        <translation>世界时钟</translation>
     </message>
     <message>
         <source>The date and time at your own place and at six places you choose</source>
         <comment>the program&apos;s tooltip in menus</comment>
-        <translation type="unfinished"></translation>
+        <translation>您所在地点和您选择的六个地点的日期和时间</translation>
     </message>
     <message>
         <source>time;clock;world;zone;timezone;</source>
         <comment>words that find the program in a menu&apos;s search, each followed by &apos;;&apos;</comment>
-        <translation type="unfinished"></translation>
+        <translation>时间;时钟;世界;时区;</translation>
     </message>
 </context>
 <context>
@@ -135,88 +135,88 @@
     <message>
         <source>I/O error %1 opening %2: %3</source>
         <comment>%1: error code, %2: a file, %3: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>打开 %2 时出现输入/输出错误 %1：%3</translation>
     </message>
     <message>
         <source>I/O error %1 closing %2: %3</source>
         <comment>%1: error code, %2: a file, %3: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>关闭 %2 时出现输入/输出错误 %1：%3</translation>
     </message>
     <message>
         <source>I/O error %1 measuring %2: %3</source>
         <comment>finding a file&apos;s size; %1: error code, %2: a file, %3: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>测量 %2 的大小时出现输入/输出错误 %1：%3</translation>
     </message>
     <message>
         <source>I/O error %1 reading record %2 of %3: %4</source>
         <comment>%1: error code, %2: the record&apos;s number, %3: a file, %4: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>读取 %3 的第 %2 条记录时出现输入/输出错误 %1：%4</translation>
     </message>
     <message>
         <source>I/O error %1</source>
         <comment>%1: error code</comment>
-        <translation type="unfinished"></translation>
+        <translation>输入/输出错误 %1</translation>
     </message>
     <message>
         <source>Unable to write to %1: %2</source>
         <comment>the settings file; %1: its path, %2: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法写入 %1：%2</translation>
     </message>
     <message>
         <source>Unable to read %1: %2</source>
         <comment>the settings file; %1: its path, %2: the reason</comment>
-        <translation type="unfinished"></translation>
+        <translation>无法读取 %1：%2</translation>
     </message>
     <message>
         <source>Range check error</source>
         <comment>a value too large for its type</comment>
-        <translation type="unfinished"></translation>
+        <translation>数值超出范围</translation>
     </message>
     <message>
         <source>read beyond the end of the file</source>
         <comment>the reason of an I/O error</comment>
-        <translation type="unfinished"></translation>
+        <translation>读取超出了文件末尾</translation>
     </message>
     <message>
         <source>the file is not open</source>
         <comment>the reason of an I/O error</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件未打开</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
         <comment>the reason of an I/O error</comment>
-        <translation type="unfinished"></translation>
+        <translation>它不是普通文件</translation>
     </message>
     <message>
         <source>it is a %1, not a regular file</source>
         <comment>the reason of an I/O error; %1: FIFO, socket, character device or block device</comment>
-        <translation type="unfinished"></translation>
+        <translation>它是%1，不是普通文件</translation>
     </message>
     <message>
         <source>it is too large: %1 records, at most %2 can be read</source>
         <comment>the reason of an I/O error on a place file</comment>
-        <translation type="unfinished"></translation>
+        <translation>文件太大：共 %1 条记录，最多只能读取 %2 条</translation>
     </message>
     <message>
         <source>the value of %1 holds a line end or a NUL byte</source>
         <comment>why a setting cannot be written; %1: the setting&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 的值含有换行符或 NUL 字节</translation>
     </message>
     <message>
         <source>FIFO</source>
-        <translation type="unfinished"></translation>
+        <translation>FIFO</translation>
     </message>
     <message>
         <source>socket</source>
-        <translation type="unfinished"></translation>
+        <translation>套接字</translation>
     </message>
     <message>
         <source>character device</source>
-        <translation type="unfinished"></translation>
+        <translation>字符设备</translation>
     </message>
     <message>
         <source>block device</source>
-        <translation type="unfinished"></translation>
+        <translation>块设备</translation>
     </message>
 </context>
 <context>
@@ -224,87 +224,87 @@
     <message>
         <source>first Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的第一个星期日</translation>
     </message>
     <message>
         <source>second Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的第二个星期日</translation>
     </message>
     <message>
         <source>third Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的第三个星期日</translation>
     </message>
     <message>
         <source>last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的最后一个星期日</translation>
     </message>
     <message>
         <source>first Monday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的第一个星期一</translation>
     </message>
     <message>
         <source>third Tuesday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的第三个星期二</translation>
     </message>
     <message>
         <source>last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的最后一个星期四</translation>
     </message>
     <message>
         <source>first Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的第一个星期五</translation>
     </message>
     <message>
         <source>second Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的第二个星期五</translation>
     </message>
     <message>
         <source>third Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的第三个星期五</translation>
     </message>
     <message>
         <source>last Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的最后一个星期五</translation>
     </message>
     <message>
         <source>first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的第一个星期六</translation>
     </message>
     <message>
         <source>Sunday after the first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的第一个星期六之后的星期日</translation>
     </message>
     <message>
         <source>Friday before the last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的最后一个星期日之前的星期五</translation>
     </message>
     <message>
         <source>Friday after the last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1的最后一个星期四之后的星期五</translation>
     </message>
     <message>
         <source>no daylight-saving time</source>
         <comment>a place&apos;s rule when it keeps standard time all year</comment>
-        <translation type="unfinished"></translation>
+        <translation>无夏令时</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <comment>a daylight-saving rule: %1 the day it starts, %2 the day it ends</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1至%2</translation>
     </message>
 </context>
 <context>
@@ -312,32 +312,32 @@
     <message>
         <source>About</source>
         <comment>title of the About box</comment>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Zonaro developers</source>
         <extracomment>copyright notice in the About box</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Zonaro 开发者</translation>
     </message>
     <message>
         <source>Freeware.  All suggestions welcome.</source>
         <extracomment>comment line of the About box; the English has two blanks after the full stop</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>免费软件。欢迎提出建议。</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>button that closes the About box, 76 pixels wide with its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>%1, version %2</source>
         <comment>%1: the program&apos;s name, %2: its version</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1，版本 %2</translation>
     </message>
     <message>
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件：%1</translation>
     </message>
 </context>
 <context>
@@ -345,78 +345,78 @@
     <message>
         <source>Setup</source>
         <comment>title of the dialog that chooses the place of a panel</comment>
-        <translation type="unfinished"></translation>
+        <translation>设置地点</translation>
     </message>
     <message>
         <source>&amp;Find:</source>
         <extracomment>label of the find field, 34 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>查找(&amp;F)：</translation>
     </message>
     <message>
         <source>Find a place by city, state or country</source>
         <extracomment>the find field&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按城市、州或国家查找地点</translation>
     </message>
     <message>
         <source>U.S. Locs</source>
         <extracomment>tab of the page listing places in the United States; both tabs share 325 pixels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>美国</translation>
     </message>
     <message>
         <source>State</source>
         <extracomment>column heading over the U.S. states, 31 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>州</translation>
     </message>
     <message>
         <source>City</source>
         <extracomment>column heading over the cities, 22 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>城市</translation>
     </message>
     <message>
         <source>Places in the U.S.: state and city</source>
         <extracomment>the list&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>美国地点：州和城市</translation>
     </message>
     <message>
         <source>Non-U.S. Locs</source>
         <extracomment>tab of the page listing places outside the United States; both tabs share 325 pixels</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>美国以外</translation>
     </message>
     <message>
         <source>Country</source>
         <extracomment>column heading over the countries, 44 pixels wide</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>国家</translation>
     </message>
     <message>
         <source>Places outside the U.S.: country and city</source>
         <extracomment>the list&apos;s name for screen readers</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>美国以外的地点：国家和城市</translation>
     </message>
     <message>
         <source>&amp;OK</source>
         <extracomment>button that takes the chosen place, 81 pixels wide with its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>确定(&amp;O)</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
         <extracomment>button that closes the dialog without a change, 81 pixels wide with its picture</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;A)</translation>
     </message>
     <message>
         <source>No places</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>没有地点</translation>
     </message>
     <message>
         <source>1 place</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1 个地点</translation>
     </message>
     <message numerus="yes">
         <source>%n places</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels); never 0 or 1, which have texts of their own.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个地点</numerusform>
         </translation>
     </message>
 </context>
@@ -425,50 +425,50 @@
     <message>
         <source>UTC%1%2:%3</source>
         <comment>a place&apos;s offset from UTC in a panel&apos;s tooltip: sign, hours, minutes</comment>
-        <translation type="unfinished"></translation>
+        <translation>UTC%1%2:%3</translation>
     </message>
     <message>
         <source>Local Time: %1</source>
         <comment>panel 0&apos;s caption while it shows the computer&apos;s own time zone; %1: the zone&apos;s abbreviations, such as CET/CEST</comment>
-        <translation type="unfinished"></translation>
+        <translation>本地时间：%1</translation>
     </message>
     <message>
         <source>Local: %1</source>
         <comment>panel 0&apos;s caption: the user&apos;s own place; %1: city - region</comment>
-        <translation type="unfinished"></translation>
+        <translation>本地：%1</translation>
     </message>
     <message>
         <source>&amp;About</source>
         <comment>menu bar command that opens the About box</comment>
-        <translation type="unfinished"></translation>
+        <translation>关于(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
         <comment>menu of the menu bar</comment>
-        <translation type="unfinished"></translation>
+        <translation>选项(&amp;O)</translation>
     </message>
     <message>
         <source>24-hour clock</source>
         <comment>menu item: show times from 0:00 to 23:59</comment>
-        <translation type="unfinished"></translation>
+        <translation>24 小时制</translation>
     </message>
     <message>
         <source>Setup</source>
         <comment>button in each panel that opens the dialog to choose the panel&apos;s place; 44 pixels wide</comment>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Daylight-saving time now</source>
-        <translation type="unfinished"></translation>
+        <translation>当前为夏令时</translation>
     </message>
     <message>
         <source>Standard time now</source>
-        <translation type="unfinished"></translation>
+        <translation>当前为标准时间</translation>
     </message>
     <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
-        <translation type="unfinished"></translation>
+        <translation>本机时区：%1</translation>
     </message>
 </context>
 </TS>
