@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,6 +155,7 @@ TfrmConfig::TfrmConfig(QWidget* parent)
         list->setFont(pageFont);
     for (QPushButton* button : {cmdOK, cmdCancel})
         button->setFont(pageFont);
+    fitFindRow();
     cmdOK->setIcon(checkMarkGlyph());
     cmdCancel->setIcon(crossGlyph());
     // The first control in tab order has the focus when the dialog first
@@ -189,6 +191,19 @@ TfrmConfig::TfrmConfig(QWidget* parent)
 }
 
 TfrmConfig::~TfrmConfig() = default;
+
+void TfrmConfig::fitFindRow()
+{
+    // The find row is the dialog's own, above the notebook: a label that
+    // the language makes longer takes the room from the field beside it.
+    QString label = lblFind->text();
+    label.remove(QLatin1Char('&'));
+    const int extra = QFontMetrics(lblFind->font()).horizontalAdvance(label) - lblFind->width();
+    if (extra <= 0)
+        return;
+    lblFind->resize(lblFind->width() + extra, lblFind->height());
+    txtFind->setGeometry(txtFind->x() + extra, txtFind->y(), txtFind->width() - extra, txtFind->height());
+}
 
 void TfrmConfig::FormActivate(QObject*)
 {

@@ -80,6 +80,7 @@ private:
         int shown = 0;
         int first = -1;
     };
+    void fitFindRow();
     void fillListsForSearch();
     void showMatches(TTabListBox& list, FoundLines& found, const std::string& query);
     void showFindCount();

@@ -1,0 +1,58 @@
+// The windows in German and Japanese as a user sees them, drawn by a real
+// X server with the system's fonts: saved to BUILD/screenshots/ for a
+// person to look at (main-de.png, setup-de.png, about-de.png, and -ja).
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+
+#include "language_support.h"
+#include "support/program_fixture.h"
+#include "ui/About.h"
+#include "ui/Config.h"
+
+namespace zonaro::test {
+namespace {
+
+class ScreenshotsTest : public ProgramTest { };
+
+void save(QWidget* window, const QString& path)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window)) << path.toStdString();
+    ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
+}
+
+TEST_F(ScreenshotsTest, ShowTheWindowsInGermanAndJapanese)
+{
+    const char* build = std::getenv("ZONARO_BUILD_DIR");
+    ASSERT_NE(build, nullptr);
+    const QString folder = QString::fromLocal8Bit(build) + QStringLiteral("/screenshots");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* language : {"de", "ja"}) {
+        m_facts.locale = QLocale(QString::fromLatin1(language));
+        m_facts.catalogueFolders = {builtCatalogueFolder()};
+        start();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+        save(frmMain, QStringLiteral("%1/main-%2.png").arg(folder, QString::fromLatin1(language)));
+
+        frmConfig->show();
+        frmConfig->VSIndexTab1->setCurrentIndex(1);
+        settle();
+        save(frmConfig, QStringLiteral("%1/setup-%2.png").arg(folder, QString::fromLatin1(language)));
+        frmConfig->hide();
+
+        auto about = std::make_unique<TAboutBox>(frmMain);
+        about->show();
+        save(about.get(), QStringLiteral("%1/about-%2.png").arg(folder, QString::fromLatin1(language)));
+        about.reset();
+        shutDown();
+        settle();
+    }
+}
+
+}  // namespace
+}  // namespace zonaro::test
