@@ -10,6 +10,7 @@ set -euo pipefail
 need_build=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev libfontconfig-dev
+  qt6-l10n-tools  # lrelease compiles the catalogues, lupdate brings their sources up to date
   libxkbcommon-dev  # Qt's CMake files look for it and report its absence at every configure
   libhowardhinnant-date-dev tzdata
   fonts-dejavu-core
@@ -20,8 +21,10 @@ need_test=(
   libxcb1-dev  # the program-exit test talks to the X server itself
   at-spi2-core python3-pyatspi dbus-daemon openbox x11-apps xdotool
   desktop-file-utils appstream  # the installed tree's desktop entry and AppStream data are validated
+  qt6-translations-l10n  # Qt's own catalogues, loaded beside the program's
+  fonts-wqy-microhei  # the smallest face for Japanese and Chinese texts (the screenshots in both)
 )
-need_demo=(xvfb xauth x11-utils imagemagick)
+need_demo=(xvfb xauth x11-utils imagemagick fonts-wqy-microhei qt6-translations-l10n)  # LANGUAGE=ja make demo
 need_bench=(libbenchmark-dev)
 # GCC's sanitizer runtimes come with g++ and name functions and lines in
 # their reports themselves (no llvm-symbolizer needed).

@@ -29,6 +29,13 @@ for f in lib/zonaro/zonaro lib/zonaro/USA.DAT lib/zonaro/WORLD.DAT lib/zonaro/zo
   [[ -f $root/$f ]] || fail "$prefix/$f is missing"
 done
 [[ -x $root/lib/zonaro/zonaro ]] || fail "the program is not executable"
+# The catalogues where the program looks for them (lib/zonaro/../../share),
+# and the desktop texts in the same languages.
+for language in de fr es pt_BR it nl pl ja zh_CN; do
+  [[ -s $root/share/zonaro/translations/zonaro_$language.qm ]] || fail "no $language catalogue"
+  grep -q "^Comment\[$language\]=" "$root/share/applications/$app_id.desktop" || fail "the desktop entry has no $language comment"
+  grep -q "<summary xml:lang=\"$language\">" "$root/share/metainfo/$app_id.metainfo.xml" || fail "AppStream has no $language summary"
+done
 [[ -L $root/bin/zonaro && $(readlink "$root/bin/zonaro") == ../lib/zonaro/zonaro ]] ||
   fail "$prefix/bin/zonaro is not a relative link to ../lib/zonaro/zonaro"
 cmp -s "$root/lib/zonaro/USA.DAT" "$build_dir/USA.DAT" || fail "USA.DAT differs from the built one"

@@ -311,6 +311,12 @@ TEST_F(LanguagesTest, EnglishNeedsNoCatalogueAndReadsAsDesigned)
     EXPECT_EQ(ruleInWords(999).toStdString(), dstRuleName(999));
 }
 
+TEST(CatalogueFolders, AreBesideTheProgramAndInTheShareFolderOfItsInstallation)
+{
+    EXPECT_EQ(catalogueFolders("/opt/z/lib/zonaro/"),
+              (QStringList{QStringLiteral("/opt/z/lib/zonaro/translations"), QStringLiteral("/opt/z/share/zonaro/translations")}));
+}
+
 TEST_F(LanguagesTest, AMissingOrUnreadableCatalogueLeavesTheTextsEnglish)
 {
     writeFileBytes(m_dir.file("zonaro_de.qm"), "not a catalogue");
