@@ -18,14 +18,18 @@ for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 tzdata; do
   [[ $depends == *"$lib "* || $depends == *"$lib,"* || $depends == *"$lib" ]] || fail "Depends lacks $lib: $depends"
 done
 [[ $(dpkg-deb --field "$deb" Package) == zonaro ]] || fail "wrong package name"
-[[ $(dpkg-deb --field "$deb" Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland"
+recommends=$(dpkg-deb --field "$deb" Recommends)
+for package in qt6-wayland qt6-translations-l10n fonts-wqy-microhei; do
+  [[ $recommends == *$package* ]] || fail "Recommends lacks $package: $recommends"
+done
 maintainer=$(dpkg-deb --field "$deb" Maintainer)
 [[ $maintainer =~ \<[^@\ ]+@[^@\ ]+\.[a-z]+\>$ && $maintainer != *@localhost* ]] || fail "no usable Maintainer address: $maintainer"
 contents=$(dpkg-deb --contents "$deb")
 for f in ./usr/lib/zonaro/zonaro ./usr/lib/zonaro/zonaro-dat ./usr/share/zonaro/locations.csv \
          ./lib/systemd/system/zonaro-data.service ./lib/systemd/system/zonaro-data.timer \
          ./usr/share/applications/org.zonaro.Zonaro.desktop ./usr/share/metainfo/org.zonaro.Zonaro.metainfo.xml \
-         ./usr/share/icons/hicolor/48x48/apps/org.zonaro.Zonaro.png ./usr/share/doc/zonaro/copyright; do
+         ./usr/share/icons/hicolor/48x48/apps/org.zonaro.Zonaro.png ./usr/share/doc/zonaro/copyright \
+         ./usr/share/zonaro/translations/zonaro_de.qm ./usr/share/zonaro/translations/zonaro_zh_CN.qm; do
   grep -q " $f\$" <<<"$contents" || fail "$f is not in the package"
 done
 grep -q ' ./usr/bin/zonaro -> ../lib/zonaro/zonaro$' <<<"$contents" || fail "no /usr/bin/zonaro link"

@@ -42,6 +42,18 @@ TEST(FormatClockTime, WritesTwelveAndTwentyFourHourTexts)
     }
 }
 
+TEST(FormatClockDate, TakesTheWordsOfTheUsersLanguage)
+{
+    ClockWords german = englishClockWords();
+    german.months[11] = "Dez";
+    german.am = "vorm.";
+    german.pm = "nachm.";
+    EXPECT_EQ(FormatClockDate(encodeDate(2026, 12, 25), german), "25-Dez-2026");
+    EXPECT_EQ(FormatClockTime(at(2026, 12, 25, 13, 5), false, german), "1:05 nachm.");
+    EXPECT_EQ(FormatClockTime(at(2026, 12, 25, 0, 5), false, german), "12:05 vorm.");
+    EXPECT_EQ(titleText(at(2026, 12, 25, 13, 5), true, german), "25-Dez-2026  13:05");
+}
+
 TEST(FormatClockDate, WritesDayMonthAbbreviationAndYear)
 {
     EXPECT_EQ(FormatClockDate(at(1995, 12, 31, 0, 0)), "31-Dec-1995");

@@ -311,6 +311,23 @@ TEST_F(LanguagesTest, EnglishNeedsNoCatalogueAndReadsAsDesigned)
     EXPECT_EQ(ruleInWords(999).toStdString(), dstRuleName(999));
 }
 
+TEST_F(LanguagesTest, RulesReadAsSentencesOfTheLanguage)
+{
+    struct Case {
+        const char* language;
+        int16_t code;
+        const char* words;
+    };
+    for (const Case& c : {Case{"de", 100, "zweiter Sonntag im März bis erster Sonntag im November"},
+                          Case{"pl", 2, "ostatnia niedziela marca – ostatnia niedziela października"},
+                          Case{"fr", 3, "pas d’heure d’été"},
+                          Case{"ja", 101, "10月の第1日曜日から4月の第1日曜日まで"}}) {
+        loadCatalogues(QLocale(QString::fromLatin1(c.language)), {builtCatalogueFolder()}, qtCatalogueFolder());
+        EXPECT_EQ(ruleInWords(c.code).toStdString(), c.words) << c.language;
+    }
+    loadCatalogues(QLocale::c(), {}, {});
+}
+
 TEST(CatalogueFolders, AreBesideTheProgramAndInTheShareFolderOfItsInstallation)
 {
     EXPECT_EQ(catalogueFolders("/opt/z/lib/zonaro/"),
