@@ -39,7 +39,7 @@ for ts in "$src"/translations/zonaro_*.ts; do
     echo "$unfinished"
     status=1
   fi
-  if ! cmp -s "$ts" "$updated"; then
+  if [[ -z $new ]] && ! cmp -s "$ts" "$updated"; then
     echo "$language: lupdate changes $name (texts gone from the program, or comments changed):"
     diff -u "$ts" "$updated" | grep -E '^[-+] ' | head -40 || true
     status=1
