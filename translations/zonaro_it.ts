@@ -436,7 +436,7 @@
     <message>
         <source>Local: %1</source>
         <comment>panel 0&apos;s caption: the user&apos;s own place; %1: city - region</comment>
-        <translation>Locale: %1</translation>
+        <translation>Luogo locale: %1</translation>
     </message>
     <message>
         <source>&amp;About</source>

@@ -430,12 +430,12 @@
     <message>
         <source>Local Time: %1</source>
         <comment>panel 0&apos;s caption while it shows the computer&apos;s own time zone; %1: the zone&apos;s abbreviations, such as CET/CEST</comment>
-        <translation>現地時刻: %1</translation>
+        <translation>現在地の時刻: %1</translation>
     </message>
     <message>
         <source>Local: %1</source>
         <comment>panel 0&apos;s caption: the user&apos;s own place; %1: city - region</comment>
-        <translation>現地: %1</translation>
+        <translation>現在地: %1</translation>
     </message>
     <message>
         <source>&amp;About</source>

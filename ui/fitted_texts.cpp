@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -11,8 +12,8 @@ namespace zonaro {
 
 namespace {
 
+// The gap the style leaves between a button's picture and its text.
 constexpr int IconGap = 4;
-constexpr int ButtonSideRoom = 3;
 
 // The text as drawn: a "&" marks the shortcut's letter, "&&" is one "&".
 QString shownText(QString text)
@@ -57,10 +58,11 @@ bool showsWholeText(const QWidget* widget)
         if (button->text().isEmpty())
             return true;
         // What the button draws: the text, and the icon with its gap before
-        // it, inside the frame and a few pixels on each side.
+        // it, inside the frame.
         const int content = neededWidth(button, shownText(button->text())) +
             (button->icon().isNull() ? 0 : button->iconSize().width() + IconGap);
-        return content + 2 * ButtonSideRoom <= visibleWidth(button);
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        return content + 2 * frame <= visibleWidth(button);
     }
     return true;
 }
