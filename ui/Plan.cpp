@@ -3,9 +3,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimeEdit>
+
+#include <algorithm>
 
 #include "clock/clock_texts.h"
 #include "ui_Plan.h"
@@ -17,6 +20,7 @@ namespace {
 // The range of dates the panels can show with room for any offset.
 const QDate FirstDate(1900, 1, 1);
 const QDate LastDate(9998, 12, 31);
+constexpr int NoteWidth = 320;
 
 }  // namespace
 
@@ -28,6 +32,12 @@ TfrmPlan::TfrmPlan(QWidget* parent, std::vector<Place> places, int current, int6
       m_twentyFourHour(twentyFourHour)
 {
     m_ui->setupUi(this);
+    // One size for every note: room for four lines of it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_ui->cboPlace->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    m_ui->lblNote->setFixedWidth(std::max(NoteWidth, m_ui->layoutFields->sizeHint().width()));
+    m_ui->lblNote->setMinimumHeight(4 * m_ui->lblNote->fontMetrics().lineSpacing());
+    m_ui->lblNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const Place& place : m_places)
         m_ui->cboPlace->addItem(place.caption);
     m_ui->cboPlace->setCurrentIndex(current);
@@ -85,10 +95,10 @@ QString TfrmPlan::noteText() const
     case WallTimeKind::Exact:
         return QString();
     case WallTimeKind::Skipped:
-        return tr("The clocks there skip %1 on %2 (they move forward). Planned: %3, the moment they show then.")
+        return tr("%1 on %2 does not occur there: the clocks move forward. Planned: %3.")
             .arg(timeText(wall), date, timeText(taken.shownWall));
     case WallTimeKind::Repeated:
-        return tr("The clocks there show %1 twice on %2 (they move back). Planned: the first %1, %3 minutes "
+        return tr("%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes "
                   "before the second.")
             .arg(timeText(wall), date)
             .arg(taken.laterUtc - taken.utc);

@@ -260,12 +260,12 @@ TEST_F(PlanTest, ASkippedOrRepeatedWallTimeIsTakenAsThePanelShowsItAndTheDialogS
     } cases[] = {
         // The computer's clock skips 2:00 to 2:59 and shows 1:00 to 1:59 twice.
         {0, QDate(2025, 3, 9), QTime(2, 30), "9-Mar-2025 3:30 AM", encodeDate(2025, 3, 9) + encodeTime(8, 30, 0, 0),
-         "skip 2:30 AM on 9-Mar-2025"},
+         "2:30 AM on 9-Mar-2025 does not occur there"},
         {0, QDate(2025, 11, 2), QTime(1, 30), "2-Nov-2025 1:30 AM", encodeDate(2025, 11, 2) + encodeTime(6, 30, 0, 0),
-         "show 1:30 AM twice on 2-Nov-2025"},
+         "1:30 AM on 2-Nov-2025 occurs twice"},
         // A place's rule changes its clock at 0:00.
         {1, QDate(2025, 3, 9), QTime(0, 30), "9-Mar-2025 1:30 AM", encodeDate(2025, 3, 9) + encodeTime(6, 30, 0, 0),
-         "Planned: 1:30 AM"},
+         "Planned: 1:30 AM."},
         {6, QDate(2025, 10, 26), QTime(0, 30), "26-Oct-2025 12:30 AM",
          encodeDate(2025, 10, 25) + encodeTime(23, 30, 0, 0), "the first 12:30 AM, 60 minutes"},
     };
