@@ -87,8 +87,8 @@ DateTime lastWeekdayInYear(int year, int16_t weekday, int16_t month)
 
 DateTime boundaryDay(const DstBoundary& b, int year)
 {
-    DateTime day = b.last ? lastWeekdayInYear(year, b.weekday, b.month)
-                          : firstWeekdayInYear(year, b.weekday, b.month);
+    DateTime day =
+        b.last ? lastWeekdayInYear(year, b.weekday, b.month) : firstWeekdayInYear(year, b.weekday, b.month);
     return day + b.extraDays;
 }
 

@@ -27,9 +27,7 @@ constexpr int NoteWidth = 320;
 TfrmPlan::TfrmPlan(QWidget* parent, std::vector<Place> places, int current, int64_t shownUtc,
                    bool twentyFourHour)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_ui(std::make_unique<Ui::TfrmPlan>()),
-      m_places(std::move(places)),
-      m_twentyFourHour(twentyFourHour)
+      m_ui(std::make_unique<Ui::TfrmPlan>()), m_places(std::move(places)), m_twentyFourHour(twentyFourHour)
 {
     m_ui->setupUi(this);
     // One size for every note: room for four lines of it.
@@ -57,7 +55,8 @@ TfrmPlan::TfrmPlan(QWidget* parent, std::vector<Place> places, int current, int6
     m_ui->dtpDate->setDate(QDate(year, month, day));
     m_ui->dtpTime->setTime(QTime(hour, minute));
 
-    connect(m_ui->cboPlace, &QComboBox::currentIndexChanged, this, [this] { cboPlaceChange(m_ui->cboPlace); });
+    connect(m_ui->cboPlace, &QComboBox::currentIndexChanged, this,
+            [this] { cboPlaceChange(m_ui->cboPlace); });
     connect(m_ui->dtpDate, &QDateEdit::dateChanged, this, [this] { dtpChange(m_ui->dtpDate); });
     connect(m_ui->dtpTime, &QTimeEdit::timeChanged, this, [this] { dtpChange(m_ui->dtpTime); });
     connect(m_ui->cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(m_ui->cmdOK); });
@@ -78,7 +77,8 @@ int64_t TfrmPlan::typedWall() const
 
 WallTimeMoment TfrmPlan::moment() const
 {
-    return wallTimeToUtc(typedWall(), m_places.at(static_cast<std::size_t>(m_ui->cboPlace->currentIndex())).wallAt);
+    return wallTimeToUtc(typedWall(),
+                         m_places.at(static_cast<std::size_t>(m_ui->cboPlace->currentIndex())).wallAt);
 }
 
 QString TfrmPlan::timeText(int64_t wall) const

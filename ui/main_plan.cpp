@@ -45,7 +45,8 @@ void TfrmMain::buildPlanActions()
     m_mnuPlan = new QAction(tr("Plan a Time..."), this);
     m_mnuPlan->setObjectName("mnuPlan");
     m_mnuPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    connect(m_mnuPlan, &QAction::triggered, this, [this] { runAsOwnEvent(this, [this] { mnuPlanClick(m_mnuPlan); }); });
+    connect(m_mnuPlan, &QAction::triggered, this,
+            [this] { runAsOwnEvent(this, [this] { mnuPlanClick(m_mnuPlan); }); });
     m_mnuOpt->addAction(m_mnuPlan);
 
     // Escape is its key, and only while planning: a hidden item's shortcut
@@ -83,8 +84,9 @@ void TfrmMain::buildPlanActions()
         action->setObjectName(s.name);
         action->setShortcut(s.key);
         const int step = s.step, direction = s.direction;
-        connect(action, &QAction::triggered, this,
-                [this, step, direction] { runAsOwnEvent(this, [this, step, direction] { planStep(step, direction); }); });
+        connect(action, &QAction::triggered, this, [this, step, direction] {
+            runAsOwnEvent(this, [this, step, direction] { planStep(step, direction); });
+        });
         addAction(action);
     }
 }
@@ -98,7 +100,8 @@ void TfrmMain::mnuPlanClick(QObject*)
     }
     // The panel of the focused Setup button is the current one.
     int current = 0;
-    if (const QWidget* focus = focusWidget(); focus && focus->objectName().startsWith(QLatin1String("cmdSetup")))
+    if (const QWidget* focus = focusWidget();
+        focus && focus->objectName().startsWith(QLatin1String("cmdSetup")))
         current = focus->property("Tag").toInt();
     const DateTime from = m_planning ? m_plannedUtc : truncateToMinute(nowUtc());
     TfrmPlan dialog(this, std::move(places), current, wholeMinutes(from), m_mnuOpt24->isChecked());
@@ -164,9 +167,9 @@ void TfrmMain::showPlannedMoment()
     // Every moment first, so that a failure changes no label.
     std::array<DateTime, SlotCount> x{};
     for (int16_t i = 0; i < SlotCount; ++i)
-        x[static_cast<std::size_t>(i)] = plannedWallClock(m_plannedUtc, *LocationSlots[static_cast<std::size_t>(i)], i);
-    const QString title =
-        tr("Planned: ") + QString::fromStdString(titleText(x[0], m_mnuOpt24->isChecked()));
+        x[static_cast<std::size_t>(i)] =
+            plannedWallClock(m_plannedUtc, *LocationSlots[static_cast<std::size_t>(i)], i);
+    const QString title = tr("Planned: ") + QString::fromStdString(titleText(x[0], m_mnuOpt24->isChecked()));
     for (int16_t i = 0; i < SlotCount; ++i)
         writePanelTexts(i, x[static_cast<std::size_t>(i)]);
     Application* app = Application::instance();

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "allocation_counter.h"
-#include "clock/plan.h"
 #include "app/startup.h"
+#include "clock/plan.h"
 #include "locations/locations.h"
 #include "platform/application.h"
 #include "platform/datetime.h"

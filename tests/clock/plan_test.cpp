@@ -94,33 +94,41 @@ TEST(PlanWallTime, ResolvesTheSkippedAndTheRepeatedHourAsThePanelShowsThem)
         int64_t shown;
         int64_t laterUtc;  // repeated only
     } cases[] = {
-        {Chicago, at(2026, 7, 15, 9, 0), WallTimeKind::Exact, at(2026, 7, 15, 14, 0), at(2026, 7, 15, 9, 0), 0},
-        {Chicago, at(2026, 1, 15, 9, 0), WallTimeKind::Exact, at(2026, 1, 15, 15, 0), at(2026, 1, 15, 9, 0), 0},
+        {Chicago, at(2026, 7, 15, 9, 0), WallTimeKind::Exact, at(2026, 7, 15, 14, 0), at(2026, 7, 15, 9, 0),
+         0},
+        {Chicago, at(2026, 1, 15, 9, 0), WallTimeKind::Exact, at(2026, 1, 15, 15, 0), at(2026, 1, 15, 9, 0),
+         0},
         // Its rule moves the clock on at 00:00 of its standard time.
-        {Chicago, at(2026, 3, 8, 0, 30), WallTimeKind::Skipped, at(2026, 3, 8, 6, 30), at(2026, 3, 8, 1, 30), 0},
-        {Chicago, at(2026, 3, 8, 1, 30), WallTimeKind::Exact, at(2026, 3, 8, 6, 30), at(2026, 3, 8, 1, 30), 0},
-        {Chicago, at(2026, 11, 1, 0, 30), WallTimeKind::Repeated, at(2026, 11, 1, 5, 30), at(2026, 11, 1, 0, 30),
-         at(2026, 11, 1, 6, 30)},
+        {Chicago, at(2026, 3, 8, 0, 30), WallTimeKind::Skipped, at(2026, 3, 8, 6, 30), at(2026, 3, 8, 1, 30),
+         0},
+        {Chicago, at(2026, 3, 8, 1, 30), WallTimeKind::Exact, at(2026, 3, 8, 6, 30), at(2026, 3, 8, 1, 30),
+         0},
+        {Chicago, at(2026, 11, 1, 0, 30), WallTimeKind::Repeated, at(2026, 11, 1, 5, 30),
+         at(2026, 11, 1, 0, 30), at(2026, 11, 1, 6, 30)},
         // A southern rule: its start instant still is standard time, its end
         // instant still daylight time.
-        {Sydney, at(2026, 10, 4, 0, 0), WallTimeKind::Exact, at(2026, 10, 3, 14, 0), at(2026, 10, 4, 0, 0), 0},
-        {Sydney, at(2026, 10, 4, 0, 30), WallTimeKind::Skipped, at(2026, 10, 3, 14, 30), at(2026, 10, 4, 1, 30),
+        {Sydney, at(2026, 10, 4, 0, 0), WallTimeKind::Exact, at(2026, 10, 3, 14, 0), at(2026, 10, 4, 0, 0),
          0},
-        {Sydney, at(2026, 10, 4, 1, 0), WallTimeKind::Skipped, at(2026, 10, 3, 15, 0), at(2026, 10, 4, 2, 0), 0},
+        {Sydney, at(2026, 10, 4, 0, 30), WallTimeKind::Skipped, at(2026, 10, 3, 14, 30),
+         at(2026, 10, 4, 1, 30), 0},
+        {Sydney, at(2026, 10, 4, 1, 0), WallTimeKind::Skipped, at(2026, 10, 3, 15, 0), at(2026, 10, 4, 2, 0),
+         0},
         {Sydney, at(2026, 4, 5, 0, 0), WallTimeKind::Exact, at(2026, 4, 4, 13, 0), at(2026, 4, 5, 0, 0), 0},
         {Sydney, at(2026, 4, 5, 0, 30), WallTimeKind::Repeated, at(2026, 4, 4, 13, 30), at(2026, 4, 5, 0, 30),
          at(2026, 4, 4, 14, 30)},
         {Sydney, at(2026, 4, 5, 1, 0), WallTimeKind::Repeated, at(2026, 4, 4, 14, 0), at(2026, 4, 5, 1, 0),
          at(2026, 4, 4, 15, 0)},
-        {London, at(2026, 3, 27, 0, 30), WallTimeKind::Skipped, at(2026, 3, 27, 0, 30), at(2026, 3, 27, 1, 30), 0},
+        {London, at(2026, 3, 27, 0, 30), WallTimeKind::Skipped, at(2026, 3, 27, 0, 30),
+         at(2026, 3, 27, 1, 30), 0},
         {London, at(2026, 10, 25, 0, 30), WallTimeKind::Repeated, at(2026, 10, 24, 23, 30),
          at(2026, 10, 25, 0, 30), at(2026, 10, 25, 0, 30)},
         // Twelve hours and three quarters ahead of UTC.
-        {Chatham, at(2026, 9, 27, 0, 30), WallTimeKind::Skipped, at(2026, 9, 26, 11, 45), at(2026, 9, 27, 1, 30),
+        {Chatham, at(2026, 9, 27, 0, 30), WallTimeKind::Skipped, at(2026, 9, 26, 11, 45),
+         at(2026, 9, 27, 1, 30), 0},
+        {Chatham, at(2026, 4, 5, 0, 30), WallTimeKind::Repeated, at(2026, 4, 4, 10, 45),
+         at(2026, 4, 5, 0, 30), at(2026, 4, 4, 11, 45)},
+        {Chatham, at(2026, 6, 15, 9, 0), WallTimeKind::Exact, at(2026, 6, 14, 20, 15), at(2026, 6, 15, 9, 0),
          0},
-        {Chatham, at(2026, 4, 5, 0, 30), WallTimeKind::Repeated, at(2026, 4, 4, 10, 45), at(2026, 4, 5, 0, 30),
-         at(2026, 4, 4, 11, 45)},
-        {Chatham, at(2026, 6, 15, 9, 0), WallTimeKind::Exact, at(2026, 6, 14, 20, 15), at(2026, 6, 15, 9, 0), 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.place.name) + " " + face(c.wall));

@@ -132,7 +132,6 @@ TEST(UtcOffsetText, WritesHoursAndMinutes)
 
 namespace plan {
 
-
 int64_t at(int year, int month, int day, int hour, int minute)
 {
     return wholeMinutes(encodeDate(year, month, day) + encodeTime(hour, minute, 0, 0));
@@ -161,13 +160,17 @@ TEST(ComputerWallClock, PlansOnTheComputersOwnClock)
         int64_t toWall;
     } steps[] = {
         // 10:37 in Kathmandu, five and three quarter hours ahead.
-        {"Asia/Kathmandu", at(2025, 6, 15, 4, 52), HourStep, 1, at(2025, 6, 15, 5, 15), at(2025, 6, 15, 11, 0)},
-        {"Asia/Kathmandu", at(2025, 6, 15, 4, 52), NotchStep, -1, at(2025, 6, 15, 4, 45), at(2025, 6, 15, 10, 30)},
-        {"Asia/Kathmandu", at(2025, 6, 15, 4, 52), DayStep, 1, at(2025, 6, 15, 18, 15), at(2025, 6, 16, 0, 0)},
+        {"Asia/Kathmandu", at(2025, 6, 15, 4, 52), HourStep, 1, at(2025, 6, 15, 5, 15),
+         at(2025, 6, 15, 11, 0)},
+        {"Asia/Kathmandu", at(2025, 6, 15, 4, 52), NotchStep, -1, at(2025, 6, 15, 4, 45),
+         at(2025, 6, 15, 10, 30)},
+        {"Asia/Kathmandu", at(2025, 6, 15, 4, 52), DayStep, 1, at(2025, 6, 15, 18, 15),
+         at(2025, 6, 16, 0, 0)},
         // 1:37 in Berlin on its spring night: 2:00 is skipped, the step shows 3:00.
         {"Europe/Berlin", at(2025, 3, 30, 0, 37), HourStep, 1, at(2025, 3, 30, 1, 0), at(2025, 3, 30, 3, 0)},
         // 2:37 the second time on its autumn night: back to its 2:00.
-        {"Europe/Berlin", at(2025, 10, 26, 1, 37), HourStep, -1, at(2025, 10, 26, 1, 0), at(2025, 10, 26, 2, 0)},
+        {"Europe/Berlin", at(2025, 10, 26, 1, 37), HourStep, -1, at(2025, 10, 26, 1, 0),
+         at(2025, 10, 26, 2, 0)},
     };
     for (const auto& c : steps) {
         SCOPED_TRACE(std::string(c.tz) + " from " + face(c.fromUtc) + " UTC");

@@ -146,16 +146,27 @@ TEST_F(PlanTest, PlannedPanelsAreWhatTheTickShowsWhenTheClockReadsThatMoment)
     const struct {
         int year, month, day, hour, minute;
     } moments[] = {
-        {2025, 3, 9, 5, 59},  {2025, 3, 9, 6, 0},    {2025, 3, 9, 7, 59},   {2025, 3, 9, 8, 0},
-        {2025, 11, 2, 5, 30}, {2025, 11, 2, 6, 30},  {2025, 11, 2, 7, 30},  {2025, 3, 28, 0, 30},
-        {2025, 10, 26, 0, 30}, {2025, 12, 31, 23, 30}, {2026, 1, 1, 6, 30},  {2026, 3, 8, 12, 0},
+        {2025, 3, 9, 5, 59},
+        {2025, 3, 9, 6, 0},
+        {2025, 3, 9, 7, 59},
+        {2025, 3, 9, 8, 0},
+        {2025, 11, 2, 5, 30},
+        {2025, 11, 2, 6, 30},
+        {2025, 11, 2, 7, 30},
+        {2025, 3, 28, 0, 30},
+        {2025, 10, 26, 0, 30},
+        {2025, 12, 31, 23, 30},
+        {2026, 1, 1, 6, 30},
+        {2026, 3, 8, 12, 0},
         // Another year than the computer's: its own switch days decide.
-        {2027, 3, 14, 14, 0}, {2027, 11, 7, 5, 30},  {2024, 2, 29, 23, 59},
+        {2027, 3, 14, 14, 0},
+        {2027, 11, 7, 5, 30},
+        {2024, 2, 29, 23, 59},
     };
     for (const auto& m : moments) {
         const DateTime u = encodeDate(m.year, m.month, m.day) + encodeTime(m.hour, m.minute, 0, 0);
-        SCOPED_TRACE(std::to_string(m.year) + "-" + std::to_string(m.month) + "-" + std::to_string(m.day) + " " +
-                     std::to_string(m.hour) + ":" + std::to_string(m.minute) + " UTC");
+        SCOPED_TRACE(std::to_string(m.year) + "-" + std::to_string(m.month) + "-" + std::to_string(m.day) +
+                     " " + std::to_string(m.hour) + ":" + std::to_string(m.minute) + " UTC");
         m_utcTime = u + encodeTime(0, 0, 42, 0);
         frmMain->Timer1Timer(nullptr);
         std::vector<QString> ticked = faces();
@@ -259,13 +270,13 @@ TEST_F(PlanTest, ASkippedOrRepeatedWallTimeIsTakenAsThePanelShowsItAndTheDialogS
         const char* note;  // a part of what the dialog says
     } cases[] = {
         // The computer's clock skips 2:00 to 2:59 and shows 1:00 to 1:59 twice.
-        {0, QDate(2025, 3, 9), QTime(2, 30), "9-Mar-2025 3:30 AM", encodeDate(2025, 3, 9) + encodeTime(8, 30, 0, 0),
-         "2:30 AM on 9-Mar-2025 does not occur there"},
-        {0, QDate(2025, 11, 2), QTime(1, 30), "2-Nov-2025 1:30 AM", encodeDate(2025, 11, 2) + encodeTime(6, 30, 0, 0),
-         "1:30 AM on 2-Nov-2025 occurs twice"},
+        {0, QDate(2025, 3, 9), QTime(2, 30), "9-Mar-2025 3:30 AM",
+         encodeDate(2025, 3, 9) + encodeTime(8, 30, 0, 0), "2:30 AM on 9-Mar-2025 does not occur there"},
+        {0, QDate(2025, 11, 2), QTime(1, 30), "2-Nov-2025 1:30 AM",
+         encodeDate(2025, 11, 2) + encodeTime(6, 30, 0, 0), "1:30 AM on 2-Nov-2025 occurs twice"},
         // A place's rule changes its clock at 0:00.
-        {1, QDate(2025, 3, 9), QTime(0, 30), "9-Mar-2025 1:30 AM", encodeDate(2025, 3, 9) + encodeTime(6, 30, 0, 0),
-         "Planned: 1:30 AM."},
+        {1, QDate(2025, 3, 9), QTime(0, 30), "9-Mar-2025 1:30 AM",
+         encodeDate(2025, 3, 9) + encodeTime(6, 30, 0, 0), "Planned: 1:30 AM."},
         {6, QDate(2025, 10, 26), QTime(0, 30), "26-Oct-2025 12:30 AM",
          encodeDate(2025, 10, 25) + encodeTime(23, 30, 0, 0), "the first 12:30 AM, 60 minutes"},
     };
@@ -329,9 +340,8 @@ TEST_F(PlanTest, APlaceChosenOrTheHourFormatSwitchedWhilePlanningShowsAtThePlann
     settle();
     EXPECT_EQ(timeText(0), "16:00");
     EXPECT_EQ(title(), "Planned: 1-Jul-2025  16:00");
-    withPlanDialog([](TfrmPlan& dialog) {
-        EXPECT_EQ(findComponent<QTimeEdit>(&dialog, "dtpTime")->text(), "16:00");
-    });
+    withPlanDialog(
+        [](TfrmPlan& dialog) { EXPECT_EQ(findComponent<QTimeEdit>(&dialog, "dtpTime")->text(), "16:00"); });
     EXPECT_TRUE(frmMain->isPlanning());
 }
 
