@@ -68,6 +68,22 @@ void minuteRedraw(benchmark::State& state)
 }
 BENCHMARK(minuteRedraw);
 
+// The tick's early end while a plan is shown: it only watches for the
+// plan's end, and allocates nothing either.
+void earlyEndWhilePlanning(benchmark::State& state)
+{
+    QTimer* timer = findComponent<QTimer>(frmMain, "Timer1");
+    frmMain->planStep(HourStep, 1);
+    tick(timer);
+    const long before = allocationCount();
+    for (auto _ : state)
+        tick(timer);
+    state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocationCount() - before) /
+                                                           static_cast<double>(state.iterations()));
+    frmMain->backToNow();
+}
+BENCHMARK(earlyEndWhilePlanning);
+
 // One step of a plan (Page Up, Page Down): seven moments worked out, their
 // texts, the labels and the title written. The goal: at most 2 ms of CPU.
 void planStep(benchmark::State& state)
