@@ -150,11 +150,10 @@ void TfrmMain::planMoment(DateTime u)
     try {
         showPlannedMoment();
     } catch (...) {
-        // A moment the clock cannot show (beyond the year 9999) is not taken.
+        // A moment the clock cannot show (beyond the year 9999) is not
+        // taken; the labels still show the one before.
         m_plannedUtc = before;
         m_planning = wasPlanning;
-        if (wasPlanning)
-            showPlannedMoment();
         throw;
     }
     m_lastPlanActivity = nowUtc();
@@ -180,15 +179,15 @@ void TfrmMain::showPlannedMoment()
 void TfrmMain::setPlanLook(bool planning)
 {
     const QString description = planning ? tr("Planned time, not the present") : QString();
-    for (int i = 0; i < SlotCount; ++i)
-        for (const char* prefix : {"lblDate", "lblTime"}) {
-            auto* label = findComponent<QLabel>(this, panelName(prefix, i));
+    for (int i = 0; i < SlotCount; ++i) {
+        auto* time = findComponent<QLabel>(this, panelName("lblTime", i));
+        for (QLabel* label : {findComponent<QLabel>(this, panelName("lblDate", i)), time}) {
             QPalette palette = label->palette();
             palette.setColor(QPalette::WindowText, planning ? PlannedColour : PresentColour);
             label->setPalette(palette);
-            if (prefix[3] == 'T')
-                label->setAccessibleDescription(description);
         }
+        time->setAccessibleDescription(description);
+    }
     m_mnuBackToNow->setVisible(planning);
 }
 
@@ -222,6 +221,7 @@ QString TfrmMain::copyTimesText() const
     for (int i = 0; i < SlotCount; ++i) {
         const QString caption = findComponent<QGroupBox>(this, panelName("frame", i))->title();
         const QString date = findComponent<QLabel>(this, panelName("lblDate", i))->text();
+        // A panel without a place, or before the first tick, has nothing to say.
         if (caption.isEmpty() || date.isEmpty())
             continue;
         lines << caption + QStringLiteral(": ") +
