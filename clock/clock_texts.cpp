@@ -5,8 +5,16 @@ namespace zonaro {
 const ClockWords& englishClockWords()
 {
     static const ClockWords words{
-        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"}, "AM", "PM"};
+        {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
+        {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},
+        "AM",
+        "PM"};
     return words;
+}
+
+std::string weekdayAbbreviation(DateTime t, const ClockWords& words)
+{
+    return words.weekdays[static_cast<std::size_t>(dayOfWeek(t) - 1)];
 }
 
 std::string FormatClockDate(DateTime t, const ClockWords& words)

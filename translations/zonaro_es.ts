@@ -111,6 +111,41 @@
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
         <translation>dic</translation>
     </message>
+    <message>
+        <source>Sun</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>sáb</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -470,6 +505,65 @@
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Zona horaria de este equipo: %1</translation>
+    </message>
+    <message>
+        <source>Plan a Time...</source>
+        <translation>Planificar una hora...</translation>
+    </message>
+    <message>
+        <source>Back to Now</source>
+        <translation>Volver a ahora</translation>
+    </message>
+    <message>
+        <source>Copy Times</source>
+        <translation>Copiar horas</translation>
+    </message>
+    <message>
+        <source>Panel %1</source>
+        <translation>Panel %1</translation>
+    </message>
+    <message>
+        <source>Planned: </source>
+        <translation>Planificado: </translation>
+    </message>
+    <message>
+        <source>Planned time, not the present</source>
+        <translation>Hora planificada, no la actual</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmPlan</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>Planificar una hora</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Lugar:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Fecha:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Hora:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>%1 on %2 does not occur there: the clocks move forward. Planned: %3.</source>
+        <translation>Las %1 del %2 no existen allí: los relojes se adelantan. Planificado: %3.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
+        <translation>Las %1 del %2 ocurren dos veces allí: los relojes se atrasan. Planificado: las primeras %1, %3 minutos antes de las segundas.</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,41 @@
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
         <translation>déc</translation>
     </message>
+    <message>
+        <source>Sun</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>dim</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>jeu</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>sam</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -470,6 +505,65 @@
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Fuseau horaire de cet ordinateur : %1</translation>
+    </message>
+    <message>
+        <source>Plan a Time...</source>
+        <translation>Planifier une heure...</translation>
+    </message>
+    <message>
+        <source>Back to Now</source>
+        <translation>Revenir à maintenant</translation>
+    </message>
+    <message>
+        <source>Copy Times</source>
+        <translation>Copier les heures</translation>
+    </message>
+    <message>
+        <source>Panel %1</source>
+        <translation>Panneau %1</translation>
+    </message>
+    <message>
+        <source>Planned: </source>
+        <translation>Prévu : </translation>
+    </message>
+    <message>
+        <source>Planned time, not the present</source>
+        <translation>Heure prévue, pas l’heure actuelle</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmPlan</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>Planifier une heure</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Lieu :</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Date :</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Heure :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 on %2 does not occur there: the clocks move forward. Planned: %3.</source>
+        <translation>%1 le %2 n’existe pas là-bas : les horloges avancent. Prévu : %3.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
+        <translation>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %3 minutes avant la seconde.</translation>
     </message>
 </context>
 </TS>

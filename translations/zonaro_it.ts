@@ -111,6 +111,41 @@
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
         <translation>dic</translation>
     </message>
+    <message>
+        <source>Sun</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>gio</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>sab</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -470,6 +505,65 @@
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Fuso orario di questo computer: %1</translation>
+    </message>
+    <message>
+        <source>Plan a Time...</source>
+        <translation>Pianifica un orario...</translation>
+    </message>
+    <message>
+        <source>Back to Now</source>
+        <translation>Torna ad adesso</translation>
+    </message>
+    <message>
+        <source>Copy Times</source>
+        <translation>Copia gli orari</translation>
+    </message>
+    <message>
+        <source>Panel %1</source>
+        <translation>Pannello %1</translation>
+    </message>
+    <message>
+        <source>Planned: </source>
+        <translation>Pianificato: </translation>
+    </message>
+    <message>
+        <source>Planned time, not the present</source>
+        <translation>Orario pianificato, non quello attuale</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmPlan</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>Pianifica un orario</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Luogo:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Data:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Ora:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>%1 on %2 does not occur there: the clocks move forward. Planned: %3.</source>
+        <translation>Le %1 del %2 non esistono lì: gli orologi vanno avanti. Pianificato: %3.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
+        <translation>Le %1 del %2 ricorrono due volte lì: gli orologi tornano indietro. Pianificato: le prime %1, %3 minuti prima delle seconde.</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,41 @@
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
         <translation>12月</translation>
     </message>
+    <message>
+        <source>Sun</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>火</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>水</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>金</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>土</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -469,6 +504,65 @@
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>このコンピューターのタイムゾーン: %1</translation>
+    </message>
+    <message>
+        <source>Plan a Time...</source>
+        <translation>時刻を計画...</translation>
+    </message>
+    <message>
+        <source>Back to Now</source>
+        <translation>現在に戻る</translation>
+    </message>
+    <message>
+        <source>Copy Times</source>
+        <translation>時刻をコピー</translation>
+    </message>
+    <message>
+        <source>Panel %1</source>
+        <translation>パネル %1</translation>
+    </message>
+    <message>
+        <source>Planned: </source>
+        <translation>計画: </translation>
+    </message>
+    <message>
+        <source>Planned time, not the present</source>
+        <translation>計画した時刻（現在ではありません）</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmPlan</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>時刻を計画</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>場所(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>日付(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>時刻(&amp;T):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>%1 on %2 does not occur there: the clocks move forward. Planned: %3.</source>
+        <translation>%2 の %1 はその場所には存在しません（時計が進められます）。計画: %3。</translation>
+    </message>
+    <message>
+        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
+        <translation>%2 の %1 はその場所では 2 回あります（時計が戻されます）。計画: 1 回目の %1（2 回目の %3 分前）。</translation>
     </message>
 </context>
 </TS>

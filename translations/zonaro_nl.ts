@@ -111,6 +111,41 @@
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
         <translation>dec</translation>
     </message>
+    <message>
+        <source>Sun</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>zo</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>wo</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>vr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>za</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -470,6 +505,65 @@
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Tijdzone van deze computer: %1</translation>
+    </message>
+    <message>
+        <source>Plan a Time...</source>
+        <translation>Tijdstip plannen...</translation>
+    </message>
+    <message>
+        <source>Back to Now</source>
+        <translation>Terug naar nu</translation>
+    </message>
+    <message>
+        <source>Copy Times</source>
+        <translation>Tijden kopiëren</translation>
+    </message>
+    <message>
+        <source>Panel %1</source>
+        <translation>Paneel %1</translation>
+    </message>
+    <message>
+        <source>Planned: </source>
+        <translation>Gepland: </translation>
+    </message>
+    <message>
+        <source>Planned time, not the present</source>
+        <translation>Geplande tijd, niet de huidige</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmPlan</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>Tijdstip plannen</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>&amp;Plaats:</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>&amp;Datum:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tijd:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>%1 on %2 does not occur there: the clocks move forward. Planned: %3.</source>
+        <translation>%1 op %2 bestaat daar niet: de klokken gaan vooruit. Gepland: %3.</translation>
+    </message>
+    <message>
+        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
+        <translation>%1 op %2 komt daar twee keer voor: de klokken gaan terug. Gepland: de eerste %1, %3 minuten voor de tweede.</translation>
     </message>
 </context>
 </TS>

@@ -111,6 +111,41 @@
         <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
         <translation>12月</translation>
     </message>
+    <message>
+        <source>Sun</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>周日</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>周一</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>周二</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>周三</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>周四</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>周五</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <translation>周六</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -469,6 +504,65 @@
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>本机时区：%1</translation>
+    </message>
+    <message>
+        <source>Plan a Time...</source>
+        <translation>规划时间...</translation>
+    </message>
+    <message>
+        <source>Back to Now</source>
+        <translation>回到现在</translation>
+    </message>
+    <message>
+        <source>Copy Times</source>
+        <translation>复制时间</translation>
+    </message>
+    <message>
+        <source>Panel %1</source>
+        <translation>面板 %1</translation>
+    </message>
+    <message>
+        <source>Planned: </source>
+        <translation>规划：</translation>
+    </message>
+    <message>
+        <source>Planned time, not the present</source>
+        <translation>规划的时间，而非当前时间</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmPlan</name>
+    <message>
+        <source>Plan a Time</source>
+        <translation>规划时间</translation>
+    </message>
+    <message>
+        <source>&amp;Place:</source>
+        <translation>地点(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>&amp;Date:</source>
+        <translation>日期(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>时间(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1 on %2 does not occur there: the clocks move forward. Planned: %3.</source>
+        <translation>该地点在 %2 没有 %1：时钟会拨快。规划：%3。</translation>
+    </message>
+    <message>
+        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
+        <translation>该地点在 %2 会出现两次 %1：时钟会拨慢。规划：第一次 %1，比第二次早 %3 分钟。</translation>
     </message>
 </context>
 </TS>

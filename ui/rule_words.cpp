@@ -113,7 +113,19 @@ ClockWords translatedClockWords()
         QT_TRANSLATE_NOOP3("ClockWords", "Nov", "month in the date 25-Dec-2026: an abbreviation without a dot"),
         QT_TRANSLATE_NOOP3("ClockWords", "Dec", "month in the date 25-Dec-2026: an abbreviation without a dot"),
     }};
+    static constexpr std::array<Words, 7> Weekdays{{
+        QT_TRANSLATE_NOOP3("ClockWords", "Sun", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Mon", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Tue", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Wed", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Thu", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Fri", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Sat", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
+    }};
     ClockWords words;
+    for (std::size_t i = 0; i < Weekdays.size(); ++i)
+        words.weekdays[i] =
+            QCoreApplication::translate("ClockWords", Weekdays[i].source, Weekdays[i].comment).toStdString();
     for (std::size_t i = 0; i < Months.size(); ++i)
         words.months[i] = QCoreApplication::translate("ClockWords", Months[i].source, Months[i].comment).toStdString();
     //: 12-hour marker before noon, as in 9:07 AM, in a label 73 pixels wide;

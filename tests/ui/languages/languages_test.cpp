@@ -25,6 +25,7 @@
 #include "support/program_fixture.h"
 #include "ui/About.h"
 #include "ui/Config.h"
+#include "ui/Plan.h"
 #include "ui/catalogues.h"
 #include "ui/find_component.h"
 #include "ui/fitted_texts.h"
@@ -34,11 +35,12 @@
 namespace zonaro::test {
 namespace {
 
-// The program's three windows, the About box made for the test (its own
-// command shows it modally).
+// The program's windows; the About box and the Plan dialog made for the
+// test (their commands show them modally).
 struct OpenWindows {
     std::unique_ptr<TAboutBox> about;
-    QList<QWidget*> all() const { return {frmMain, frmConfig, about.get()}; }
+    std::unique_ptr<TfrmPlan> plan;
+    QList<QWidget*> all() const { return {frmMain, frmConfig, about.get(), plan.get()}; }
 };
 
 class LanguagesTest : public ProgramTest {
@@ -53,12 +55,18 @@ protected:
         settle();
         windows.about = std::make_unique<TAboutBox>(frmMain);
         windows.about->show();
+        std::vector<TfrmPlan::Place> places;
+        for (int i = 0; i < SlotCount; ++i)
+            places.push_back({captionOf(i), [](int64_t utc) { return utc; }});
+        windows.plan = std::make_unique<TfrmPlan>(frmMain, std::move(places), 0, wholeMinutes(m_utcTime), false);
+        windows.plan->show();
         settle();
         return windows;
     }
 
     void stop(OpenWindows& windows)
     {
+        windows.plan.reset();
         windows.about.reset();
         shutDown();
         settle();
@@ -181,12 +189,18 @@ WindowFacts factsOf(const OpenWindows& windows)
         // The main window's menu bar is as high as its captions' face
         // needs (Japanese a pixel more): the client area below it is what
         // the design fixes.
-        if (window != frmMain)
-            facts.geometry[window->objectName().toStdString()] = where(QRect(QPoint(), window->size()));
+        // The Plan dialog is laid out for its texts.
+        const bool designed = window != windows.plan.get();
+        const std::string prefix = window->objectName().toStdString() + "/";
+        if (window != frmMain && designed)
+            facts.geometry[prefix] = where(QRect(QPoint(), window->size()));
         QList<QWidget*> widgets = window->findChildren<QWidget*>();
         for (QWidget* w : widgets) {
-            if (designedControl(w))
-                facts.geometry[w->objectName().toStdString()] =
+            // The dialogs that the main window owns count as their own.
+            if (w->window() != window)
+                continue;
+            if (designed && designedControl(w))
+                facts.geometry[prefix + w->objectName().toStdString()] =
                     w->objectName() == QLatin1String("ClientArea") ? where(QRect(QPoint(), w->size()))
                                                                    : where(w->geometry());
             QString text;

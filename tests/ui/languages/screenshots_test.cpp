@@ -1,6 +1,6 @@
 // The windows in German and Japanese as a user sees them, drawn by a real
 // X server with the system's fonts: saved to BUILD/screenshots/ for a
-// person to look at (main-de.png, setup-de.png, about-de.png, and -ja).
+// person to look at (main-de.png, setup-de.png, about-de.png, plan-de.png, and -ja).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +14,7 @@
 #include "support/program_fixture.h"
 #include "ui/About.h"
 #include "ui/Config.h"
+#include "ui/Plan.h"
 
 namespace zonaro::test {
 namespace {
@@ -44,6 +45,14 @@ TEST_F(ScreenshotsTest, ShowTheWindowsInGermanAndJapanese)
         settle();
         save(frmConfig, QStringLiteral("%1/setup-%2.png").arg(folder, QString::fromLatin1(language)));
         frmConfig->hide();
+
+        std::vector<TfrmPlan::Place> places;
+        for (int i = 0; i < SlotCount; ++i)
+            places.push_back({captionOf(i), [](int64_t utc) { return utc; }});
+        auto plan = std::make_unique<TfrmPlan>(frmMain, std::move(places), 1, wholeMinutes(m_utcTime), false);
+        plan->show();
+        save(plan.get(), QStringLiteral("%1/plan-%2.png").arg(folder, QString::fromLatin1(language)));
+        plan.reset();
 
         auto about = std::make_unique<TAboutBox>(frmMain);
         about->show();
