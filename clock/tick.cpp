@@ -45,7 +45,8 @@ DateTime slotWallClockInYear(DateTime u, double utcOffset, int16_t dstRule, Date
 
 std::string titleText(DateTime localWallClock, bool twentyFourHour, const ClockWords& words)
 {
-    return FormatClockDate(localWallClock, words) + "  " + FormatClockTime(localWallClock, twentyFourHour, words);
+    return FormatClockDate(localWallClock, words) + "  " +
+        FormatClockTime(localWallClock, twentyFourHour, words);
 }
 
 }  // namespace zonaro

@@ -64,7 +64,8 @@ QString desktopFile(const QString& in, const std::vector<Language>& languages)
         if (const auto* text = known(match.captured(2)))
             for (const Language& language : languages)
                 if (const QString words = translated(language, "DesktopEntry", *text); !words.isEmpty())
-                    out << match.captured(1) + QLatin1Char('[') + language.name + QStringLiteral("]=") + words;
+                    out << match.captured(1) + QLatin1Char('[') + language.name + QStringLiteral("]=") +
+                            words;
     }
     return out.join(QLatin1Char('\n'));
 }
@@ -84,7 +85,8 @@ QString appStreamFile(const QString& in, const std::vector<Language>& languages)
         const QString indent = match.captured(1), tag = match.captured(2);
         for (const Language& language : languages)
             if (const QString words = translated(language, "AppStream", *text); !words.isEmpty())
-                out += QStringLiteral("\n%1<%2 xml:lang=\"%3\">%4</%2>").arg(indent, tag, language.name, escaped(words));
+                out += QStringLiteral("\n%1<%2 xml:lang=\"%3\">%4</%2>")
+                           .arg(indent, tag, language.name, escaped(words));
     }
     out += in.mid(done);
     return out;
@@ -123,15 +125,17 @@ int main(int argc, char** argv)
         int missing = 0;
         for (const QString& path : args.mid(2))
             for (const QString& text : unknownTexts(readAll(path))) {
-                std::fprintf(stderr, "%s: \"%s\" is not in packaging/desktop_texts.h, so no catalogue translates it\n",
-                             qPrintable(path), qPrintable(text));
+                std::fprintf(
+                    stderr, "%s: \"%s\" is not in packaging/desktop_texts.h, so no catalogue translates it\n",
+                    qPrintable(path), qPrintable(text));
                 ++missing;
             }
         return missing == 0 ? 0 : 1;
     }
     if (args.size() < 5 || (args[1] != QLatin1String("desktop") && args[1] != QLatin1String("appstream"))) {
-        std::fprintf(stderr, "usage: zonaro-desktop-texts desktop|appstream IN OUT QM_DIR LANGUAGE...\n"
-                             "       zonaro-desktop-texts check IN...\n");
+        std::fprintf(stderr,
+                     "usage: zonaro-desktop-texts desktop|appstream IN OUT QM_DIR LANGUAGE...\n"
+                     "       zonaro-desktop-texts check IN...\n");
         return 2;
     }
     std::vector<Language> languages;
@@ -141,7 +145,8 @@ int main(int argc, char** argv)
             languages.push_back(std::move(language));
     }
     const QString in = readAll(args[2]);
-    const QString out = args[1] == QLatin1String("desktop") ? desktopFile(in, languages) : appStreamFile(in, languages);
+    const QString out =
+        args[1] == QLatin1String("desktop") ? desktopFile(in, languages) : appStreamFile(in, languages);
     QFile file(args[3]);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(out.toUtf8()) < 0) {
         std::fprintf(stderr, "zonaro-desktop-texts: cannot write %s\n", qPrintable(args[3]));

@@ -55,7 +55,10 @@ public:
     void showException(const std::exception& error);
     // What the report says for an error's text: the windows put it into the
     // user's language. Unset, the report is the text itself.
-    void setReportWording(std::function<QString(const QString&)> wording) { m_reportWording = std::move(wording); }
+    void setReportWording(std::function<QString(const QString&)> wording)
+    {
+        m_reportWording = std::move(wording);
+    }
     // Tests turn the message box off (stderr still gets the text) and read
     // the last report.
     void setReportsInMessageBox(bool on) { m_reportsInBox = on; }

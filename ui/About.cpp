@@ -23,8 +23,8 @@ TAboutBox::TAboutBox(QWidget* parent)
     m_ui->ProductName->setText(
         tr("%1, version %2", "%1: the program's name, %2: its version")
             .arg(QString::fromUtf8(product::Name), QString::fromUtf8(product::Version)));
-    m_ui->Copyright->setText(
-        tr("E-mail: %1", "the author's contact line; %1: an e-mail address").arg(QString::fromUtf8(product::Contact)));
+    m_ui->Copyright->setText(tr("E-mail: %1", "the author's contact line; %1: an e-mail address")
+                                 .arg(QString::fromUtf8(product::Contact)));
 
     const QFont font = formFont("MS Sans Serif", 11, true);
     for (QLabel* label : {m_ui->ProductName, m_ui->Version, m_ui->Copyright, m_ui->Comments}) {

@@ -139,8 +139,7 @@ QString computerZoneCaption(const ZoneYear& year)
 
 QString localPlaceCaption(const QString& place)
 {
-    return TfrmMain::tr("Local: %1", "panel 0's caption: the user's own place; %1: city - region")
-        .arg(place);
+    return TfrmMain::tr("Local: %1", "panel 0's caption: the user's own place; %1: city - region").arg(place);
 }
 
 QPoint mainWindowPlacement(QSize screen, QSize window)
@@ -391,8 +390,8 @@ void TfrmMain::tick()
     for (int16_t i = 0; i < SlotCount; ++i)
         UpdateSlotDisplay(u, *LocationSlots[static_cast<std::size_t>(i)], i);
 
-    const QString title =
-        QString::fromStdString(titleText(panelWallClock(u, *LocationSlots[0], 0), m_mnuOpt24->isChecked(), m_clockWords));
+    const QString title = QString::fromStdString(
+        titleText(panelWallClock(u, *LocationSlots[0], 0), m_mnuOpt24->isChecked(), m_clockWords));
     Application* app = Application::instance();
     if (app->title() != title)
         app->setTitle(title);
@@ -472,12 +471,10 @@ QString TfrmMain::panelToolTip(int index) const
     QString facts;
     if (index == 0 && localIsComputerZone) {
         const ZoneMoment now = computerZoneAt(utc);
-        facts = offsetText(computerZoneYear(utc).standardOffsetMinutes / 6.0) +
-            QLatin1Char('\n') +
+        facts = offsetText(computerZoneYear(utc).standardOffsetMinutes / 6.0) + QLatin1Char('\n') +
             tr("This computer's time zone: %1", "%1: the zone's name, such as Europe/Berlin")
                 .arg(QString::fromStdString(computerZoneName())) +
-            QLatin1Char('\n') +
-            (now.daylight ? daylightNow : standardNow);
+            QLatin1Char('\n') + (now.daylight ? daylightNow : standardNow);
     } else {
         const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
         const DateTime standard = truncateToMinute(utc) + offsetInDays(slot.utc_offset, OneHour);

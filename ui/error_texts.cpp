@@ -26,10 +26,12 @@ struct ErrorForm {
 
 const std::array<ErrorForm, 8> Forms{{
     {R"(^I/O error (\d+) opening (.+): (.+)$)",
-     QT_TRANSLATE_NOOP3("ErrorTexts", "I/O error %1 opening %2: %3", "%1: error code, %2: a file, %3: the reason"),
+     QT_TRANSLATE_NOOP3("ErrorTexts", "I/O error %1 opening %2: %3",
+                        "%1: error code, %2: a file, %3: the reason"),
      0b100},
     {R"(^I/O error (\d+) closing (.+): (.+)$)",
-     QT_TRANSLATE_NOOP3("ErrorTexts", "I/O error %1 closing %2: %3", "%1: error code, %2: a file, %3: the reason"),
+     QT_TRANSLATE_NOOP3("ErrorTexts", "I/O error %1 closing %2: %3",
+                        "%1: error code, %2: a file, %3: the reason"),
      0b100},
     {R"(^I/O error (\d+) measuring (.+): (.+)$)",
      QT_TRANSLATE_NOOP3("ErrorTexts", "I/O error %1 measuring %2: %3",
@@ -41,13 +43,15 @@ const std::array<ErrorForm, 8> Forms{{
      0b1000},
     {R"(^I/O error (\d+)$)", QT_TRANSLATE_NOOP3("ErrorTexts", "I/O error %1", "%1: error code"), 0},
     {R"(^Unable to write to (.+?): (.+)$)",
-     QT_TRANSLATE_NOOP3("ErrorTexts", "Unable to write to %1: %2", "the settings file; %1: its path, %2: the reason"),
+     QT_TRANSLATE_NOOP3("ErrorTexts", "Unable to write to %1: %2",
+                        "the settings file; %1: its path, %2: the reason"),
      0b10},
     {R"(^Unable to read (.+?): (.+)$)",
-     QT_TRANSLATE_NOOP3("ErrorTexts", "Unable to read %1: %2", "the settings file; %1: its path, %2: the reason"),
+     QT_TRANSLATE_NOOP3("ErrorTexts", "Unable to read %1: %2",
+                        "the settings file; %1: its path, %2: the reason"),
      0b10},
-    {R"(^Range check error$)", QT_TRANSLATE_NOOP3("ErrorTexts", "Range check error", "a value too large for its type"),
-     0},
+    {R"(^Range check error$)",
+     QT_TRANSLATE_NOOP3("ErrorTexts", "Range check error", "a value too large for its type"), 0},
 }};
 
 // The reasons that the program words itself; the system's reasons come in
@@ -55,8 +59,8 @@ const std::array<ErrorForm, 8> Forms{{
 const std::array<ErrorForm, 6> Reasons{{
     {R"(^read beyond the end of the file$)",
      QT_TRANSLATE_NOOP3("ErrorTexts", "read beyond the end of the file", "the reason of an I/O error"), 0},
-    {R"(^the file is not open$)", QT_TRANSLATE_NOOP3("ErrorTexts", "the file is not open", "the reason of an I/O error"),
-     0},
+    {R"(^the file is not open$)",
+     QT_TRANSLATE_NOOP3("ErrorTexts", "the file is not open", "the reason of an I/O error"), 0},
     {R"(^it is not a regular file$)",
      QT_TRANSLATE_NOOP3("ErrorTexts", "it is not a regular file", "the reason of an I/O error"), 0},
     {R"(^it is a (FIFO|socket|character device|block device), not a regular file$)",
@@ -100,7 +104,7 @@ QString inForm(const ErrorForm& form, const QRegularExpressionMatch& match, QStr
     return withFacts(QCoreApplication::translate(Context, form.words.source, form.words.comment), facts);
 }
 
-template <std::size_t N>
+template<std::size_t N>
 const ErrorForm* matchingForm(const std::array<ErrorForm, N>& forms, const QString& english,
                               QRegularExpressionMatch& match)
 {
@@ -118,9 +122,10 @@ QString reasonWords(const QString& english)
     if (const ErrorForm* form = matchingForm(Reasons, english, match)) {
         // The kind of file is a word of its own in the catalogue.
         if (form == &Reasons[3]) {
-            static const char* const Kinds[] = {
-                QT_TRANSLATE_NOOP("ErrorTexts", "FIFO"), QT_TRANSLATE_NOOP("ErrorTexts", "socket"),
-                QT_TRANSLATE_NOOP("ErrorTexts", "character device"), QT_TRANSLATE_NOOP("ErrorTexts", "block device")};
+            static const char* const Kinds[] = {QT_TRANSLATE_NOOP("ErrorTexts", "FIFO"),
+                                                QT_TRANSLATE_NOOP("ErrorTexts", "socket"),
+                                                QT_TRANSLATE_NOOP("ErrorTexts", "character device"),
+                                                QT_TRANSLATE_NOOP("ErrorTexts", "block device")};
             const QByteArray kind = match.captured(1).toLatin1();
             for (const char* known : Kinds)
                 if (kind == known)

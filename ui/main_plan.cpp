@@ -168,7 +168,8 @@ void TfrmMain::showPlannedMoment()
     for (int16_t i = 0; i < SlotCount; ++i)
         x[static_cast<std::size_t>(i)] =
             plannedWallClock(m_plannedUtc, *LocationSlots[static_cast<std::size_t>(i)], i);
-    const QString title = tr("Planned: ") + QString::fromStdString(titleText(x[0], m_mnuOpt24->isChecked(), m_clockWords));
+    const QString title =
+        tr("Planned: ") + QString::fromStdString(titleText(x[0], m_mnuOpt24->isChecked(), m_clockWords));
     for (int16_t i = 0; i < SlotCount; ++i)
         writePanelTexts(i, x[static_cast<std::size_t>(i)]);
     Application* app = Application::instance();
@@ -225,7 +226,8 @@ QString TfrmMain::copyTimesText() const
         if (caption.isEmpty() || date.isEmpty())
             continue;
         lines << caption + QStringLiteral(": ") +
-                QString::fromStdString(weekdayAbbreviation(m_shownWallClock[static_cast<std::size_t>(i)], m_clockWords)) +
+                QString::fromStdString(
+                     weekdayAbbreviation(m_shownWallClock[static_cast<std::size_t>(i)], m_clockWords)) +
                 QLatin1Char(' ') + date + QLatin1Char(' ') +
                 findComponent<QLabel>(this, panelName("lblTime", i))->text();
     }

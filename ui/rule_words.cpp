@@ -32,20 +32,31 @@ struct DayPhrase {
 
 const std::array<DayPhrase, 15> DayPhrases{{
     {false, Sunday, 0, QT_TRANSLATE_NOOP3("RuleWords", "first Sunday of %1", "a day of a rule; %1: a month")},
-    {false, Sunday, 7, QT_TRANSLATE_NOOP3("RuleWords", "second Sunday of %1", "a day of a rule; %1: a month")},
-    {false, Sunday, 14, QT_TRANSLATE_NOOP3("RuleWords", "third Sunday of %1", "a day of a rule; %1: a month")},
+    {false, Sunday, 7,
+     QT_TRANSLATE_NOOP3("RuleWords", "second Sunday of %1", "a day of a rule; %1: a month")},
+    {false, Sunday, 14,
+     QT_TRANSLATE_NOOP3("RuleWords", "third Sunday of %1", "a day of a rule; %1: a month")},
     {true, Sunday, 0, QT_TRANSLATE_NOOP3("RuleWords", "last Sunday of %1", "a day of a rule; %1: a month")},
     {false, Monday, 0, QT_TRANSLATE_NOOP3("RuleWords", "first Monday of %1", "a day of a rule; %1: a month")},
-    {false, Tuesday, 14, QT_TRANSLATE_NOOP3("RuleWords", "third Tuesday of %1", "a day of a rule; %1: a month")},
-    {true, Thursday, 0, QT_TRANSLATE_NOOP3("RuleWords", "last Thursday of %1", "a day of a rule; %1: a month")},
+    {false, Tuesday, 14,
+     QT_TRANSLATE_NOOP3("RuleWords", "third Tuesday of %1", "a day of a rule; %1: a month")},
+    {true, Thursday, 0,
+     QT_TRANSLATE_NOOP3("RuleWords", "last Thursday of %1", "a day of a rule; %1: a month")},
     {false, Friday, 0, QT_TRANSLATE_NOOP3("RuleWords", "first Friday of %1", "a day of a rule; %1: a month")},
-    {false, Friday, 7, QT_TRANSLATE_NOOP3("RuleWords", "second Friday of %1", "a day of a rule; %1: a month")},
-    {false, Friday, 14, QT_TRANSLATE_NOOP3("RuleWords", "third Friday of %1", "a day of a rule; %1: a month")},
+    {false, Friday, 7,
+     QT_TRANSLATE_NOOP3("RuleWords", "second Friday of %1", "a day of a rule; %1: a month")},
+    {false, Friday, 14,
+     QT_TRANSLATE_NOOP3("RuleWords", "third Friday of %1", "a day of a rule; %1: a month")},
     {true, Friday, 0, QT_TRANSLATE_NOOP3("RuleWords", "last Friday of %1", "a day of a rule; %1: a month")},
-    {false, Saturday, 0, QT_TRANSLATE_NOOP3("RuleWords", "first Saturday of %1", "a day of a rule; %1: a month")},
-    {false, Saturday, 1, QT_TRANSLATE_NOOP3("RuleWords", "Sunday after the first Saturday of %1", "a day of a rule; %1: a month")},
-    {true, Sunday, -2, QT_TRANSLATE_NOOP3("RuleWords", "Friday before the last Sunday of %1", "a day of a rule; %1: a month")},
-    {true, Thursday, 1, QT_TRANSLATE_NOOP3("RuleWords", "Friday after the last Thursday of %1", "a day of a rule; %1: a month")},
+    {false, Saturday, 0,
+     QT_TRANSLATE_NOOP3("RuleWords", "first Saturday of %1", "a day of a rule; %1: a month")},
+    {false, Saturday, 1,
+     QT_TRANSLATE_NOOP3("RuleWords", "Sunday after the first Saturday of %1",
+                        "a day of a rule; %1: a month")},
+    {true, Sunday, -2,
+     QT_TRANSLATE_NOOP3("RuleWords", "Friday before the last Sunday of %1", "a day of a rule; %1: a month")},
+    {true, Thursday, 1,
+     QT_TRANSLATE_NOOP3("RuleWords", "Friday after the last Thursday of %1", "a day of a rule; %1: a month")},
 }};
 
 const DayPhrase* phraseFor(const DstBoundary& b)
@@ -100,18 +111,30 @@ ClockWords translatedClockWords()
     // The date text is day-month-year joined by "-", in a label 99 pixels
     // wide: an abbreviation without a dot or a "-" of its own.
     static constexpr std::array<Words, 12> Months{{
-        QT_TRANSLATE_NOOP3("ClockWords", "Jan", "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Feb", "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Mar", "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Apr", "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "May", "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Jun", "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Jul", "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Aug", "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Sep", "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Oct", "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Nov", "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Dec", "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Jan",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Feb",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Mar",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Apr",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "May",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Jun",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Jul",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Aug",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Sep",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Oct",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Nov",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Dec",
+                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
     }};
     static constexpr std::array<Words, 7> Weekdays{{
         QT_TRANSLATE_NOOP3("ClockWords", "Sun", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
@@ -127,7 +150,8 @@ ClockWords translatedClockWords()
         words.weekdays[i] =
             QCoreApplication::translate("ClockWords", Weekdays[i].source, Weekdays[i].comment).toStdString();
     for (std::size_t i = 0; i < Months.size(); ++i)
-        words.months[i] = QCoreApplication::translate("ClockWords", Months[i].source, Months[i].comment).toStdString();
+        words.months[i] =
+            QCoreApplication::translate("ClockWords", Months[i].source, Months[i].comment).toStdString();
     //: 12-hour marker before noon, as in 9:07 AM, in a label 73 pixels wide;
     //: keep AM unless your language has a short marker that follows the time.
     words.am = QCoreApplication::translate("ClockWords", "AM").toStdString();

@@ -87,9 +87,11 @@ void writeMarkedCatalogue(const std::string& folder, const QString& language)
     marked.close();
     ASSERT_FALSE(in.hasError()) << in.errorString().toStdString();
 
-    const QString qm = QString::fromStdString(folder) + QStringLiteral("/zonaro_") + language + QStringLiteral(".qm");
+    const QString qm =
+        QString::fromStdString(folder) + QStringLiteral("/zonaro_") + language + QStringLiteral(".qm");
     QProcess lrelease;
-    lrelease.start(QStringLiteral(ZONARO_TEST_LRELEASE), {QStringLiteral("-silent"), tsPath, QStringLiteral("-qm"), qm});
+    lrelease.start(QStringLiteral(ZONARO_TEST_LRELEASE),
+                   {QStringLiteral("-silent"), tsPath, QStringLiteral("-qm"), qm});
     ASSERT_TRUE(lrelease.waitForFinished(60000));
     ASSERT_EQ(lrelease.exitCode(), 0) << lrelease.readAllStandardError().toStdString();
     ASSERT_TRUE(QFile::exists(qm));

@@ -58,7 +58,8 @@ protected:
         std::vector<TfrmPlan::Place> places;
         for (int i = 0; i < SlotCount; ++i)
             places.push_back({captionOf(i), [](int64_t utc) { return utc; }});
-        windows.plan = std::make_unique<TfrmPlan>(frmMain, std::move(places), 0, wholeMinutes(m_utcTime), false);
+        windows.plan =
+            std::make_unique<TfrmPlan>(frmMain, std::move(places), 0, wholeMinutes(m_utcTime), false);
         windows.plan->show();
         settle();
         return windows;
@@ -125,7 +126,8 @@ bool hasWords(const QString& text)
 TEST_F(LanguagesTest, EveryTextOfTheWindowsAndReportsComesFromTheCatalogue)
 {
     writeMarkedCatalogue(m_dir.path().string(), QStringLiteral("de"));
-    OpenWindows windows = startIn(QLocale(QStringLiteral("de_DE")), {QString::fromStdString(m_dir.path().string())});
+    OpenWindows windows =
+        startIn(QLocale(QStringLiteral("de_DE")), {QString::fromStdString(m_dir.path().string())});
     frmConfig->VSIndexTab1->setCurrentIndex(1);
     settle();
 
@@ -138,14 +140,16 @@ TEST_F(LanguagesTest, EveryTextOfTheWindowsAndReportsComesFromTheCatalogue)
     for (QWidget* window : windows.all()) {
         for (const auto& [where, text] : textsOf(window)) {
             if (hasWords(text) && !data.count(text))
-                EXPECT_TRUE(text.contains(TextMark)) << where.toStdString() << ": \"" << text.toStdString() << "\"";
+                EXPECT_TRUE(text.contains(TextMark))
+                    << where.toStdString() << ": \"" << text.toStdString() << "\"";
         }
     }
 
     for (int i = 0; i < SlotCount; ++i) {
         for (const QString& line : frmMain->panelToolTip(i).split(QLatin1Char('\n'))) {
             if (!data.count(line))
-                EXPECT_TRUE(line.contains(TextMark)) << "tooltip of panel " << i << ": \"" << line.toStdString() << "\"";
+                EXPECT_TRUE(line.contains(TextMark))
+                    << "tooltip of panel " << i << ": \"" << line.toStdString() << "\"";
         }
     }
 
@@ -269,7 +273,8 @@ TEST_F(LanguagesTest, DateAndTimeTextsKeepTheirShapeAndFitTheLabels)
         EXPECT_EQ(months.size(), 12u) << "two months share an abbreviation";
         for (int month = 1; month <= 12; ++month) {
             for (int day : {8, 28}) {
-                const QString date = QString::fromStdString(FormatClockDate(encodeDate(2088, month, day), words));
+                const QString date =
+                    QString::fromStdString(FormatClockDate(encodeDate(2088, month, day), words));
                 EXPECT_TRUE(shape.match(date).hasMatch()) << date.toStdString();
                 EXPECT_LE(clockFont.horizontalAdvance(date), 99) << date.toStdString();
             }
@@ -291,7 +296,8 @@ TEST_F(LanguagesTest, WithoutAStoredChoiceTheClockModeFollowsTheLocale)
     };
     for (const Case& c : {Case{"C", false}, Case{"en_US", false}, Case{"de_DE", true}, Case{"fr_FR", true},
                           Case{"ja_JP", true}, Case{"en_GB", true}}) {
-        EXPECT_EQ(localeUsesTwentyFourHour(QLocale(QString::fromLatin1(c.locale))), c.twentyFourHour) << c.locale;
+        EXPECT_EQ(localeUsesTwentyFourHour(QLocale(QString::fromLatin1(c.locale))), c.twentyFourHour)
+            << c.locale;
     }
 
     // German: 24-hour times shown, nothing written; a stored "N" wins.
@@ -332,11 +338,12 @@ TEST_F(LanguagesTest, RulesReadAsSentencesOfTheLanguage)
         int16_t code;
         const char* words;
     };
-    for (const Case& c : {Case{"de", 100, "zweiter Sonntag im März bis erster Sonntag im November"},
-                          Case{"pl", 2, "ostatnia niedziela marca – ostatnia niedziela października"},
-                          Case{"fr", 3, "pas d’heure d’été"},
-                          Case{"ja", 101, "10月の第1日曜日から4月の第1日曜日まで"}}) {
-        loadCatalogues(QLocale(QString::fromLatin1(c.language)), {builtCatalogueFolder()}, qtCatalogueFolder());
+    for (const Case& c :
+         {Case{"de", 100, "zweiter Sonntag im März bis erster Sonntag im November"},
+          Case{"pl", 2, "ostatnia niedziela marca – ostatnia niedziela października"},
+          Case{"fr", 3, "pas d’heure d’été"}, Case{"ja", 101, "10月の第1日曜日から4月の第1日曜日まで"}}) {
+        loadCatalogues(QLocale(QString::fromLatin1(c.language)), {builtCatalogueFolder()},
+                       qtCatalogueFolder());
         EXPECT_EQ(ruleInWords(c.code).toStdString(), c.words) << c.language;
     }
     loadCatalogues(QLocale::c(), {}, {});
@@ -345,21 +352,23 @@ TEST_F(LanguagesTest, RulesReadAsSentencesOfTheLanguage)
 TEST(CatalogueFolders, AreBesideTheProgramAndInTheShareFolderOfItsInstallation)
 {
     EXPECT_EQ(catalogueFolders("/opt/z/lib/zonaro/"),
-              (QStringList{QStringLiteral("/opt/z/lib/zonaro/translations"), QStringLiteral("/opt/z/share/zonaro/translations")}));
+              (QStringList{QStringLiteral("/opt/z/lib/zonaro/translations"),
+                           QStringLiteral("/opt/z/share/zonaro/translations")}));
 }
 
 TEST_F(LanguagesTest, AMissingOrUnreadableCatalogueLeavesTheTextsEnglish)
 {
     writeFileBytes(m_dir.file("zonaro_de.qm"), "not a catalogue");
-    for (const QStringList& folders :
-         {QStringList{QString::fromStdString(m_dir.path().string())}, QStringList{QStringLiteral("/nonexistent")}}) {
+    for (const QStringList& folders : {QStringList{QString::fromStdString(m_dir.path().string())},
+                                       QStringList{QStringLiteral("/nonexistent")}}) {
         EXPECT_EQ(loadCatalogues(QLocale(QStringLiteral("de_DE")), folders, qtCatalogueFolder()), QString());
         EXPECT_EQ(catalogueLocale().language(), QLocale::English);
     }
     m_facts.locale = QLocale(QStringLiteral("de_DE"));
     m_facts.catalogueFolders = {QString::fromStdString(m_dir.path().string())};
     start();
-    EXPECT_EQ(findComponent<QAbstractButton>(frmMain, QStringLiteral("cmdSetup0"))->text(), QStringLiteral("Setup"));
+    EXPECT_EQ(findComponent<QAbstractButton>(frmMain, QStringLiteral("cmdSetup0"))->text(),
+              QStringLiteral("Setup"));
 }
 
 TEST_F(LanguagesTest, ThePlacesStayAsTheDataFilesHoldThem)
