@@ -153,6 +153,17 @@ TEST_F(LanguagesTest, EveryTextOfTheWindowsAndReportsComesFromTheCatalogue)
         }
     }
 
+    // Planning: the title and what the time labels tell a screen reader.
+    frmMain->planMoment(m_utcTime + 1.0);
+    settle();
+    EXPECT_TRUE(Application::instance()->title().startsWith(TextMark))
+        << Application::instance()->title().toStdString();
+    for (const auto& [where, text] : textsOf(frmMain)) {
+        if (hasWords(text) && !data.count(text))
+            EXPECT_TRUE(text.contains(TextMark)) << "planning: " << where.toStdString() << ": \"" << text.toStdString()
+                                                 << "\"";
+    }
+
     // A report: the settings file cannot be written.
     const std::string blocked = m_dir.file("blocked");
     writeFileBytes(blocked, "a file where a folder must be");
