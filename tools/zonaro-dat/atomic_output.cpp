@@ -156,32 +156,39 @@ std::vector<int> openFolders(const std::filesystem::path& dir,
     return fds;
 }
 
-// Advisory locks on folders, held for as long as the object lives; the lock
-// goes with the process, so a run that was killed holds none.
+// Advisory locks (flock's how) on the folders that a set of files touches;
+// a lock goes with the process, so a run that was killed holds none. The
+// folders stay open for as long as the locks are held; on a failure they
+// are closed again.
+std::vector<int> lockFolders(const std::filesystem::path& dir,
+                             const std::vector<std::filesystem::path>& finals, int how)
+{
+    std::vector<int> fds = openFolders(dir, finals);
+    for (const int fd : fds)
+        while (::flock(fd, how) != 0)
+            if (errno != EINTR) {
+                const int reason = errno;
+                for (const int open : fds)
+                    ::close(open);
+                fail(dir, reason);
+            }
+    return fds;
+}
+
 class FolderLocks {
 public:
-    FolderLocks(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& finals, int how)
-        : m_fds(openFolders(dir, finals))
+    FolderLocks(const std::filesystem::path& dir, const std::vector<std::filesystem::path>& finals)
+        : m_fds(lockFolders(dir, finals, LOCK_EX))
+    { }
+    ~FolderLocks()
     {
         for (const int fd : m_fds)
-            while (::flock(fd, how) != 0)
-                if (errno != EINTR) {
-                    const int reason = errno;
-                    release();
-                    fail(dir, reason);
-                }
+            ::close(fd);
     }
-    ~FolderLocks() { release(); }
     FolderLocks(const FolderLocks&) = delete;
     FolderLocks& operator=(const FolderLocks&) = delete;
 
 private:
-    void release()
-    {
-        for (const int fd : m_fds)
-            ::close(fd);
-        m_fds.clear();
-    }
     std::vector<int> m_fds;
 };
 
@@ -463,7 +470,7 @@ void settleOutputFolder(const std::filesystem::path& dir, const std::vector<std:
     if (!std::filesystem::is_directory(dir, error) || names.empty())
         return;
     const auto finals = finalsOf(dir, names);
-    const FolderLocks locks(dir, finals, LOCK_EX);
+    const FolderLocks locks(dir, finals);
     settleLocked(dir, finals);
 }
 
@@ -472,15 +479,7 @@ OutputReadLock::OutputReadLock(const std::filesystem::path& dir, const std::vect
     std::vector<std::filesystem::path> finals;
     for (const std::string& name : names)
         finals.push_back(followLinks(dir / name));
-    m_folders = openFolders(dir, finals);
-    for (const int fd : m_folders)
-        while (::flock(fd, LOCK_SH) != 0)
-            if (errno != EINTR) {
-                const int reason = errno;
-                for (const int open : m_folders)
-                    ::close(open);
-                fail(dir, reason);
-            }
+    m_folders = lockFolders(dir, finals, LOCK_SH);
 }
 
 OutputReadLock::~OutputReadLock()
@@ -523,7 +522,7 @@ void writeFilesAtomically(const std::filesystem::path& dir, const std::vector<Ou
     const std::vector<std::filesystem::path> finals = finalsOf(dir, names);
     // Taken before the signals are held: a run that waits here for another
     // one can still be stopped.
-    const FolderLocks locks(dir, finals, LOCK_EX);
+    const FolderLocks locks(dir, finals);
     settleLocked(dir, finals);
 
     // Released last, once the temporaries are gone.
