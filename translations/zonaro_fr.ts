@@ -253,6 +253,21 @@
         <source>block device</source>
         <translation>un périphérique bloc</translation>
     </message>
+    <message>
+        <source>the section name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: a section of the settings file</comment>
+        <translation>le nom de section « %1 » ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>the key name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: the setting&apos;s name</comment>
+        <translation>le nom de clé « %1 » ne peut pas être enregistré</translation>
+    </message>
+    <message>
+        <source>its owner (user %1, group %2) cannot be kept: %3</source>
+        <comment>why the settings file cannot be rewritten; %3: the system&apos;s reason</comment>
+        <translation>son propriétaire (utilisateur %1, groupe %2) ne peut pas être conservé : %3</translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

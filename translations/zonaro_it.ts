@@ -253,6 +253,21 @@
         <source>block device</source>
         <translation>un dispositivo a blocchi</translation>
     </message>
+    <message>
+        <source>the section name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: a section of the settings file</comment>
+        <translation>il nome di sezione «%1» non può essere salvato</translation>
+    </message>
+    <message>
+        <source>the key name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: the setting&apos;s name</comment>
+        <translation>il nome di chiave «%1» non può essere salvato</translation>
+    </message>
+    <message>
+        <source>its owner (user %1, group %2) cannot be kept: %3</source>
+        <comment>why the settings file cannot be rewritten; %3: the system&apos;s reason</comment>
+        <translation>il proprietario (utente %1, gruppo %2) non può essere mantenuto: %3</translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

@@ -253,6 +253,21 @@
         <source>block device</source>
         <translation>ブロックデバイス</translation>
     </message>
+    <message>
+        <source>the section name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: a section of the settings file</comment>
+        <translation>セクション名「%1」は保存できません</translation>
+    </message>
+    <message>
+        <source>the key name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: the setting&apos;s name</comment>
+        <translation>キー名「%1」は保存できません</translation>
+    </message>
+    <message>
+        <source>its owner (user %1, group %2) cannot be kept: %3</source>
+        <comment>why the settings file cannot be rewritten; %3: the system&apos;s reason</comment>
+        <translation>所有者（ユーザー %1、グループ %2）を維持できません: %3</translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

@@ -253,6 +253,21 @@
         <source>block device</source>
         <translation>urządzenie blokowe</translation>
     </message>
+    <message>
+        <source>the section name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: a section of the settings file</comment>
+        <translation>nie można zapisać nazwy sekcji „%1”</translation>
+    </message>
+    <message>
+        <source>the key name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: the setting&apos;s name</comment>
+        <translation>nie można zapisać nazwy klucza „%1”</translation>
+    </message>
+    <message>
+        <source>its owner (user %1, group %2) cannot be kept: %3</source>
+        <comment>why the settings file cannot be rewritten; %3: the system&apos;s reason</comment>
+        <translation>nie można zachować właściciela (użytkownik %1, grupa %2): %3</translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

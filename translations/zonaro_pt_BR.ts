@@ -253,6 +253,21 @@
         <source>block device</source>
         <translation>um dispositivo de blocos</translation>
     </message>
+    <message>
+        <source>the section name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: a section of the settings file</comment>
+        <translation>o nome de seção &quot;%1&quot; não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>the key name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: the setting&apos;s name</comment>
+        <translation>o nome de chave &quot;%1&quot; não pode ser gravado</translation>
+    </message>
+    <message>
+        <source>its owner (user %1, group %2) cannot be kept: %3</source>
+        <comment>why the settings file cannot be rewritten; %3: the system&apos;s reason</comment>
+        <translation>o proprietário (usuário %1, grupo %2) não pode ser mantido: %3</translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

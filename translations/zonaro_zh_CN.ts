@@ -253,6 +253,21 @@
         <source>block device</source>
         <translation>块设备</translation>
     </message>
+    <message>
+        <source>the section name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: a section of the settings file</comment>
+        <translation>无法保存节名“%1”</translation>
+    </message>
+    <message>
+        <source>the key name &quot;%1&quot; cannot be stored</source>
+        <comment>why a setting cannot be written; %1: the setting&apos;s name</comment>
+        <translation>无法保存键名“%1”</translation>
+    </message>
+    <message>
+        <source>its owner (user %1, group %2) cannot be kept: %3</source>
+        <comment>why the settings file cannot be rewritten; %3: the system&apos;s reason</comment>
+        <translation>无法保留其所有者（用户 %1，组 %2）：%3</translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

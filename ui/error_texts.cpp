@@ -56,7 +56,7 @@ const std::array<ErrorForm, 8> Forms{{
 
 // The reasons that the program words itself; the system's reasons come in
 // the system's language already.
-const std::array<ErrorForm, 6> Reasons{{
+const std::array<ErrorForm, 9> Reasons{{
     {R"(^read beyond the end of the file$)",
      QT_TRANSLATE_NOOP3("ErrorTexts", "read beyond the end of the file", "the reason of an I/O error"), 0},
     {R"(^the file is not open$)",
@@ -70,6 +70,18 @@ const std::array<ErrorForm, 6> Reasons{{
     {R"(^it is too large: (\d+) records, at most (\d+) can be read$)",
      QT_TRANSLATE_NOOP3("ErrorTexts", "it is too large: %1 records, at most %2 can be read",
                         "the reason of an I/O error on a place file"),
+     0},
+    {"^the section name \"(.*)\" cannot be stored$",
+     QT_TRANSLATE_NOOP3("ErrorTexts", "the section name \"%1\" cannot be stored",
+                        "why a setting cannot be written; %1: a section of the settings file"),
+     0},
+    {"^the key name \"(.*)\" cannot be stored$",
+     QT_TRANSLATE_NOOP3("ErrorTexts", "the key name \"%1\" cannot be stored",
+                        "why a setting cannot be written; %1: the setting's name"),
+     0},
+    {R"(^its owner \(user (\d+), group (\d+)\) cannot be kept: (.+)$)",
+     QT_TRANSLATE_NOOP3("ErrorTexts", "its owner (user %1, group %2) cannot be kept: %3",
+                        "why the settings file cannot be rewritten; %3: the system's reason"),
      0},
     {R"(^the value of (.+) holds a line end or a NUL byte$)",
      QT_TRANSLATE_NOOP3("ErrorTexts", "the value of %1 holds a line end or a NUL byte",

@@ -27,6 +27,7 @@
 #include "ui/Config.h"
 #include "ui/Plan.h"
 #include "ui/catalogues.h"
+#include "ui/error_texts.h"
 #include "ui/find_component.h"
 #include "ui/fitted_texts.h"
 #include "ui/fonts.h"
@@ -358,6 +359,29 @@ TEST_F(LanguagesTest, RulesReadAsSentencesOfTheLanguage)
         EXPECT_EQ(ruleInWords(c.code).toStdString(), c.words) << c.language;
     }
     loadCatalogues(QLocale::c(), {}, {});
+}
+
+TEST_F(LanguagesTest, ReportsSayTheirWordsInTheLanguageAndKeepTheFacts)
+{
+    loadCatalogues(QLocale(QStringLiteral("de")), {builtCatalogueFolder()}, qtCatalogueFolder());
+    struct Case {
+        const char* english;
+        const char* german;
+    };
+    for (const Case& c : {
+             Case{"I/O error 2 opening /x/%2 files/WORLD.DAT: No such file or directory",
+                  "E/A-Fehler 2 beim Öffnen von /x/%2 files/WORLD.DAT: No such file or directory"},
+             Case{"Unable to write to /h/ZONARO.INI: the value of Loc1 holds a line end or a NUL byte",
+                  "/h/ZONARO.INI kann nicht geschrieben werden: der Wert von Loc1 enthält ein Zeilenende oder ein "
+                  "NUL-Byte"},
+             Case{"I/O error 22 opening /d/USA.DAT: it is a FIFO, not a regular file",
+                  "E/A-Fehler 22 beim Öffnen von /d/USA.DAT: das ist ein FIFO, keine reguläre Datei"},
+             Case{"Something no form knows", "Something no form knows"},
+         }) {
+        EXPECT_EQ(translatedErrorText(QString::fromUtf8(c.english)).toStdString(), c.german);
+    }
+    loadCatalogues(QLocale::c(), {}, {});
+    EXPECT_EQ(translatedErrorText(QStringLiteral("I/O error 103")).toStdString(), "I/O error 103");
 }
 
 TEST(CatalogueFolders, AreBesideTheProgramAndInTheShareFolderOfItsInstallation)
