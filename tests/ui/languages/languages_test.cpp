@@ -140,17 +140,19 @@ TEST_F(LanguagesTest, EveryTextOfTheWindowsAndReportsComesFromTheCatalogue)
 
     for (QWidget* window : windows.all()) {
         for (const auto& [where, text] : textsOf(window)) {
-            if (hasWords(text) && !data.count(text))
+            if (hasWords(text) && !data.count(text)) {
                 EXPECT_TRUE(text.contains(TextMark))
                     << where.toStdString() << ": \"" << text.toStdString() << "\"";
+            }
         }
     }
 
     for (int i = 0; i < SlotCount; ++i) {
         for (const QString& line : frmMain->panelToolTip(i).split(QLatin1Char('\n'))) {
-            if (!data.count(line))
+            if (!data.count(line)) {
                 EXPECT_TRUE(line.contains(TextMark))
                     << "tooltip of panel " << i << ": \"" << line.toStdString() << "\"";
+            }
         }
     }
 
@@ -160,9 +162,10 @@ TEST_F(LanguagesTest, EveryTextOfTheWindowsAndReportsComesFromTheCatalogue)
     EXPECT_TRUE(Application::instance()->title().startsWith(TextMark))
         << Application::instance()->title().toStdString();
     for (const auto& [where, text] : textsOf(frmMain)) {
-        if (hasWords(text) && !data.count(text))
-            EXPECT_TRUE(text.contains(TextMark)) << "planning: " << where.toStdString() << ": \"" << text.toStdString()
-                                                 << "\"";
+        if (hasWords(text) && !data.count(text)) {
+            EXPECT_TRUE(text.contains(TextMark))
+                << "planning: " << where.toStdString() << ": \"" << text.toStdString() << "\"";
+        }
     }
 
     // A report: the settings file cannot be written.
@@ -372,7 +375,8 @@ TEST_F(LanguagesTest, ReportsSayTheirWordsInTheLanguageAndKeepTheFacts)
              Case{"I/O error 2 opening /x/%2 files/WORLD.DAT: No such file or directory",
                   "E/A-Fehler 2 beim Öffnen von /x/%2 files/WORLD.DAT: No such file or directory"},
              Case{"Unable to write to /h/ZONARO.INI: the value of Loc1 holds a line end or a NUL byte",
-                  "/h/ZONARO.INI kann nicht geschrieben werden: der Wert von Loc1 enthält ein Zeilenende oder ein "
+                  "/h/ZONARO.INI kann nicht geschrieben werden: der Wert von Loc1 enthält ein Zeilenende "
+                  "oder ein "
                   "NUL-Byte"},
              Case{"I/O error 22 opening /d/USA.DAT: it is a FIFO, not a regular file",
                   "E/A-Fehler 22 beim Öffnen von /d/USA.DAT: das ist ein FIFO, keine reguläre Datei"},
@@ -404,6 +408,19 @@ TEST_F(LanguagesTest, AMissingOrUnreadableCatalogueLeavesTheTextsEnglish)
     start();
     EXPECT_EQ(findComponent<QAbstractButton>(frmMain, QStringLiteral("cmdSetup0"))->text(),
               QStringLiteral("Setup"));
+}
+
+TEST_F(LanguagesTest, CountsTakeTheLanguagesPluralForms)
+{
+    m_facts.locale = QLocale(QStringLiteral("pl_PL"));
+    m_facts.catalogueFolders = {builtCatalogueFolder()};
+    start();
+    frmConfig->show();
+    frmConfig->VSIndexTab1->setCurrentIndex(1);
+    settle();
+    // Three places outside the U.S. in the fixture: "3 miejsca" (2 to 4),
+    // where English says "3 places".
+    EXPECT_EQ(frmConfig->lblFindCount->text().toStdString(), "3 miejsca");
 }
 
 TEST_F(LanguagesTest, ThePlacesStayAsTheDataFilesHoldThem)
