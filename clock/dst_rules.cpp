@@ -52,21 +52,24 @@ constexpr std::array<DstRule, 38> Rules{{
     {105, true, {Last, Friday, Apr, 0}, {Last, Thursday, Oct, 1}},
     // Today's laws at their own hours: one code for each rule that the tz
     // database has in force, the European Union's switch at 01:00 UTC once
-    // for each offset that keeps it.
-    {106, true, {First, Sunday, Mar, 7}, {First, Sunday, Nov, 0}, AtLawHour, hours(2), hours(2)},  // U.S., Canada
-    {107, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(1), hours(2)},  // UTC+0
-    {108, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(2), hours(3)},  // UTC+1
-    {109, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(3), hours(4)},  // UTC+2
-    {110, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(-1), hours(0)},  // Greenland
-    {111, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(0), hours(0)},  // Lebanon
-    {112, true, {First, Thursday, Mar, 21}, {First, Thursday, Oct, 21}, AtLawHour, hours(50), hours(50)},  // Palestine
-    {113, true, {First, Thursday, Mar, 21}, {Last, Sunday, Oct, 0}, AtLawHour, hours(26), hours(2)},  // Israel
-    {114, true, {Last, Friday, Apr, 0}, {Last, Thursday, Oct, 0}, AtLawHour, hours(0), hours(24)},  // Egypt
-    {115, true, {First, Sunday, Oct, 0}, {First, Sunday, Apr, 0}, AtLawHour, hours(2), hours(3)},  // Australia
-    {116, true, {Last, Sunday, Sep, 0}, {First, Sunday, Apr, 0}, AtLawHour, hours(2), hours(3)},  // New Zealand
-    {117, true, {Last, Sunday, Sep, 0}, {First, Sunday, Apr, 0}, AtLawHour, hours(2, 45), hours(3, 45)},  // Chatham
-    {118, true, {First, Saturday, Sep, 0}, {First, Saturday, Apr, 0}, AtLawHour, hours(24), hours(24)},  // Chile
-    {119, true, {First, Saturday, Sep, 0}, {First, Saturday, Apr, 0}, AtLawHour, hours(22), hours(22)},  // Easter Island
+    // for each offset that keeps it. In order: the U.S. and Canada; the
+    // European Union's switch on UTC+0, UTC+1 (and Moldova's), UTC+2 and
+    // UTC-2 (Greenland); Lebanon, Palestine, Israel, Egypt; south-eastern
+    // Australia, New Zealand, Chatham, Chile, Easter Island.
+    {106, true, {First, Sunday, Mar, 7}, {First, Sunday, Nov, 0}, AtLawHour, hours(2), hours(2)},
+    {107, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(1), hours(2)},
+    {108, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(2), hours(3)},
+    {109, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(3), hours(4)},
+    {110, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(-1), hours(0)},
+    {111, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(0), hours(0)},
+    {112, true, {First, Thursday, Mar, 21}, {First, Thursday, Oct, 21}, AtLawHour, hours(50), hours(50)},
+    {113, true, {First, Thursday, Mar, 21}, {Last, Sunday, Oct, 0}, AtLawHour, hours(26), hours(2)},
+    {114, true, {Last, Friday, Apr, 0}, {Last, Thursday, Oct, 0}, AtLawHour, hours(0), hours(24)},
+    {115, true, {First, Sunday, Oct, 0}, {First, Sunday, Apr, 0}, AtLawHour, hours(2), hours(3)},
+    {116, true, {Last, Sunday, Sep, 0}, {First, Sunday, Apr, 0}, AtLawHour, hours(2), hours(3)},
+    {117, true, {Last, Sunday, Sep, 0}, {First, Sunday, Apr, 0}, AtLawHour, hours(2, 45), hours(3, 45)},
+    {118, true, {First, Saturday, Sep, 0}, {First, Saturday, Apr, 0}, AtLawHour, hours(24), hours(24)},
+    {119, true, {First, Saturday, Sep, 0}, {First, Saturday, Apr, 0}, AtLawHour, hours(22), hours(22)},
 }};
 
 static_assert(std::is_sorted(Rules.begin(), Rules.end(),
@@ -153,8 +156,8 @@ std::string switchName(DstBoundary day, int minutes)
                                  : (minutes > MinutesPerDay ? (minutes - 1) / MinutesPerDay : 0);
     day.extraDays = static_cast<int16_t>(day.extraDays + days);
     minutes -= days * MinutesPerDay;
-    std::string time = std::to_string(minutes / 60) + ":" + (minutes % 60 < 10 ? "0" : "") +
-        std::to_string(minutes % 60);
+    std::string time =
+        std::to_string(minutes / 60) + ":" + (minutes % 60 < 10 ? "0" : "") + std::to_string(minutes % 60);
     return boundaryName(day) + " at " + time;
 }
 

@@ -41,11 +41,11 @@ std::string posixRuleText(const PosixTz& tz);
 // and if it does, whether a record can follow it.
 struct ZoneLaw {
     enum class Kind {
-        OneRule,          // a record follows it: record holds it
+        OneRule,  // a record follows it: record holds it
         ChangesInWindow,  // its offsets differ from its TZ text's at some hour (firstDifference)
         SavingNotAnHour,  // daylight-saving time of savingSeconds (Lord Howe, Troll)
-        OffsetNoTenth,    // a standard offset that no record holds (Kathmandu)
-        NoRuleCode,       // one annual rule that the table has no code for (ruleText)
+        OffsetNoTenth,  // a standard offset that no record holds (Kathmandu)
+        NoRuleCode,  // one annual rule that the table has no code for (ruleText)
     };
     Kind kind = Kind::OneRule;
     RuleRecord record;

@@ -239,7 +239,7 @@ TEST(IsDaylightTime, ACodeAtItsLawsHourSwitchesAtThatHour)
         int16_t code;
         int year;
         int month, day, hour, minute;  // the standard time of the switch
-        bool daylightFrom;             // from that minute on
+        bool daylightFrom;  // from that minute on
     };
     const Case cases[] = {
         {106, 2027, 3, 14, 2, 0, true},  {106, 2027, 11, 7, 1, 0, false},

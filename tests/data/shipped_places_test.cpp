@@ -79,7 +79,8 @@ void expectEveryPlaceRight(const Verification& verification, const FitWindow& wi
     for (const PlaceAgreement& p : verification.places) {
         if (!reported.insert(p.place.zone).second)
             continue;
-        EXPECT_TRUE(p.rightAtStart) << p.place.key << " " << p.place.zone << " at " << formatMoment(window.start);
+        EXPECT_TRUE(p.rightAtStart) << p.place.key << " " << p.place.zone << " at "
+                                    << formatMoment(window.start);
         if (laws.of(p.place.zone).kind == ZoneLaw::Kind::OneRule) {
             EXPECT_EQ(p.agreeingHours, p.hours)
                 << p.place.key << " " << p.place.zone << " from " << formatMoment(window.start);
@@ -190,7 +191,8 @@ TEST(BuiltDataFiles, AreRightForEveryPlaceNow)
         if (p.rightAtStart || laws.of(p.place.zone).kind == ZoneLaw::Kind::SavingNotAnHour)
             continue;
         const std::vector<int> offsets = zoneOffsets(p.place.zone, sinceMade);
-        const bool changed = std::adjacent_find(offsets.begin(), offsets.end(), std::not_equal_to<>()) != offsets.end();
+        const bool changed =
+            std::adjacent_find(offsets.begin(), offsets.end(), std::not_equal_to<>()) != offsets.end();
         if (!changed || laws.of(p.place.zone).kind == ZoneLaw::Kind::OneRule)
             wrong.push_back(p.place.key + " " + p.place.zone);
     }

@@ -106,18 +106,61 @@ TEST_F(FixtureZones, RightAtTheMomentComesBeforeMoreHours)
 {
     // UTC-8 until 10 January 2027, then UTC-7 for good: from 1 December 2026
     // UTC-7 agrees for more hours, but UTC-8 is right now, and it is taken
-    // (the next fit after the change takes up UTC-7).
+    // (with the U.S. rule, which shows UTC-7 in the summer); the next fit
+    // after the change takes up UTC-7.
     compile("Zone Fix/Moving -8:00 - PST 2027 Jan 10\n"
             "                -7:00 - MST\n");
     auto fit = fitAt("Fix/Moving", "2026-12-01T00:00Z");
     ASSERT_TRUE(fit);
     EXPECT_TRUE(fit->rightAtStart);
     EXPECT_EQ(fit->offset, -80);
-    EXPECT_EQ(fit->rule, 3);
+    {
+        test::ScopedEnv tzdir("TZDIR", (m_dir.path() / "zoneinfo").string());
+        ClockModel model(twelveMonthsFrom(momentOf("2026-12-01T00:00Z")));
+        EXPECT_LT(fit->agreeingHours,
+                  agreeingHours(zoneOffsets("Fix/Moving", model.window()), model, -70, 3));
+    }
     fit = fitAt("Fix/Moving", "2027-01-10T09:00Z");
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->offset, -70);
     EXPECT_EQ(fit->agreeingHours, fit->hours);
+}
+
+TEST_F(FixtureZones, VerifyNamesTheZonesThatNoRecordFollows)
+{
+    compile("Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
+            "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
+            "Rule LH 2008 max - Apr Sun>=1 2:00 0 -\n"
+            "Rule LH 2008 max - Oct Sun>=1 2:00 0:30 -\n"
+            "Zone Fix/Central -6:00 U C%sT\n"
+            "Zone Fix/Changing -8:00 U P%sT 2027 Mar 14 2:00\n"
+            "                  -7:00 - MST\n"
+            "Zone Fix/Lord_Howe 10:30 LH +1030/+11\n");
+    test::ScopedEnv tzdir("TZDIR", (m_dir.path() / "zoneinfo").string());
+    ClockModel model(twelveMonthsFrom(momentOf("2026-12-01T00:00Z")));
+    std::vector<PlaceModel> places{{"USA|TX|Dallas", "Fix/Central", 0, 3},
+                                   {"USA|IL|Park Ridge", "Fix/Central", 0, 3},
+                                   {"USA|BC|Vancouver", "Fix/Changing", 0, 3},
+                                   {"WORLD|Australia|Lord Howe Island", "Fix/Lord_Howe", 0, 3}};
+    places = fitPlaces(places, model);
+    std::ostringstream out;
+    printVerification(verifyPlaces(places, model), model.window(), out);
+    const std::string text = out.str();
+    EXPECT_NE(
+        text.find("Places whose zone keeps one annual rule: 17520 of 17520 place-hours agree (100.000%), "
+                  "2 places in 1 zone\n"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Zones that no record follows through the window:\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\tFix/Changing\t1 place\tits law changes within the window (it keeps no one annual "
+                        "rule, first at 2026-12-01 00:00 UTC)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(
+        text.find("\tFix/Lord_Howe\t1 place\tdaylight-saving time of 0:30, and every rule code's is one "
+                  "hour\n"),
+        std::string::npos)
+        << text;
 }
 
 TEST_F(FixtureZones, AnUnknownZoneIsAnErrorThatNamesTheFolder)
@@ -147,11 +190,11 @@ struct FitCase {
 TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws)
 {
     const FitCase cases[] = {
-        {"America/Chicago", -60, 106}, {"America/St_Johns", -35, 106}, {"Europe/London", 0, 107},
+        {"America/Chicago", -60, 106},  {"America/St_Johns", -35, 106}, {"Europe/London", 0, 107},
         {"Europe/Dublin", 0, 107},  // tz: negative DST in winter
-        {"Europe/Berlin", 10, 108},    {"Europe/Athens", 20, 109},     {"Australia/Sydney", 100, 115},
+        {"Europe/Berlin", 10, 108},     {"Europe/Athens", 20, 109},     {"Australia/Sydney", 100, 115},
         {"Pacific/Auckland", 120, 116}, {"America/Santiago", -40, 118}, {"Asia/Jerusalem", 20, 113},
-        {"Asia/Kolkata", 55, 3},       {"America/Phoenix", -70, 3},    {"Pacific/Kiritimati", 140, 3},
+        {"Asia/Kolkata", 55, 3},        {"America/Phoenix", -70, 3},    {"Pacific/Kiritimati", 140, 3},
         {"America/Sao_Paulo", -30, 3},
     };
     // Midday in June, far from any switch night.
@@ -256,6 +299,9 @@ TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast)
     EXPECT_EQ(out.str(),
               "2026-01-01 00:00 UTC to 2027-01-01 00:00 UTC (8760 hours): 17517 of 26280 "
               "place-hours agree (66.655%), 3 places\n"
+              "Places whose zone keeps one annual rule: 17517 of 26280 place-hours agree (66.655%), "
+              "3 places in 3 zones\n"
+              "Zones that no record follows through the window: none\n"
               "Places wrong at the start: 1\n"
               "Places that agree least:\n"
               "0.000%\tUSA|IL|Park Ridge\tAmerica/Chicago\t-40\t3\n"
@@ -274,7 +320,7 @@ TEST(Verify, ShowsTwentyPlacesAtMost)
     ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
     printVerification(verifyPlaces(places, model), model.window(), out);
     const std::string text = out.str();
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 23);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
     EXPECT_NE(text.find("Places that agree least:\n0.000%\tWORLD|Japan|Tokyo 107\t"), std::string::npos);
 }
 

@@ -22,56 +22,55 @@ namespace {
 
 // Each law as the tz database's sources write it, at its own clock: local
 // wall time, "s" standard time, "u" UTC.
-constexpr const char* Laws =
-    "Rule US 2007 max - Mar Sun>=8 2:00 1:00 D\n"
-    "Rule US 2007 max - Nov Sun>=1 2:00 0 S\n"
-    "Rule EU 1981 max - Mar lastSun 1:00u 1:00 S\n"
-    "Rule EU 1996 max - Oct lastSun 1:00u 0 -\n"
-    "Rule Eire 1981 max - Mar lastSun 1:00u 0 -\n"
-    "Rule Eire 1996 max - Oct lastSun 1:00u -1:00 -\n"
-    "Rule Moldova 1997 max - Mar lastSun 2:00 1:00 S\n"
-    "Rule Moldova 1997 max - Oct lastSun 3:00 0 -\n"
-    "Rule Lebanon 1993 max - Mar lastSun 0:00 1:00 S\n"
-    "Rule Lebanon 1999 max - Oct lastSun 0:00 0 -\n"
-    "Rule Palestine 2000 max - Mar Sat<=30 2:00 1:00 S\n"
-    "Rule Palestine 2000 max - Oct Sat<=30 2:00 0 -\n"
-    "Rule Zion 2013 max - Mar Fri>=23 2:00 1:00 D\n"
-    "Rule Zion 2013 max - Oct lastSun 2:00 0 S\n"
-    "Rule Egypt 2023 max - Apr lastFri 0:00 1:00 S\n"
-    "Rule Egypt 2023 max - Oct lastThu 24:00 0 -\n"
-    "Rule AN 2008 max - Apr Sun>=1 2:00s 0 S\n"
-    "Rule AN 2008 max - Oct Sun>=1 2:00s 1:00 D\n"
-    "Rule NZ 2007 max - Sep lastSun 2:00s 1:00 D\n"
-    "Rule NZ 2007 max - Apr Sun>=1 2:00s 0 S\n"
-    "Rule Chatham 2007 max - Sep lastSun 2:45s 1:00 -\n"
-    "Rule Chatham 2007 max - Apr Sun>=1 2:45s 0 -\n"
-    "Rule Chile 2023 max - Sep Sun>=2 4:00u 1:00 -\n"
-    "Rule Chile 2023 max - Apr Sun>=2 3:00u 0 -\n"
-    "Rule Cuba 2013 max - Mar Sun>=8 0:00s 1:00 D\n"
-    "Rule Cuba 2012 max - Nov Sun>=1 0:00s 0 S\n"
-    "Rule LH 2008 max - Apr Sun>=1 2:00 0 -\n"
-    "Rule LH 2008 max - Oct Sun>=1 2:00 0:30 -\n"
-    "Zone Fix/Chicago -6:00 US C%sT\n"
-    "Zone Fix/St_Johns -3:30 US N%sT\n"
-    "Zone Fix/Lisbon 0:00 EU WE%sT\n"
-    "Zone Fix/Dublin 1:00 Eire IST/GMT\n"
-    "Zone Fix/Paris 1:00 EU CE%sT\n"
-    "Zone Fix/Helsinki 2:00 EU EE%sT\n"
-    "Zone Fix/Nuuk -2:00 EU -02/-01\n"
-    "Zone Fix/Azores -1:00 EU -01/+00\n"
-    "Zone Fix/Chisinau 2:00 Moldova EE%sT\n"
-    "Zone Fix/Beirut 2:00 Lebanon EE%sT\n"
-    "Zone Fix/Gaza 2:00 Palestine EE%sT\n"
-    "Zone Fix/Jerusalem 2:00 Zion I%sT\n"
-    "Zone Fix/Cairo 2:00 Egypt EE%sT\n"
-    "Zone Fix/Sydney 10:00 AN AE%sT\n"
-    "Zone Fix/Adelaide 9:30 AN AC%sT\n"
-    "Zone Fix/Auckland 12:00 NZ NZ%sT\n"
-    "Zone Fix/Chatham 12:45 Chatham +1245/+1345\n"
-    "Zone Fix/Santiago -4:00 Chile -04/-03\n"
-    "Zone Fix/Easter -6:00 Chile -06/-05\n"
-    "Zone Fix/Havana -5:00 Cuba C%sT\n"
-    "Zone Fix/Lord_Howe 10:30 LH +1030/+11\n";
+constexpr const char* Laws = "Rule US 2007 max - Mar Sun>=8 2:00 1:00 D\n"
+                             "Rule US 2007 max - Nov Sun>=1 2:00 0 S\n"
+                             "Rule EU 1981 max - Mar lastSun 1:00u 1:00 S\n"
+                             "Rule EU 1996 max - Oct lastSun 1:00u 0 -\n"
+                             "Rule Eire 1981 max - Mar lastSun 1:00u 0 -\n"
+                             "Rule Eire 1996 max - Oct lastSun 1:00u -1:00 -\n"
+                             "Rule Moldova 1997 max - Mar lastSun 2:00 1:00 S\n"
+                             "Rule Moldova 1997 max - Oct lastSun 3:00 0 -\n"
+                             "Rule Lebanon 1993 max - Mar lastSun 0:00 1:00 S\n"
+                             "Rule Lebanon 1999 max - Oct lastSun 0:00 0 -\n"
+                             "Rule Palestine 2000 max - Mar Sat<=30 2:00 1:00 S\n"
+                             "Rule Palestine 2000 max - Oct Sat<=30 2:00 0 -\n"
+                             "Rule Zion 2013 max - Mar Fri>=23 2:00 1:00 D\n"
+                             "Rule Zion 2013 max - Oct lastSun 2:00 0 S\n"
+                             "Rule Egypt 2023 max - Apr lastFri 0:00 1:00 S\n"
+                             "Rule Egypt 2023 max - Oct lastThu 24:00 0 -\n"
+                             "Rule AN 2008 max - Apr Sun>=1 2:00s 0 S\n"
+                             "Rule AN 2008 max - Oct Sun>=1 2:00s 1:00 D\n"
+                             "Rule NZ 2007 max - Sep lastSun 2:00s 1:00 D\n"
+                             "Rule NZ 2007 max - Apr Sun>=1 2:00s 0 S\n"
+                             "Rule Chatham 2007 max - Sep lastSun 2:45s 1:00 -\n"
+                             "Rule Chatham 2007 max - Apr Sun>=1 2:45s 0 -\n"
+                             "Rule Chile 2023 max - Sep Sun>=2 4:00u 1:00 -\n"
+                             "Rule Chile 2023 max - Apr Sun>=2 3:00u 0 -\n"
+                             "Rule Cuba 2013 max - Mar Sun>=8 0:00s 1:00 D\n"
+                             "Rule Cuba 2012 max - Nov Sun>=1 0:00s 0 S\n"
+                             "Rule LH 2008 max - Apr Sun>=1 2:00 0 -\n"
+                             "Rule LH 2008 max - Oct Sun>=1 2:00 0:30 -\n"
+                             "Zone Fix/Chicago -6:00 US C%sT\n"
+                             "Zone Fix/St_Johns -3:30 US N%sT\n"
+                             "Zone Fix/Lisbon 0:00 EU WE%sT\n"
+                             "Zone Fix/Dublin 1:00 Eire IST/GMT\n"
+                             "Zone Fix/Paris 1:00 EU CE%sT\n"
+                             "Zone Fix/Helsinki 2:00 EU EE%sT\n"
+                             "Zone Fix/Nuuk -2:00 EU -02/-01\n"
+                             "Zone Fix/Azores -1:00 EU -01/+00\n"
+                             "Zone Fix/Chisinau 2:00 Moldova EE%sT\n"
+                             "Zone Fix/Beirut 2:00 Lebanon EE%sT\n"
+                             "Zone Fix/Gaza 2:00 Palestine EE%sT\n"
+                             "Zone Fix/Jerusalem 2:00 Zion I%sT\n"
+                             "Zone Fix/Cairo 2:00 Egypt EE%sT\n"
+                             "Zone Fix/Sydney 10:00 AN AE%sT\n"
+                             "Zone Fix/Adelaide 9:30 AN AC%sT\n"
+                             "Zone Fix/Auckland 12:00 NZ NZ%sT\n"
+                             "Zone Fix/Chatham 12:45 Chatham +1245/+1345\n"
+                             "Zone Fix/Santiago -4:00 Chile -04/-03\n"
+                             "Zone Fix/Easter -6:00 Chile -06/-05\n"
+                             "Zone Fix/Havana -5:00 Cuba C%sT\n"
+                             "Zone Fix/Lord_Howe 10:30 LH +1030/+11\n";
 
 struct LawCase {
     const char* zone;
@@ -80,16 +79,16 @@ struct LawCase {
 };
 
 const LawCase LawCases[] = {
-    {"Fix/Chicago", -60, 106},   {"Fix/St_Johns", -35, 106},  // local 02:00
-    {"Fix/Lisbon", 0, 107},      {"Fix/Dublin", 0, 107},      // 01:00 UTC; Dublin's winter is its "daylight" time
-    {"Fix/Paris", 10, 108},      {"Fix/Chisinau", 20, 108},   // 01:00 UTC; local 02:00 and 03:00 on UTC+2
-    {"Fix/Helsinki", 20, 109},   {"Fix/Nuuk", -20, 110},      // 01:00 UTC: 23:00 on Saturday
-    {"Fix/Azores", -10, 2},                                   // 01:00 UTC: local midnight, as code 2
-    {"Fix/Beirut", 20, 111},     {"Fix/Gaza", 20, 112},       {"Fix/Jerusalem", 20, 113},
-    {"Fix/Cairo", 20, 114},                                   // ends at 24:00
-    {"Fix/Sydney", 100, 115},    {"Fix/Adelaide", 95, 115},   // southern, over New Year
-    {"Fix/Auckland", 120, 116},  {"Fix/Santiago", -40, 118},  {"Fix/Easter", -60, 119},
-    {"Fix/Havana", -50, 100},                                 // local midnight, as code 100
+    {"Fix/Chicago", -60, 106},  {"Fix/St_Johns", -35, 106},  // local 02:00
+    {"Fix/Lisbon", 0, 107},     {"Fix/Dublin", 0, 107},  // 01:00 UTC; Dublin's winter is its "daylight" time
+    {"Fix/Paris", 10, 108},     {"Fix/Chisinau", 20, 108},  // 01:00 UTC; local 02:00 and 03:00 on UTC+2
+    {"Fix/Helsinki", 20, 109},  {"Fix/Nuuk", -20, 110},  // 01:00 UTC: 23:00 on Saturday
+    {"Fix/Azores", -10, 2},  // 01:00 UTC: local midnight, as code 2
+    {"Fix/Beirut", 20, 111},    {"Fix/Gaza", 20, 112},
+    {"Fix/Jerusalem", 20, 113}, {"Fix/Cairo", 20, 114},  // ends at 24:00
+    {"Fix/Sydney", 100, 115},   {"Fix/Adelaide", 95, 115},  // southern, over New Year
+    {"Fix/Auckland", 120, 116}, {"Fix/Santiago", -40, 118},
+    {"Fix/Easter", -60, 119},   {"Fix/Havana", -50, 100},  // local midnight, as code 100
 };
 
 class LawHourCodes : public testing::Test {
@@ -207,7 +206,8 @@ TEST(TzDatabase, HasARuleCodeForEveryDaylightSavingRuleOfAnHour)
             continue;  // zone1970.tab, tzdata.zi, leap-seconds.list ...
         ++zones;
         const ZoneFile file = readZoneFile(name);
-        if (!file.footer || !file.footer->hasDaylightTime || std::abs(daylightSavingSeconds(*file.footer)) != 3600)
+        if (!file.footer || !file.footer->hasDaylightTime ||
+            std::abs(daylightSavingSeconds(*file.footer)) != 3600)
             continue;
         if (!ruleCodeFor(*file.footer))
             uncoded.emplace(posixRuleText(*file.footer), name);
