@@ -1,8 +1,8 @@
 // The shipped places against the time-zone database that the tool reads
 // ($TZDIR, else the system's): the files the build made, and fits of the
 // place list at moments across the coming year, show every place's true
-// time. To try another tz version: TZDIR=/path/to/zoneinfo, with the build's
-// data files made under the same TZDIR (remove build/USA.DAT and build).
+// time. To try another tz version: TZDIR=/path/to/zoneinfo make test (the
+// build fits the files again for the database that TZDIR names).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
