@@ -120,6 +120,7 @@ TEST_F(ZoneFileTest, RefusesADamagedFileNamingTheReason)
         {"daylight flag", badType, "daylight flag is 2"},
         {"footer XYZ", footer("XYZ"), "\"XYZ\""},
         {"footer <+09", footer("<+09"), "\"<+09\""},
+        {"footer with a NUL", footer(std::string("\xb6\0UTC0", 6)), "\"\\xb6\\x00UTC0\""},
         {"footer of another zone", footer("EST5EDT,M3.2.0,M11.1.0"), "disagrees with its last transition"},
         {"no footer", good.substr(0, at.footer), "no TZ text"},
         {"more after the footer", good + "x", "no TZ text"},
