@@ -90,7 +90,7 @@ TEST_F(RefreshTest, AFailedFitLeavesBothOldFilesWholeAndSaysWhy)
     EXPECT_NE(result.err.find("unknown time zone 'Mars/Olympus'"), std::string::npos) << result.err;
     EXPECT_EQ(usaBytes(), usa);
     EXPECT_EQ(worldBytes(), world);
-    EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"LASTFIT.TXT", "USA.DAT", "WORLD.DAT"}));
 }
 
 // The second file cannot be replaced: the first is not replaced either.
@@ -135,7 +135,10 @@ TEST_F(RefreshTest, ASignalToStopBetweenTheTwoRenamesComesAfterBoth)
         const bool fitted = command == "refresh";
         EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", fitted ? -60 : 0, fitted ? 106 : 0));
         EXPECT_EQ(worldBytes(), test::recordBytes("Mumbai", "India", fitted ? 55 : 0, fitted ? 3 : 0));
-        EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+        const std::vector<std::string> names = fitted
+            ? std::vector<std::string>{"LASTFIT.TXT", "USA.DAT", "WORLD.DAT"}
+            : std::vector<std::string>{"USA.DAT", "WORLD.DAT"};
+        EXPECT_EQ(outputNames(), names);
     }
 }
 

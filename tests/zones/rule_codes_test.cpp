@@ -12,7 +12,7 @@
 
 #include "clock/dst_rules.h"
 #include "support/computer_zone.h"
-#include "zic_zones.h"
+#include "support/zic_zones.h"
 #include "zones/rule_codes.h"
 #include "zones/tzif.h"
 #include "zones/zone_model.h"
