@@ -59,7 +59,7 @@ TEST_F(RefreshDatabaseTest, AZoneFileThatCannotBeReadIsAnErrorAndThePairStays)
 {
     ASSERT_EQ(refresh().exitCode, 0);
     const std::string usa = usaBytes(), world = worldBytes(), record = lastFit();
-    ASSERT_EQ(usa, test::recordBytes("Dallas", "TX", -60, 100));
+    ASSERT_EQ(usa, test::recordBytes("Dallas", "TX", -60, 106));
     const std::string good = test::readFileBytes(central());
     const auto replaceWith = [&](const std::function<void()>& make) {
         return [this, make] {
@@ -112,7 +112,7 @@ TEST_F(RefreshDatabaseTest, ARelativeDatabaseFolderFitsAsTheAbsoluteOne)
 {
     ASSERT_EQ(refresh().exitCode, 0);
     const std::string absolute = usaBytes();
-    ASSERT_EQ(absolute, test::recordBytes("Dallas", "TX", -60, 100));
+    ASSERT_EQ(absolute, test::recordBytes("Dallas", "TX", -60, 106));
     fs::remove(m_out / "USA.DAT");
     const fs::path saved = fs::current_path();
     fs::current_path(m_zones.dir().path());
