@@ -107,9 +107,7 @@ int runRefresh(const Arguments& arguments)
                     formatMoment(window.start).c_str(), formatMoment(window.hourAt(window.hours)).c_str(),
                     summary->hours == 0 ? 100.0 : 100.0 * summary->agreeingHours / summary->hours);
         for (const std::string& zone : summary->wrongAtStart)
-            std::printf("%s: not right at this moment (a switch of its law is near, or no record "
-                        "holds its offset)\n",
-                        zone.c_str());
+            std::printf("%s: not right at this moment (no record holds its offset now)\n", zone.c_str());
     }
     return code;
 }
