@@ -90,9 +90,31 @@ int currentYear()
     return year;
 }
 
-DateTime boundaryDay(const DstBoundary& b)
+DateTime firstWeekdayInYear(int year, int16_t weekday, int16_t month)
 {
-    DateTime day = b.last ? LastWeekdayOfMonth(b.weekday, b.month) : FirstWeekdayOfMonth(b.weekday, b.month);
+    DateTime day = encodeDate(year, month, 1);
+    while (dayOfWeek(day) != weekday)
+        day += 1.0;
+    return day;
+}
+
+DateTime lastWeekdayInYear(int year, int16_t weekday, int16_t month)
+{
+    int next = month + 1;
+    if (next > 12) {
+        next = 1;
+        ++year;
+    }
+    DateTime day = encodeDate(year, next, 1) - 1.0;
+    while (dayOfWeek(day) != weekday)
+        day -= 1.0;
+    return day;
+}
+
+DateTime boundaryDay(const DstBoundary& b, int year)
+{
+    DateTime day =
+        b.last ? lastWeekdayInYear(year, b.weekday, b.month) : firstWeekdayInYear(year, b.weekday, b.month);
     return day + b.extraDays;
 }
 
@@ -105,12 +127,12 @@ int64_t minuteOf(DateTime t)
     return static_cast<int64_t>(std::floor(t * 1440.0 + 0.5 / 60000.0));
 }
 
-bool isDaylightTimeAtLawHour(DateTime t, const DstRule& rule)
+bool isDaylightTimeAtLawHour(DateTime t, const DstRule& rule, int year)
 {
     constexpr int DaylightMinutes = 60;
-    const int64_t start = minuteOf(boundaryDay(rule.start)) + rule.startMinutes;
+    const int64_t start = minuteOf(boundaryDay(rule.start, year)) + rule.startMinutes;
     // The end's hour is on daylight-saving time, T on standard time.
-    const int64_t end = minuteOf(boundaryDay(rule.end)) + rule.endMinutes - DaylightMinutes;
+    const int64_t end = minuteOf(boundaryDay(rule.end, year)) + rule.endMinutes - DaylightMinutes;
     const int64_t minute = minuteOf(t);
     if (start < end)
         return start <= minute && minute < end;
@@ -165,24 +187,12 @@ std::string switchName(DstBoundary day, int minutes)
 
 DateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month)
 {
-    DateTime day = encodeDate(currentYear(), month, 1);
-    while (dayOfWeek(day) != weekday)
-        day += 1.0;
-    return day;
+    return firstWeekdayInYear(currentYear(), weekday, month);
 }
 
 DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month)
 {
-    int year = currentYear();
-    int next = month + 1;
-    if (next > 12) {
-        next = 1;
-        ++year;
-    }
-    DateTime day = encodeDate(year, next, 1) - 1.0;
-    while (dayOfWeek(day) != weekday)
-        day -= 1.0;
-    return day;
+    return lastWeekdayInYear(currentYear(), weekday, month);
 }
 
 bool IsDaylightTime(DateTime t, int16_t ruleCode)
@@ -190,10 +200,18 @@ bool IsDaylightTime(DateTime t, int16_t ruleCode)
     const DstRule* rule = findRule(ruleCode);
     if (rule == nullptr || !rule->observesDaylightTime)
         return false;
+    return isDaylightTimeInYear(t, ruleCode, currentYear());
+}
+
+bool isDaylightTimeInYear(DateTime t, int16_t ruleCode, int year)
+{
+    const DstRule* rule = findRule(ruleCode);
+    if (rule == nullptr || !rule->observesDaylightTime)
+        return false;
     if (rule->atLawHour)
-        return isDaylightTimeAtLawHour(t, *rule);
-    const DateTime start = boundaryDay(rule->start);
-    const DateTime end = boundaryDay(rule->end);
+        return isDaylightTimeAtLawHour(t, *rule, year);
+    const DateTime start = boundaryDay(rule->start, year);
+    const DateTime end = boundaryDay(rule->end, year);
     if (start < end)
         return start <= t && t < end;
     // Over New Year the end instant belongs to daylight-saving time and the
