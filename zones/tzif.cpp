@@ -165,6 +165,27 @@ bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile* zone,
     return true;
 }
 
+// A TZ text as a message can show it: other bytes than printable ASCII as
+// \xNN, and a long one cut short.
+std::string shown(std::string_view text)
+{
+    constexpr std::size_t MaxShown = 64;
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size() && i < MaxShown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\' && c != '"') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += Hex[c >> 4];
+            out += Hex[c & 0xf];
+        }
+    }
+    out += text.size() > MaxShown ? "\"..." : "\"";
+    return out;
+}
+
 bool readFooter(Bytes& in, ZoneFile& zone, std::string* reason)
 {
     const std::string_view rest = in.rest();
@@ -177,13 +198,12 @@ bool readFooter(Bytes& in, ZoneFile& zone, std::string* reason)
         return true;
     zone.footer = parsePosixTz(text);
     if (!zone.footer)
-        return fail(reason, "the TZ text \"" + std::string(text) + "\" at its end, which is none");
+        return fail(reason, "the TZ text " + shown(text) + " at its end, which is none");
     // Both ways of reading the instant of the last transition must agree.
     if (!zone.transitions.empty()) {
         const PosixTzMoment m = posixTzAt(*zone.footer, zone.transitions.back());
         if (m.offsetSeconds != zone.transitionOffsets.back() || m.daylight != zone.transitionDaylight.back())
-            return fail(reason, "a TZ text \"" + std::string(text) +
-                                    "\" at its end that disagrees with its last transition");
+            return fail(reason, "a TZ text " + shown(text) + " at its end that disagrees with its last transition");
     }
     return true;
 }

@@ -75,7 +75,7 @@ TEST_F(RefreshTest, FitsEveryPlaceInPlaceOfTheListsColumns)
 {
     const auto result = Run("refresh", m_places);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", -60, 100));
+    EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", -60, 106));
     EXPECT_EQ(worldBytes(), test::recordBytes("Mumbai", "India", 55, 3));
     EXPECT_NE(result.out.find("fitted to " + m_zoneinfo.string() +
                               " for 2027-06-01 12:00 UTC to 2028-06-01 12:00 UTC"),
@@ -93,7 +93,7 @@ TEST_F(RefreshTest, AFailedFitLeavesBothOldFilesWholeAndSaysWhy)
     EXPECT_NE(result.err.find("unknown time zone 'Mars/Olympus'"), std::string::npos) << result.err;
     EXPECT_EQ(usaBytes(), usa);
     EXPECT_EQ(worldBytes(), world);
-    EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"LASTFIT.TXT", "USA.DAT", "WORLD.DAT"}));
 }
 
 // The second file cannot be replaced: the first is not replaced either.
@@ -136,9 +136,12 @@ TEST_F(RefreshTest, ASignalToStopBetweenTheTwoRenamesComesAfterBoth)
         EXPECT_EQ(result.exitCode, 128 + SIGTERM) << result.err;
         // build writes the list's own columns, refresh the fit.
         const bool fitted = command == "refresh";
-        EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", fitted ? -60 : 0, fitted ? 100 : 0));
+        EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", fitted ? -60 : 0, fitted ? 106 : 0));
         EXPECT_EQ(worldBytes(), test::recordBytes("Mumbai", "India", fitted ? 55 : 0, fitted ? 3 : 0));
-        EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+        const std::vector<std::string> names = fitted
+            ? std::vector<std::string>{"LASTFIT.TXT", "USA.DAT", "WORLD.DAT"}
+            : std::vector<std::string>{"USA.DAT", "WORLD.DAT"};
+        EXPECT_EQ(outputNames(), names);
     }
 }
 
@@ -280,7 +283,7 @@ TEST_F(RefreshTest, AProgramThatHasTheOldFileOpenKeepsReadingIt)
     EXPECT_EQ(::pread(fd, seen.data(), seen.size(), 0), static_cast<ssize_t>(old.size()));
     ::close(fd);
     EXPECT_EQ(seen, old);
-    EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", -60, 100));
+    EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", -60, 106));
 }
 
 // As the package's program folder: links to the files elsewhere.
@@ -294,7 +297,7 @@ TEST_F(RefreshTest, WritesThroughLinksAndKeepsThem)
     ASSERT_EQ(Run("refresh", m_places).exitCode, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(m_out / "USA.DAT"));
     EXPECT_TRUE(std::filesystem::is_symlink(m_out / "WORLD.DAT"));
-    EXPECT_EQ(test::readFileBytes((real / "USA.DAT").string()), test::recordBytes("Dallas", "TX", -60, 100));
+    EXPECT_EQ(test::readFileBytes((real / "USA.DAT").string()), test::recordBytes("Dallas", "TX", -60, 106));
     EXPECT_EQ(test::readFileBytes((real / "WORLD.DAT").string()),
               test::recordBytes("Mumbai", "India", 55, 3));
 }
