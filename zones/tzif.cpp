@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/errors.h"
@@ -208,6 +209,35 @@ bool readFooter(Bytes& in, ZoneFile& zone, std::string* reason)
     return true;
 }
 
+// The offset from the transitions alone.
+int transitionOffsetAt(const ZoneFile& zone, int64_t t)
+{
+    const auto after = std::upper_bound(zone.transitions.begin(), zone.transitions.end(), t);
+    if (after == zone.transitions.begin())
+        return zone.firstOffset;
+    return zone.transitionOffsets[static_cast<std::size_t>(after - zone.transitions.begin()) - 1];
+}
+
+// A file that writes its transitions twice, in 32 and in 64 bits (all but
+// the slimmest do), must tell the same in both up to the last 32-bit one: a
+// byte changed in one of them shows here.
+bool sameWhereBothTell(const ZoneFile& narrow, const ZoneFile& wide, std::string* reason)
+{
+    if (narrow.transitions.empty())
+        return true;
+    const int64_t end = narrow.transitions.back();
+    const auto check = [&](int64_t t) {
+        return t > end || t < INT32_MIN || transitionOffsetAt(narrow, t) == transitionOffsetAt(wide, t);
+    };
+    for (const ZoneFile* zone : {&narrow, &wide}) {
+        for (int64_t t : zone->transitions) {
+            if (!check(t) || (t > INT64_MIN && !check(t - 1)))
+                return fail(reason, "32-bit and 64-bit data that disagree at " + std::to_string(t) + " (Unix time)");
+        }
+    }
+    return true;
+}
+
 class FileDescriptor {
 public:
     explicit FileDescriptor(int fd) : m_fd(fd) { }
@@ -311,16 +341,18 @@ std::optional<ZoneFile> parseZoneFile(std::string_view bytes, std::string* reaso
             return refused(reason, "bytes after its data");
         return zone;
     }
-    // The 32-bit block is checked and passed over; the 64-bit one behind it
-    // holds the same and more.
-    if (!readBlock(in, c, 4, nullptr, reason))
+    // The 32-bit block is checked, and compared with the 64-bit one behind
+    // it, which holds the same and more.
+    ZoneFile narrow;
+    if (!readBlock(in, c, 4, &narrow, reason))
         return std::nullopt;
     char secondVersion = 0;
     if (!readHeader(in, secondVersion, c, reason))
         return std::nullopt;
     if (secondVersion != version)
         return refused(reason, "two headers of different versions");
-    if (!readBlock(in, c, 8, &zone, reason) || !readFooter(in, zone, reason))
+    if (!readBlock(in, c, 8, &zone, reason) || !readFooter(in, zone, reason) ||
+        !sameWhereBothTell(narrow, zone, reason))
         return std::nullopt;
     return zone;
 }
