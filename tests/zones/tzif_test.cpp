@@ -30,7 +30,10 @@ protected:
                "Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
                "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n";
     }
-    ZoneFileTest() { m_zones.compile(UsRules() + "Zone Fix/Central -6:00 U C%sT\nZone Fix/India 5:30 - IST\n"); }
+    ZoneFileTest()
+    {
+        m_zones.compile(UsRules() + "Zone Fix/Central -6:00 U C%sT\nZone Fix/India 5:30 - IST\n");
+    }
 
     std::string bytesOf(const std::string& zone) const { return test::readFileBytes(m_zones.zoneFile(zone)); }
 
@@ -74,12 +77,10 @@ TEST_F(ZoneFileTest, ReadsTheTransitionsAndTheRuleAfterThem)
         int64_t at;
         int offset;
     } cases[] = {
-        {utc(1960, 1, 1, 0), -6 * 3600},   // before the first transition
-        {utc(1970, 7, 1, 0), -5 * 3600},   // from the transitions
-        {utc(1970, 12, 1, 0), -6 * 3600},
-        {utc(2027, 7, 1, 0), -5 * 3600},   // from the rule after them
-        {utc(2027, 12, 1, 0), -6 * 3600},
-        {utc(2400, 7, 1, 0), -5 * 3600},
+        {utc(1960, 1, 1, 0), -6 * 3600},  // before the first transition
+        {utc(1970, 7, 1, 0), -5 * 3600},  // from the transitions
+        {utc(1970, 12, 1, 0), -6 * 3600}, {utc(2027, 7, 1, 0), -5 * 3600},  // from the rule after them
+        {utc(2027, 12, 1, 0), -6 * 3600}, {utc(2400, 7, 1, 0), -5 * 3600},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zoneFileOffsetAt(central, c.at), c.offset) << c.at;
@@ -198,8 +199,8 @@ TEST_F(ZoneFileTest, RefusesSpecialAndOversizedFilesWithoutWaitingOrReadingThem)
 TEST_F(ZoneFileTest, AZoneIsKnownWhenItsFileIsThereAndThrowsWhenThatFileIsBroken)
 {
     EXPECT_TRUE(readZoneFileIfPresent("Fix/India").has_value());
-    for (const char* name : {"Fix/Mars", "Fix/India/Deeper", "", "/etc/passwd", "Fix/../Fix/India", "Fix//India",
-                             "Fix/India/", "./Fix/India", "Fix/In,dia"})
+    for (const char* name : {"Fix/Mars", "Fix/India/Deeper", "", "/etc/passwd", "Fix/../Fix/India",
+                             "Fix//India", "Fix/India/", "./Fix/India", "Fix/In,dia"})
         EXPECT_FALSE(readZoneFileIfPresent(name).has_value()) << name;
     EXPECT_THROW(readZoneFile("Fix/Mars"), Exception);
     try {
