@@ -45,7 +45,7 @@ struct Counts {
     }
 };
 
-// The bytes not yet read, with the reason of the first rule broken.
+// A file's bytes, read from the front.
 class Bytes {
 public:
     explicit Bytes(std::string_view bytes) : m_bytes(bytes) { }
@@ -102,9 +102,8 @@ bool readHeader(Bytes& in, char& version, Counts& c, std::string* reason)
     return true;
 }
 
-// One data block, checked whole; the ZoneFile is filled only for the block
-// that is kept.
-bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile* zone, std::string* reason)
+// One data block, checked whole, into zone.
+bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile& zone, std::string* reason)
 {
     if (c.blockBytes(timeSize) > in.left())
         return fail(reason,
@@ -156,21 +155,17 @@ bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile* zone,
             return fail(reason,
                         "transition " + std::to_string(i) + " to local time type " +
                             std::to_string(indices[i]) + " of " + std::to_string(c.type));
-        if (zone) {
-            zone->transitions.push_back(t);
-            zone->transitionOffsets.push_back(typeList[indices[i]].offset);
-            zone->transitionDaylight.push_back(typeList[indices[i]].daylight);
-        }
+        zone.transitions.push_back(t);
+        zone.transitionOffsets.push_back(typeList[indices[i]].offset);
+        zone.transitionDaylight.push_back(typeList[indices[i]].daylight);
     }
     for (uint64_t i = 1; i < c.leap; ++i) {
         const unsigned char* record = leaps + i * (timeSize + 4);
         if (bigEndianTime(record, timeSize) <= bigEndianTime(record - (timeSize + 4), timeSize))
             return fail(reason, "leap seconds out of order");
     }
-    if (zone) {
-        zone->firstOffset = typeList[0].offset;
-        zone->firstDaylight = typeList[0].daylight;
-    }
+    zone.firstOffset = typeList[0].offset;
+    zone.firstDaylight = typeList[0].daylight;
     in.skip(c.blockBytes(timeSize));
     return true;
 }
@@ -348,7 +343,7 @@ std::optional<ZoneFile> parseZoneFile(std::string_view bytes, std::string* reaso
         return std::nullopt;
     ZoneFile zone;
     if (version == '\0') {
-        if (!readBlock(in, c, 4, &zone, reason))
+        if (!readBlock(in, c, 4, zone, reason))
             return std::nullopt;
         if (in.left() != 0)
             return refused(reason, "bytes after its data");
@@ -357,14 +352,14 @@ std::optional<ZoneFile> parseZoneFile(std::string_view bytes, std::string* reaso
     // The 32-bit block is checked, and compared with the 64-bit one behind
     // it, which holds the same and more.
     ZoneFile narrow;
-    if (!readBlock(in, c, 4, &narrow, reason))
+    if (!readBlock(in, c, 4, narrow, reason))
         return std::nullopt;
     char secondVersion = 0;
     if (!readHeader(in, secondVersion, c, reason))
         return std::nullopt;
     if (secondVersion != version)
         return refused(reason, "two headers of different versions");
-    if (!readBlock(in, c, 8, &zone, reason) || !readFooter(in, zone, reason) ||
+    if (!readBlock(in, c, 8, zone, reason) || !readFooter(in, zone, reason) ||
         !sameWhereBothTell(narrow, zone, reason))
         return std::nullopt;
     return zone;
