@@ -25,8 +25,15 @@ namespace {
 
 constexpr int MaxOffsetSeconds = 26 * 3600;
 
-const int64_t Instants[] = {std::numeric_limits<int64_t>::min(), -(int64_t{1} << 59), -2208988800, -1, 0,
-                            1700000000, 1800000000, 4102444800, int64_t{1} << 59,
+const int64_t Instants[] = {std::numeric_limits<int64_t>::min(),
+                            -(int64_t{1} << 59),
+                            -2208988800,
+                            -1,
+                            0,
+                            1700000000,
+                            1800000000,
+                            4102444800,
+                            int64_t{1} << 59,
                             std::numeric_limits<int64_t>::max()};
 
 void checkTz(const zonaro::PosixTz& tz, std::string_view detail)
@@ -57,7 +64,8 @@ void checkZone(const zonaro::ZoneFile& zone)
     if (zone.footer)
         checkTz(*zone.footer, "footer");
     for (int64_t at : Instants)
-        ZONARO_FUZZ_CHECK(std::abs(zonaro::zoneFileOffsetAt(zone, at)) <= MaxOffsetSeconds, "offset at an instant");
+        ZONARO_FUZZ_CHECK(std::abs(zonaro::zoneFileOffsetAt(zone, at)) <= MaxOffsetSeconds,
+                          "offset at an instant");
 }
 
 bool sameZone(const zonaro::ZoneFile& a, const zonaro::ZoneFile& b)
@@ -98,7 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     } catch (const zonaro::Exception& error) {
         const std::string text = error.message();
         ZONARO_FUZZ_CHECK(!parsed, text);
-        ZONARO_FUZZ_CHECK(text.find("'Zone'") != std::string::npos && text.find(reason) != std::string::npos, text);
+        ZONARO_FUZZ_CHECK(text.find("'Zone'") != std::string::npos && text.find(reason) != std::string::npos,
+                          text);
     }
     if (parsed)
         ZONARO_FUZZ_CHECK(read && sameZone(*parsed, *read), "read from the file");

@@ -22,7 +22,8 @@ public:
     {
         const std::string file = m_dir.file("zones.txt");
         writeFileBytes(file, source);
-        const std::string command = "/usr/sbin/zic " + options + " -d '" + zoneinfo().string() + "' '" + file + "'";
+        const std::string command =
+            "/usr/sbin/zic " + options + " -d '" + zoneinfo().string() + "' '" + file + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     std::filesystem::path zoneinfo() const { return m_dir.path() / "zoneinfo"; }
@@ -41,7 +42,9 @@ struct ZoneFileLayout {
 
     explicit ZoneFileLayout(const std::string& bytes)
     {
-        const auto count = [&](std::size_t header, int n) { return uint64_t{bigEndian32(bytes, header + 20 + 4 * n)}; };
+        const auto count = [&](std::size_t header, int n) {
+            return uint64_t{bigEndian32(bytes, header + 20 + 4 * n)};
+        };
         const auto blockBytes = [&](std::size_t header, uint64_t timeSize) {
             return count(header, 3) * (timeSize + 1) + count(header, 4) * 6 + count(header, 5) +
                 count(header, 2) * (timeSize + 4) + count(header, 1) + count(header, 0);

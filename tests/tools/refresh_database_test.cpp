@@ -34,7 +34,10 @@ const std::string UsRules = "Rule U 1967 2006 - Apr lastSun 2:00 1:00 D\n"
 
 class RefreshDatabaseTest : public ::testing::Test {
 protected:
-    RefreshDatabaseTest() { m_zones.compile(UsRules + "Zone Fix/Central -6:00 U C%sT\nZone Fix/India 5:30 - IST\n"); }
+    RefreshDatabaseTest()
+    {
+        m_zones.compile(UsRules + "Zone Fix/Central -6:00 U C%sT\nZone Fix/India 5:30 - IST\n");
+    }
 
     test::ToolResult refresh(const std::string& csv = "")
     {
@@ -72,7 +75,8 @@ TEST_F(RefreshDatabaseTest, AZoneFileThatCannotBeReadIsAnErrorAndThePairStays)
         std::function<void()> damage;
         const char* reason;
     } cases[] = {
-        {"sixty bytes", [&] { test::writeFileBytes(central(), test::sixtyByteZoneFile()); }, "no abbreviations"},
+        {"sixty bytes", [&] { test::writeFileBytes(central(), test::sixtyByteZoneFile()); },
+         "no abbreviations"},
         {"out of order", [&] { test::writeFileBytes(central(), test::withTransitionOutOfOrder(good, 3)); },
          "not later than the one before"},
         {"footer XYZ", [&] { test::writeFileBytes(central(), test::withFooter(good, "XYZ")); }, "\"XYZ\""},
@@ -92,7 +96,8 @@ TEST_F(RefreshDatabaseTest, AZoneFileThatCannotBeReadIsAnErrorAndThePairStays)
         c.damage();
         const auto result = refresh();
         EXPECT_EQ(result.exitCode, 2);
-        EXPECT_NE(result.err.find(m_source + ":2: time zone 'Fix/Central': " + central() + ": "), std::string::npos)
+        EXPECT_NE(result.err.find(m_source + ":2: time zone 'Fix/Central': " + central() + ": "),
+                  std::string::npos)
             << result.err;
         EXPECT_NE(result.err.find(c.reason), std::string::npos) << result.err;
         EXPECT_EQ(usaBytes(), usa);
@@ -157,8 +162,10 @@ TEST_F(RefreshDatabaseTest, AFitFarBelowTheLastOneKeepsThePairAndFails)
             continue;
         }
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_NE(result.err.find("more than 0.2 percentage points below the"), std::string::npos) << result.err;
-        EXPECT_NE(result.err.find("% of the last refresh; " + (m_out / "USA.DAT").string() + " and WORLD.DAT are kept"),
+        EXPECT_NE(result.err.find("more than 0.2 percentage points below the"), std::string::npos)
+            << result.err;
+        EXPECT_NE(result.err.find("% of the last refresh; " + (m_out / "USA.DAT").string() +
+                                  " and WORLD.DAT are kept"),
                   std::string::npos)
             << result.err;
         EXPECT_NE(result.err.find("Fix/Central: "), std::string::npos) << result.err;
@@ -180,8 +187,9 @@ TEST_F(RefreshDatabaseTest, ARecordOfTheLastFitThatIsNoneIsAnError)
     const std::string usa = usaBytes();
     for (const std::string& record :
          std::vector<std::string>{"agreeing-place-hours 5\n", "agreeing-place-hours 5\nplace-hours x\n",
-          "agreeing-place-hours 9\nplace-hours 5\n", "place-hours 5\nplace-hours 5\nagreeing-place-hours 5\n",
-          "agreeing-place-hours -1\nplace-hours 5\n", std::string(5000, '#')}) {
+                                  "agreeing-place-hours 9\nplace-hours 5\n",
+                                  "place-hours 5\nplace-hours 5\nagreeing-place-hours 5\n",
+                                  "agreeing-place-hours -1\nplace-hours 5\n", std::string(5000, '#')}) {
         SCOPED_TRACE(record);
         test::writeFileBytes((m_out / "LASTFIT.TXT").string(), record);
         const auto result = refresh();

@@ -23,14 +23,16 @@ namespace {
 
 class ZoneFileTest : public testing::Test {
 protected:
+    static std::string UsRules()
+    {
+        return "Rule U 1967 2006 - Apr lastSun 2:00 1:00 D\n"
+               "Rule U 1967 2006 - Oct lastSun 2:00 0 S\n"
+               "Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
+               "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n";
+    }
     ZoneFileTest()
     {
-        m_zones.compile("Rule U 1967 2006 - Apr lastSun 2:00 1:00 D\n"
-                        "Rule U 1967 2006 - Oct lastSun 2:00 0 S\n"
-                        "Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
-                        "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
-                        "Zone Fix/Central -6:00 U C%sT\n"
-                        "Zone Fix/India 5:30 - IST\n");
+        m_zones.compile(UsRules() + "Zone Fix/Central -6:00 U C%sT\nZone Fix/India 5:30 - IST\n");
     }
 
     std::string bytesOf(const std::string& zone) const { return test::readFileBytes(m_zones.zoneFile(zone)); }
@@ -75,12 +77,10 @@ TEST_F(ZoneFileTest, ReadsTheTransitionsAndTheRuleAfterThem)
         int64_t at;
         int offset;
     } cases[] = {
-        {utc(1960, 1, 1, 0), -6 * 3600},   // before the first transition
-        {utc(1970, 7, 1, 0), -5 * 3600},   // from the transitions
-        {utc(1970, 12, 1, 0), -6 * 3600},
-        {utc(2027, 7, 1, 0), -5 * 3600},   // from the rule after them
-        {utc(2027, 12, 1, 0), -6 * 3600},
-        {utc(2400, 7, 1, 0), -5 * 3600},
+        {utc(1960, 1, 1, 0), -6 * 3600},  // before the first transition
+        {utc(1970, 7, 1, 0), -5 * 3600},  // from the transitions
+        {utc(1970, 12, 1, 0), -6 * 3600}, {utc(2027, 7, 1, 0), -5 * 3600},  // from the rule after them
+        {utc(2027, 12, 1, 0), -6 * 3600}, {utc(2400, 7, 1, 0), -5 * 3600},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zoneFileOffsetAt(central, c.at), c.offset) << c.at;
@@ -138,6 +138,23 @@ TEST_F(ZoneFileTest, RefusesADamagedFileNamingTheReason)
     }
 }
 
+// A file that holds its transitions in 32 and in 64 bits, with one of them
+// moved by an hour in one block only: still in order, but no longer one zone.
+TEST_F(ZoneFileTest, RefusesAFileWhose32And64BitDataDisagree)
+{
+    m_zones.compile(UsRules() + "Zone Fix/Fat -6:00 U C%sT\n", "-b fat");
+    const std::string good = bytesOf("Fix/Fat");
+    ASSERT_NO_THROW(readZoneFile("Fix/Fat"));
+    const test::ZoneFileLayout at(good);
+    ASSERT_GT(at.timeCount, 100u);
+    std::string moved = good;
+    moved[at.times + 8 * 100 + 6] = static_cast<char>(moved[at.times + 8 * 100 + 6] + 0x0e);  // + 3584 s
+    ASSERT_LT(test::ZoneFileLayout::bigEndian32(moved, at.times + 8 * 100 + 4),
+              test::ZoneFileLayout::bigEndian32(moved, at.times + 8 * 101 + 4));
+    test::writeFileBytes(m_zones.zoneFile("Fix/Fat"), moved);
+    EXPECT_NE(refusal("Fix/Fat").find("32-bit and 64-bit data that disagree"), std::string::npos);
+}
+
 // Runs a read that must end by itself; one that waits on a FIFO is woken by
 // a writer opening it, so that a failing test still ends.
 std::string refusalWithin(const std::function<std::string()>& read, const std::string& fifo)
@@ -182,8 +199,8 @@ TEST_F(ZoneFileTest, RefusesSpecialAndOversizedFilesWithoutWaitingOrReadingThem)
 TEST_F(ZoneFileTest, AZoneIsKnownWhenItsFileIsThereAndThrowsWhenThatFileIsBroken)
 {
     EXPECT_TRUE(readZoneFileIfPresent("Fix/India").has_value());
-    for (const char* name : {"Fix/Mars", "Fix/India/Deeper", "", "/etc/passwd", "Fix/../Fix/India", "Fix//India",
-                             "Fix/India/", "./Fix/India", "Fix/In,dia"})
+    for (const char* name : {"Fix/Mars", "Fix/India/Deeper", "", "/etc/passwd", "Fix/../Fix/India",
+                             "Fix//India", "Fix/India/", "./Fix/India", "Fix/In,dia"})
         EXPECT_FALSE(readZoneFileIfPresent(name).has_value()) << name;
     EXPECT_THROW(readZoneFile("Fix/Mars"), Exception);
     try {

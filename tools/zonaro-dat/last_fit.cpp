@@ -44,7 +44,7 @@ std::optional<std::string> readSmallFile(const std::filesystem::path& path)
             return std::nullopt;
         throw FileError(path.string(), std::strerror(errno));
     }
-    struct stat status {};
+    struct stat status { };
     if (::fstat(fd.get(), &status) != 0)
         throw FileError(path.string(), std::strerror(errno));
     if (!S_ISREG(status.st_mode))
@@ -84,7 +84,8 @@ std::optional<FitAgreement> readLastFit(const std::filesystem::path& dir)
     if (!text)
         return std::nullopt;
     const auto refuse = [&](const std::string& why) {
-        return FileError(path.string(), "not a record of a fit (" + why + "); remove it to accept the next fit as it is");
+        return FileError(path.string(),
+                         "not a record of a fit (" + why + "); remove it to accept the next fit as it is");
     };
     std::map<std::string, long long> values;
     std::istringstream lines(*text);

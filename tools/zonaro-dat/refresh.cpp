@@ -64,12 +64,13 @@ int refuseLowerAgreement(const FitSummary& summary, const FitAgreement& reached,
                          const std::string& outDir)
 {
     std::fflush(stdout);
-    std::fprintf(stderr,
-                 "zonaro-dat: the fit to %s agrees for %.3f%% of place-hours, more than %.1f percentage points "
-                 "below the %.3f%% of the last refresh; %s/USA.DAT and WORLD.DAT are kept as they were "
-                 "(remove %s/%s to accept this fit)\n",
-                 tzDatabaseDir().c_str(), reached.share() * 100.0, AgreementMargin * 100.0, last.share() * 100.0,
-                 outDir.c_str(), outDir.c_str(), LastFitFileName);
+    std::fprintf(
+        stderr,
+        "zonaro-dat: the fit to %s agrees for %.3f%% of place-hours, more than %.1f percentage points "
+        "below the %.3f%% of the last refresh; %s/USA.DAT and WORLD.DAT are kept as they were "
+        "(remove %s/%s to accept this fit)\n",
+        tzDatabaseDir().c_str(), reached.share() * 100.0, AgreementMargin * 100.0, last.share() * 100.0,
+        outDir.c_str(), outDir.c_str(), LastFitFileName);
     std::vector<std::pair<std::string, ZoneFit>> zones(summary.fits.begin(), summary.fits.end());
     std::stable_sort(zones.begin(), zones.end(), [](const auto& a, const auto& b) {
         return static_cast<long long>(a.second.agreeingHours) * b.second.hours <
@@ -79,7 +80,8 @@ int refuseLowerAgreement(const FitSummary& summary, const FitAgreement& reached,
         const ZoneFit& fit = zones[i].second;
         if (fit.agreeingHours == fit.hours)
             break;
-        std::fprintf(stderr, "%s: %d of %d hours agree\n", zones[i].first.c_str(), fit.agreeingHours, fit.hours);
+        std::fprintf(stderr, "%s: %d of %d hours agree\n", zones[i].first.c_str(), fit.agreeingHours,
+                     fit.hours);
     }
     return ExitNegative;
 }
