@@ -158,9 +158,10 @@ TEST_F(RefreshTest, AKillAtAnyRenameLeavesNothingTheNextRefreshDoesNotPutRight)
     // build writes the list's own columns: the old pair; refresh the new.
     const std::pair<std::string, std::string> oldPair{test::recordBytes("Dallas", "TX", 0, 0),
                                                       test::recordBytes("Mumbai", "India", 0, 0)};
-    const std::pair<std::string, std::string> newPair{test::recordBytes("Dallas", "TX", -60, 100),
+    const std::pair<std::string, std::string> newPair{test::recordBytes("Dallas", "TX", -60, 106),
                                                       test::recordBytes("Mumbai", "India", 55, 3)};
     const std::vector<std::string> pairOnly{"USA.DAT", "WORLD.DAT"};
+    const std::vector<std::string> pairAndRecord{"LASTFIT.TXT", "USA.DAT", "WORLD.DAT"};
     int kills = 0, mixed = 0;
     for (int at = 1; at < 20; ++at) {
         int finished = 0;
@@ -205,7 +206,7 @@ TEST_F(RefreshTest, AKillAtAnyRenameLeavesNothingTheNextRefreshDoesNotPutRight)
             const auto next = Run("refresh", m_places);
             EXPECT_EQ(next.exitCode, 0) << next.err;
             EXPECT_EQ(std::pair(usaBytes(), worldBytes()), newPair);
-            EXPECT_EQ(outputNames(), pairOnly);
+            EXPECT_EQ(outputNames(), pairAndRecord);
             EXPECT_EQ(runZonaroDat({"check", m_out.string()}).exitCode, 0);
         }
         if (finished == 2)
@@ -242,7 +243,7 @@ TEST_F(RefreshTest, RunsAtOnceIntoOneFolderLeaveOneRunsWholePair)
     test::writeFileBytes(m_source, m_places);
     const std::pair<std::string, std::string> built{test::recordBytes("Dallas", "TX", 0, 0),
                                                     test::recordBytes("Mumbai", "India", 0, 0)};
-    const std::pair<std::string, std::string> fitted{test::recordBytes("Dallas", "TX", -60, 100),
+    const std::pair<std::string, std::string> fitted{test::recordBytes("Dallas", "TX", -60, 106),
                                                      test::recordBytes("Mumbai", "India", 55, 3)};
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -263,7 +264,7 @@ TEST_F(RefreshTest, RunsAtOnceIntoOneFolderLeaveOneRunsWholePair)
             EXPECT_EQ(result.exitCode, 0) << result.err;
         const std::pair<std::string, std::string> left{usaBytes(), worldBytes()};
         EXPECT_TRUE(left == built || left == fitted);
-        EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+        EXPECT_EQ(outputNames(), (std::vector<std::string>{"LASTFIT.TXT", "USA.DAT", "WORLD.DAT"}));
     }
 }
 
