@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,13 +45,16 @@ struct Counts {
     }
 };
 
-// The bytes not yet read, with the reason of the first rule broken.
+// A file's bytes, read from the front.
 class Bytes {
 public:
     explicit Bytes(std::string_view bytes) : m_bytes(bytes) { }
 
     uint64_t left() const { return m_bytes.size() - m_at; }
-    const unsigned char* here() const { return reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_at; }
+    const unsigned char* here() const
+    {
+        return reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_at;
+    }
     std::string_view rest() const { return m_bytes.substr(m_at); }
     void skip(uint64_t n) { m_at += static_cast<std::size_t>(n); }
 
@@ -98,13 +102,13 @@ bool readHeader(Bytes& in, char& version, Counts& c, std::string* reason)
     return true;
 }
 
-// One data block, checked whole; the ZoneFile is filled only for the block
-// that is kept.
-bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile* zone, std::string* reason)
+// One data block, checked whole, into zone.
+bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile& zone, std::string* reason)
 {
     if (c.blockBytes(timeSize) > in.left())
-        return fail(reason, "counts that need " + std::to_string(c.blockBytes(timeSize)) +
-                                " bytes where the file holds " + std::to_string(in.left()));
+        return fail(reason,
+                    "counts that need " + std::to_string(c.blockBytes(timeSize)) +
+                        " bytes where the file holds " + std::to_string(in.left()));
     const unsigned char* times = in.here();
     const unsigned char* indices = times + c.time * timeSize;
     const unsigned char* types = indices + c.time;
@@ -122,13 +126,17 @@ bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile* zone,
         const unsigned char* t = types + i * TypeBytes;
         const auto offset = static_cast<int32_t>(bigEndian32(t));
         if (offset < MinTypeOffset || offset > MaxTypeOffset)
-            return fail(reason, "a local time type " + std::to_string(i) + " with the offset " +
-                                    std::to_string(offset) + " s");
+            return fail(reason,
+                        "a local time type " + std::to_string(i) + " with the offset " +
+                            std::to_string(offset) + " s");
         if (t[4] > 1)
-            return fail(reason, "a local time type " + std::to_string(i) + " whose daylight flag is " +
-                                    std::to_string(t[4]));
+            return fail(reason,
+                        "a local time type " + std::to_string(i) + " whose daylight flag is " +
+                            std::to_string(t[4]));
         if (t[5] >= c.chars)
-            return fail(reason, "a local time type " + std::to_string(i) + " whose abbreviation lies outside the file's");
+            return fail(reason,
+                        "a local time type " + std::to_string(i) +
+                            " whose abbreviation lies outside the file's");
         typeList.push_back({offset, t[4] == 1});
     }
     if (chars[c.chars - 1] != '\0')
@@ -144,25 +152,43 @@ bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile* zone,
         if (i > 0 && t <= bigEndianTime(times + (i - 1) * timeSize, timeSize))
             return fail(reason, "transition " + std::to_string(i) + " that is not later than the one before");
         if (indices[i] >= c.type)
-            return fail(reason, "transition " + std::to_string(i) + " to local time type " +
-                                    std::to_string(indices[i]) + " of " + std::to_string(c.type));
-        if (zone) {
-            zone->transitions.push_back(t);
-            zone->transitionOffsets.push_back(typeList[indices[i]].offset);
-            zone->transitionDaylight.push_back(typeList[indices[i]].daylight);
-        }
+            return fail(reason,
+                        "transition " + std::to_string(i) + " to local time type " +
+                            std::to_string(indices[i]) + " of " + std::to_string(c.type));
+        zone.transitions.push_back(t);
+        zone.transitionOffsets.push_back(typeList[indices[i]].offset);
+        zone.transitionDaylight.push_back(typeList[indices[i]].daylight);
     }
     for (uint64_t i = 1; i < c.leap; ++i) {
         const unsigned char* record = leaps + i * (timeSize + 4);
         if (bigEndianTime(record, timeSize) <= bigEndianTime(record - (timeSize + 4), timeSize))
             return fail(reason, "leap seconds out of order");
     }
-    if (zone) {
-        zone->firstOffset = typeList[0].offset;
-        zone->firstDaylight = typeList[0].daylight;
-    }
+    zone.firstOffset = typeList[0].offset;
+    zone.firstDaylight = typeList[0].daylight;
     in.skip(c.blockBytes(timeSize));
     return true;
+}
+
+// A TZ text as a message can show it: other bytes than printable ASCII as
+// \xNN, and a long one cut short.
+std::string shown(std::string_view text)
+{
+    constexpr std::size_t MaxShown = 64;
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size() && i < MaxShown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\' && c != '"') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += Hex[c >> 4];
+            out += Hex[c & 0xf];
+        }
+    }
+    out += text.size() > MaxShown ? "\"..." : "\"";
+    return out;
 }
 
 bool readFooter(Bytes& in, ZoneFile& zone, std::string* reason)
@@ -177,13 +203,43 @@ bool readFooter(Bytes& in, ZoneFile& zone, std::string* reason)
         return true;
     zone.footer = parsePosixTz(text);
     if (!zone.footer)
-        return fail(reason, "the TZ text \"" + std::string(text) + "\" at its end, which is none");
+        return fail(reason, "the TZ text " + shown(text) + " at its end, which is none");
     // Both ways of reading the instant of the last transition must agree.
     if (!zone.transitions.empty()) {
         const PosixTzMoment m = posixTzAt(*zone.footer, zone.transitions.back());
         if (m.offsetSeconds != zone.transitionOffsets.back() || m.daylight != zone.transitionDaylight.back())
-            return fail(reason, "a TZ text \"" + std::string(text) +
-                                    "\" at its end that disagrees with its last transition");
+            return fail(reason,
+                        "a TZ text " + shown(text) + " at its end that disagrees with its last transition");
+    }
+    return true;
+}
+
+// The offset from the transitions alone.
+int transitionOffsetAt(const ZoneFile& zone, int64_t t)
+{
+    const auto after = std::upper_bound(zone.transitions.begin(), zone.transitions.end(), t);
+    if (after == zone.transitions.begin())
+        return zone.firstOffset;
+    return zone.transitionOffsets[static_cast<std::size_t>(after - zone.transitions.begin()) - 1];
+}
+
+// A file that writes its transitions twice, in 32 and in 64 bits (all but
+// the slimmest do), must tell the same in both up to the last 32-bit one: a
+// byte changed in one of them shows here.
+bool sameWhereBothTell(const ZoneFile& narrow, const ZoneFile& wide, std::string* reason)
+{
+    if (narrow.transitions.empty())
+        return true;
+    const int64_t end = narrow.transitions.back();
+    const auto check = [&](int64_t t) {
+        return t > end || t < INT32_MIN || transitionOffsetAt(narrow, t) == transitionOffsetAt(wide, t);
+    };
+    for (const ZoneFile* zone : {&narrow, &wide}) {
+        for (int64_t t : zone->transitions) {
+            if (!check(t) || (t > INT64_MIN && !check(t - 1)))
+                return fail(reason,
+                            "32-bit and 64-bit data that disagree at " + std::to_string(t) + " (Unix time)");
+        }
     }
     return true;
 }
@@ -220,13 +276,14 @@ std::optional<std::string> readBytes(const std::string& zone, const std::string&
             return std::nullopt;
         refuse(zone, path, std::strerror(errno));
     }
-    struct stat status {};
+    struct stat status { };
     if (::fstat(fd.get(), &status) != 0)
         refuse(zone, path, std::strerror(errno));
     if (!S_ISREG(status.st_mode))
         refuse(zone, path, "not a regular file");
     if (status.st_size < 0 || static_cast<uint64_t>(status.st_size) > MaxZoneFileBytes)
-        refuse(zone, path, "larger than " + std::to_string(MaxZoneFileBytes) + " bytes, which no zone file is");
+        refuse(zone, path,
+               "larger than " + std::to_string(MaxZoneFileBytes) + " bytes, which no zone file is");
     // One byte more than it says: a file that grows while it is read is
     // still caught at the limit.
     std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
@@ -234,7 +291,8 @@ std::optional<std::string> readBytes(const std::string& zone, const std::string&
     for (;;) {
         if (got == bytes.size()) {
             if (bytes.size() > MaxZoneFileBytes)
-                refuse(zone, path, "larger than " + std::to_string(MaxZoneFileBytes) + " bytes, which no zone file is");
+                refuse(zone, path,
+                       "larger than " + std::to_string(MaxZoneFileBytes) + " bytes, which no zone file is");
             bytes.resize(std::min(bytes.size() * 2, MaxZoneFileBytes + 1));
         }
         const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
@@ -285,22 +343,24 @@ std::optional<ZoneFile> parseZoneFile(std::string_view bytes, std::string* reaso
         return std::nullopt;
     ZoneFile zone;
     if (version == '\0') {
-        if (!readBlock(in, c, 4, &zone, reason))
+        if (!readBlock(in, c, 4, zone, reason))
             return std::nullopt;
         if (in.left() != 0)
             return refused(reason, "bytes after its data");
         return zone;
     }
-    // The 32-bit block is checked and passed over; the 64-bit one behind it
-    // holds the same and more.
-    if (!readBlock(in, c, 4, nullptr, reason))
+    // The 32-bit block is checked, and compared with the 64-bit one behind
+    // it, which holds the same and more.
+    ZoneFile narrow;
+    if (!readBlock(in, c, 4, narrow, reason))
         return std::nullopt;
     char secondVersion = 0;
     if (!readHeader(in, secondVersion, c, reason))
         return std::nullopt;
     if (secondVersion != version)
         return refused(reason, "two headers of different versions");
-    if (!readBlock(in, c, 8, &zone, reason) || !readFooter(in, zone, reason))
+    if (!readBlock(in, c, 8, zone, reason) || !readFooter(in, zone, reason) ||
+        !sameWhereBothTell(narrow, zone, reason))
         return std::nullopt;
     return zone;
 }
