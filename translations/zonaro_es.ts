@@ -356,6 +356,26 @@
         <comment>a daylight-saving rule: %1 the day it starts, %2 the day it ends</comment>
         <translation>del %1 al %2</translation>
     </message>
+    <message>
+        <source>Saturday before the last Sunday of %1</source>
+        <comment>a day of a rule; %1: a month</comment>
+        <translation>sábado anterior al último domingo de %1</translation>
+    </message>
+    <message>
+        <source>Friday after the fourth Thursday of %1</source>
+        <comment>a day of a rule; %1: a month</comment>
+        <translation>viernes siguiente al cuarto jueves de %1</translation>
+    </message>
+    <message>
+        <source>Saturday after the fourth Thursday of %1</source>
+        <comment>a day of a rule; %1: a month</comment>
+        <translation>sábado siguiente al cuarto jueves de %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
+        <translation>%1 a las %2</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TAboutBox</name>

@@ -356,6 +356,26 @@
         <comment>a daylight-saving rule: %1 the day it starts, %2 the day it ends</comment>
         <translation>van %1 tot %2</translation>
     </message>
+    <message>
+        <source>Saturday before the last Sunday of %1</source>
+        <comment>a day of a rule; %1: a month</comment>
+        <translation>zaterdag voor de laatste zondag van %1</translation>
+    </message>
+    <message>
+        <source>Friday after the fourth Thursday of %1</source>
+        <comment>a day of a rule; %1: a month</comment>
+        <translation>vrijdag na de vierde donderdag van %1</translation>
+    </message>
+    <message>
+        <source>Saturday after the fourth Thursday of %1</source>
+        <comment>a day of a rule; %1: a month</comment>
+        <translation>zaterdag na de vierde donderdag van %1</translation>
+    </message>
+    <message>
+        <source>%1 at %2</source>
+        <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
+        <translation>%1 om %2</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TAboutBox</name>

@@ -30,7 +30,7 @@ struct DayPhrase {
     Words words;
 };
 
-const std::array<DayPhrase, 15> DayPhrases{{
+const std::array<DayPhrase, 18> DayPhrases{{
     {false, Sunday, 0, QT_TRANSLATE_NOOP3("RuleWords", "first Sunday of %1", "a day of a rule; %1: a month")},
     {false, Sunday, 7,
      QT_TRANSLATE_NOOP3("RuleWords", "second Sunday of %1", "a day of a rule; %1: a month")},
@@ -57,6 +57,15 @@ const std::array<DayPhrase, 15> DayPhrases{{
      QT_TRANSLATE_NOOP3("RuleWords", "Friday before the last Sunday of %1", "a day of a rule; %1: a month")},
     {true, Thursday, 1,
      QT_TRANSLATE_NOOP3("RuleWords", "Friday after the last Thursday of %1", "a day of a rule; %1: a month")},
+    {true, Sunday, -1,
+     QT_TRANSLATE_NOOP3("RuleWords", "Saturday before the last Sunday of %1",
+                        "a day of a rule; %1: a month")},
+    {false, Thursday, 22,
+     QT_TRANSLATE_NOOP3("RuleWords", "Friday after the fourth Thursday of %1",
+                        "a day of a rule; %1: a month")},
+    {false, Thursday, 23,
+     QT_TRANSLATE_NOOP3("RuleWords", "Saturday after the fourth Thursday of %1",
+                        "a day of a rule; %1: a month")},
 }};
 
 const DayPhrase* phraseFor(const DstBoundary& b)
@@ -75,12 +84,31 @@ const DstRule* findRule(int16_t code)
     return nullptr;
 }
 
-QString dayInWords(const DstBoundary& b, const DayPhrase& phrase)
+QString dayInWords(const DstBoundary& b)
 {
     // The month as the catalogue's language writes it in a date: the
     // genitive in Polish ("marca"), "March" in English.
+    const DayPhrase& phrase = *phraseFor(b);
     return QCoreApplication::translate("RuleWords", phrase.words.source, phrase.words.comment)
         .arg(catalogueLocale().monthName(b.month, QLocale::LongFormat));
+}
+
+// A change at a law's hour: the hour brought into 0:00 to 24:00 by moving
+// the day, as the clock's own words of the rule do ("23:00" on the Saturday
+// before, for an hour of -1:00 on the Sunday).
+struct Switch {
+    DstBoundary day;
+    QString time;
+};
+
+Switch switchOf(DstBoundary day, int minutes)
+{
+    constexpr int MinutesPerDay = 24 * 60;
+    const int days = minutes < 0 ? -((-minutes + MinutesPerDay - 1) / MinutesPerDay)
+                                 : (minutes > MinutesPerDay ? (minutes - 1) / MinutesPerDay : 0);
+    day.extraDays = static_cast<int16_t>(day.extraDays + days);
+    minutes -= days * MinutesPerDay;
+    return {day, QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'))};
 }
 
 }  // namespace
@@ -88,7 +116,10 @@ QString dayInWords(const DstBoundary& b, const DayPhrase& phrase)
 bool ruleHasOwnWords(int16_t ruleCode)
 {
     const DstRule* rule = findRule(ruleCode);
-    return !rule || !rule->observesDaylightTime || (phraseFor(rule->start) && phraseFor(rule->end));
+    if (!rule || !rule->observesDaylightTime)
+        return true;
+    return phraseFor(switchOf(rule->start, rule->atLawHour ? rule->startMinutes : 0).day) &&
+        phraseFor(switchOf(rule->end, rule->atLawHour ? rule->endMinutes : 0).day);
 }
 
 QString ruleInWords(int16_t ruleCode)
@@ -97,13 +128,20 @@ QString ruleInWords(int16_t ruleCode)
     if (!rule || !rule->observesDaylightTime)
         return QCoreApplication::translate("RuleWords", "no daylight-saving time",
                                            "a place's rule when it keeps standard time all year");
-    const DayPhrase* start = phraseFor(rule->start);
-    const DayPhrase* end = phraseFor(rule->end);
-    if (!start || !end)
+    if (!ruleHasOwnWords(ruleCode))
         return QString::fromStdString(dstRuleName(ruleCode));
+    const auto words = [rule](const DstBoundary& day, int minutes) {
+        if (!rule->atLawHour)
+            return dayInWords(day);
+        const Switch at = switchOf(day, minutes);
+        return QCoreApplication::translate(
+                   "RuleWords", "%1 at %2",
+                   "the day and hour of a clock change, as in: last Sunday of March at 2:00")
+            .arg(dayInWords(at.day), at.time);
+    };
     return QCoreApplication::translate("RuleWords", "%1 to %2",
                                        "a daylight-saving rule: %1 the day it starts, %2 the day it ends")
-        .arg(dayInWords(rule->start, *start), dayInWords(rule->end, *end));
+        .arg(words(rule->start, rule->startMinutes), words(rule->end, rule->endMinutes));
 }
 
 ClockWords translatedClockWords()

@@ -355,6 +355,8 @@ TEST_F(LanguagesTest, RulesReadAsSentencesOfTheLanguage)
     };
     for (const Case& c :
          {Case{"de", 100, "zweiter Sonntag im März bis erster Sonntag im November"},
+          Case{"de", 110,
+               "Samstag vor dem letzten Sonntag im März um 23:00 bis letzter Sonntag im Oktober um 0:00"},
           Case{"pl", 2, "ostatnia niedziela marca – ostatnia niedziela października"},
           Case{"fr", 3, "pas d’heure d’été"}, Case{"ja", 101, "10月の第1日曜日から4月の第1日曜日まで"}}) {
         loadCatalogues(QLocale(QString::fromLatin1(c.language)), {builtCatalogueFolder()},
