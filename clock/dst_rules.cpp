@@ -97,19 +97,16 @@ std::string boundaryName(const DstBoundary& b)
     return base + (days > 0 ? " plus " : " minus ") + std::to_string(std::abs(days)) + " days";
 }
 
-}  // namespace
-
-DateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month)
+DateTime firstWeekdayIn(int year, int16_t weekday, int16_t month)
 {
-    DateTime day = encodeDate(currentYear(), month, 1);
+    DateTime day = encodeDate(year, month, 1);
     while (dayOfWeek(day) != weekday)
         day += 1.0;
     return day;
 }
 
-DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month)
+DateTime lastWeekdayIn(int year, int16_t weekday, int16_t month)
 {
-    int year = currentYear();
     int next = month + 1;
     if (next > 12) {
         next = 1;
@@ -119,6 +116,29 @@ DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month)
     while (dayOfWeek(day) != weekday)
         day -= 1.0;
     return day;
+}
+
+}  // namespace
+
+DateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month)
+{
+    return firstWeekdayIn(currentYear(), weekday, month);
+}
+
+DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month)
+{
+    return lastWeekdayIn(currentYear(), weekday, month);
+}
+
+DateTime dstBoundaryDay(const DstBoundary& b, int year)
+{
+    const DateTime day = b.last ? lastWeekdayIn(year, b.weekday, b.month) : firstWeekdayIn(year, b.weekday, b.month);
+    return day + b.extraDays;
+}
+
+const DstRule* findDstRule(int16_t ruleCode)
+{
+    return findRule(ruleCode);
 }
 
 bool IsDaylightTime(DateTime t, int16_t ruleCode)

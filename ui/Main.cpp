@@ -26,16 +26,19 @@
 
 #include "clock/clock_texts.h"
 #include "clock/dst_rules.h"
+#include "clock/panel_facts.h"
 #include "clock/tick.h"
 #include "platform/application.h"
 #include "platform/text.h"
 #include "state/globals.h"
 #include "ui/About.h"
 #include "ui/Config.h"
+#include "ui/clock_label.h"
 #include "ui/find_component.h"
 #include "ui/fonts.h"
 #include "ui/handler_event.h"
 #include "ui/panel_frame.h"
+#include "ui/panel_texts.h"
 #include "ui/pictures.h"
 
 namespace zonaro {
@@ -45,6 +48,8 @@ namespace {
 constexpr int ClientWidth = 290;
 constexpr int ClientHeight = 434;
 constexpr int PanelCount = SlotCount;
+// A clock change is told this many days ahead.
+constexpr int ChangeWindowDays = 14;
 
 QString indexedName(const char* prefix, int index)
 {
@@ -232,6 +237,18 @@ void TfrmMain::buildMenu()
         runAsOwnEvent(this, [this] { mnuOpt24Click(m_mnuOpt24); });
     });
     m_mnuOpt->addAction(m_mnuOpt24);
+
+    m_mnuOptWork = new QAction(tr("Mark Working Hours"), this);
+    m_mnuOptWork->setObjectName("mnuOptWork");
+    m_mnuOptWork->setCheckable(true);
+    connect(m_mnuOptWork, &QAction::triggered, this, [this](bool checkedByQt) {
+        {
+            const QSignalBlocker quiet(m_mnuOptWork);
+            m_mnuOptWork->setChecked(!checkedByQt);
+        }
+        runAsOwnEvent(this, [this] { mnuOptWorkClick(m_mnuOptWork); });
+    });
+    m_mnuOpt->addAction(m_mnuOptWork);
 }
 
 void TfrmMain::buildPanel(QWidget* client, int index)
@@ -244,7 +261,8 @@ void TfrmMain::buildPanel(QWidget* client, int index)
 
     const QFont clockFont = formFont("MS Sans Serif", 13, true);
     const auto makeClockLabel = [&](const char* prefix, int left, int width) {
-        auto* label = new QLabel(frame);
+        // The time label can mark working hours and night.
+        auto* label = prefix[3] == 'T' ? new ClockLabel(frame) : new QLabel(frame);
         label->setObjectName(indexedName(prefix, index));
         label->setProperty("Tag", index);
         label->setGeometry(left, 24, width, 19);
@@ -255,9 +273,10 @@ void TfrmMain::buildPanel(QWidget* client, int index)
         palette.setColor(QPalette::Window, Qt::black);
         palette.setColor(QPalette::WindowText, Qt::yellow);
         label->setPalette(palette);
+        return label;
     };
     makeClockLabel("lblDate", 8, 99);
-    makeClockLabel("lblTime", 120, 73);
+    m_timeLabels[static_cast<std::size_t>(index)] = static_cast<ClockLabel*>(makeClockLabel("lblTime", 120, 73));
 
     auto* setup = new QPushButton("Setup", frame);
     setup->setObjectName(indexedName("cmdSetup", index));
@@ -288,6 +307,8 @@ void TfrmMain::FormCreate(QObject*)
 
     const std::string hours = IniFile->readString("Options", "24Hour", "N");
     m_mnuOpt24->setChecked(upperCase(hours) == "Y");
+    const std::string work = IniFile->readString("Options", "WorkHours", "N");
+    m_mnuOptWork->setChecked(upperCase(work) == "Y");
 }
 
 void TfrmMain::FormActivate(QObject* Sender)
@@ -330,6 +351,15 @@ void TfrmMain::mnuOpt24Click(QObject*)
     IniFile->writeString("Options", "24Hour", m_mnuOpt24->isChecked() ? "Y" : "N");
 }
 
+void TfrmMain::mnuOptWorkClick(QObject*)
+{
+    m_mnuOptWork->setChecked(!m_mnuOptWork->isChecked());
+    // At once, from the minute shown; a failed write below leaves the marks
+    // as chosen, as the 24-hour command leaves its format.
+    markDayParts();
+    IniFile->writeString("Options", "WorkHours", m_mnuOptWork->isChecked() ? "Y" : "N");
+}
+
 void TfrmMain::mnuHelpAboutClick(QObject*)
 {
     auto* box = new TAboutBox(this);
@@ -361,11 +391,17 @@ void TfrmMain::tick()
     const DateTime u = truncateToMinute(nowUtc());
     if (u == LastShownUtc)
         return;
+    // A redraw asked for (another format, another local place) is one for
+    // the notes too.
+    if (LastShownUtc == 0.0)
+        m_notes.fill(PanelNote{});
     LastShownUtc = u;
     if (localIsComputerZone)
         followComputerZone(u);
     for (int16_t i = 0; i < SlotCount; ++i)
         UpdateSlotDisplay(u, *LocationSlots[static_cast<std::size_t>(i)], i);
+    notePanels(u);
+    markDayParts();
 
     const QString title =
         QString::fromStdString(titleText(panelWallClock(u, *LocationSlots[0], 0), m_mnuOpt24->isChecked()));
@@ -379,10 +415,12 @@ void TfrmMain::followComputerZone(DateTime utc)
     rereadComputerZone();
     const ZoneYear zone = computerZoneYear(utc);
     LocationSlots[0]->utc_offset = zone.standardOffsetMinutes / 6.0;
-    auto* frame = findComponent<QGroupBox>(this, QStringLiteral("frame0"));
     const QString caption = computerZoneCaption(zone);
-    if (frame->title() != caption)
-        frame->setTitle(caption);
+    if (m_placeCaptions[0] != caption) {
+        setPanelCaption(0, caption);
+        // Another zone: other differences and changes for every panel.
+        m_notes.fill(PanelNote{});
+    }
 }
 
 DateTime TfrmMain::panelWallClock(DateTime u, const data_obj& slot, int16_t index)
@@ -395,13 +433,107 @@ DateTime TfrmMain::panelWallClock(DateTime u, const data_obj& slot, int16_t inde
 void TfrmMain::UpdateSlotDisplay(DateTime u, const data_obj& slot, int16_t index)
 {
     const DateTime x = panelWallClock(u, slot, index);
+    if (index >= 0 && index < SlotCount)
+        m_wallClocks[static_cast<std::size_t>(index)] = x;
     setCaption(findComponent<QLabel>(this, indexedName("lblDate", index)), FormatClockDate(x));
     setCaption(findComponent<QLabel>(this, indexedName("lblTime", index)), formatClockTime(x));
 }
 
 void TfrmMain::setPanelCaption(int index, const QString& caption)
 {
-    findComponent<QGroupBox>(this, indexedName("frame", index))->setTitle(caption);
+    m_placeCaptions.at(static_cast<std::size_t>(index)) = caption;
+    const QString& name = m_panelNames[static_cast<std::size_t>(index)];
+    findComponent<QGroupBox>(this, indexedName("frame", index))->setTitle(name.isEmpty() ? caption : name);
+    // A new place: its note at once, where the window shows a minute.
+    m_notes[static_cast<std::size_t>(index)] = PanelNote{};
+    if (LastShownUtc != 0.0)
+        refreshPanelNote(index, shownMoment());
+}
+
+QString TfrmMain::placeCaption(int index) const
+{
+    return m_placeCaptions.at(static_cast<std::size_t>(index));
+}
+
+void TfrmMain::setPanelName(int index, const QString& name)
+{
+    m_panelNames.at(static_cast<std::size_t>(index)) = name;
+    setPanelCaption(index, m_placeCaptions[static_cast<std::size_t>(index)]);
+}
+
+QString TfrmMain::panelName(int index) const
+{
+    return m_panelNames.at(static_cast<std::size_t>(index));
+}
+
+DateTime TfrmMain::shownMoment() const
+{
+    return truncateToMinute(nowUtc());
+}
+
+std::optional<ClockChange> TfrmMain::nextPanelChange(int index, DateTime u, int days) const
+{
+    if (index == 0 && localIsComputerZone)
+        return computerZoneNextClockChange(u, days);
+    const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
+    return nextRuleChange(u, slot.utc_offset, slot.dst_rule, OneHour, days);
+}
+
+PanelNote TfrmMain::panelNote(int index, DateTime u) const
+{
+    // Changes are looked for over twice the window, so that the note knows
+    // when one will enter it.
+    const std::optional<ClockChange> local = nextPanelChange(0, u, 2 * ChangeWindowDays);
+    const std::optional<ClockChange> own = index == 0 ? local : nextPanelChange(index, u, 2 * ChangeWindowDays);
+    return notePanel(u, panelWallClock(u, *LocationSlots[static_cast<std::size_t>(index)], static_cast<int16_t>(index)),
+                     panelWallClock(u, *LocationSlots[0], 0), own, local, ChangeWindowDays);
+}
+
+QString TfrmMain::panelNoteText(int index, const PanelNote& note) const
+{
+    QString text;
+    if (index != 0) {
+        text += QLatin1Char('\n') + PanelTexts::difference(note.difference);
+        if (note.nextDifference)
+            text += PanelTexts::nextDifference(note.difference.minutes, *note.nextDifference);
+    }
+    // The computer's own zone changes at the hour its law says, which the
+    // tz database knows; a record's rule at the start of its day.
+    if (note.change)
+        text += QLatin1Char('\n') +
+            PanelTexts::change(*note.change, index == 0 && localIsComputerZone, m_mnuOpt24->isChecked());
+    return text;
+}
+
+void TfrmMain::notePanels(DateTime u)
+{
+    // Most minutes this is a comparison per panel: a note holds until a
+    // moment it knows, unless a difference moved that it did not foresee.
+    for (int i = 0; i < SlotCount; ++i) {
+        const PanelNote& note = m_notes[static_cast<std::size_t>(i)];
+        if (!note.holdsAt(u) ||
+            wallClockDifference(m_wallClocks[0], m_wallClocks[static_cast<std::size_t>(i)]) != note.difference)
+            refreshPanelNote(i, u);
+    }
+}
+
+void TfrmMain::refreshPanelNote(int index, DateTime u)
+{
+    PanelNote& note = m_notes[static_cast<std::size_t>(index)];
+    note = panelNote(index, u);
+    // A screen reader hears what the tooltip shows.
+    auto* frame = findComponent<QGroupBox>(this, indexedName("frame", index));
+    const QString description = panelToolTip(index, u, note);
+    if (frame->accessibleDescription() != description)
+        frame->setAccessibleDescription(description);
+}
+
+void TfrmMain::markDayParts()
+{
+    const bool mark = m_mnuOptWork->isChecked() && LastShownUtc != 0.0;
+    for (int i = 0; i < SlotCount; ++i)
+        m_timeLabels[static_cast<std::size_t>(i)]->setDayPart(
+            mark ? dayPartAt(m_wallClocks[static_cast<std::size_t>(i)]) : DayPart::Other);
 }
 
 void TfrmMain::setVisible(bool visible)
@@ -432,7 +564,12 @@ std::string TfrmMain::formatClockTime(DateTime t) const
 
 QString TfrmMain::panelToolTip(int index) const
 {
-    const DateTime utc = nowUtc();
+    const DateTime u = shownMoment();
+    return panelToolTip(index, u, panelNote(index, u));
+}
+
+QString TfrmMain::panelToolTip(int index, DateTime utc, const PanelNote& note) const
+{
     const QString daylightNow = QStringLiteral("Daylight-saving time now");
     const QString standardNow = QStringLiteral("Standard time now");
     QString facts;
@@ -451,8 +588,13 @@ QString TfrmMain::panelToolTip(int index) const
         const QString now = IsDaylightTime(standard, slot.dst_rule) ? daylightNow : standardNow;
         facts = offsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
     }
-    // A caption cut short in its panel shows whole here.
+    facts += panelNoteText(index, note);
+    // A caption cut short in its panel shows whole here; under a name of
+    // the user's own, the place's caption comes first.
     const QGroupBox* frame = findComponent<QGroupBox>(this, indexedName("frame", index));
+    const QString& place = m_placeCaptions[static_cast<std::size_t>(index)];
+    if (!m_panelNames[static_cast<std::size_t>(index)].isEmpty() && !place.isEmpty())
+        facts = place + QLatin1Char('\n') + facts;
     return captionFits(frame) ? facts : frame->title() + QLatin1Char('\n') + facts;
 }
 

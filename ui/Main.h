@@ -5,11 +5,15 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "clock/panel_facts.h"
 #include "locations/locations.h"
 #include "platform/datetime.h"
+#include "state/globals.h"
 #include "zones/computer_zone.h"
 
 class QAction;
@@ -34,6 +38,8 @@ QPoint mainWindowPlacement(QSize screen, QSize window);
 // and the zone's abbreviations over the year ("Local Time: CET/CEST").
 QString computerZoneCaption(const ZoneYear& year);
 
+class ClockLabel;
+
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +53,7 @@ public:
     void FormClose(QObject* Sender, CloseAction& Action);
     void cmdSetupClick(QObject* Sender);
     void mnuOpt24Click(QObject* Sender);
+    void mnuOptWorkClick(QObject* Sender);
     void mnuHelpAboutClick(QObject* Sender);
     void Timer1Timer(QObject* Sender);
 
@@ -63,8 +70,23 @@ public:
     // rule in words and whether daylight-saving time is in force there now.
     QString panelToolTip(int index) const;
 
-    // The caption over panel index.
+    // The caption of panel index's place; the panel shows it unless it has
+    // a name of its own.
     void setPanelCaption(int index, const QString& caption);
+    QString placeCaption(int index) const;
+    // The panel's own name, shown as its caption in place of the place's;
+    // empty for none.
+    void setPanelName(int index, const QString& name);
+    QString panelName(int index) const;
+
+    // The moment the panels show: the present minute.
+    DateTime shownMoment() const;
+    // What panel index tells beside its time at UTC minute u: its
+    // difference from panel 0 and its next clock change.
+    PanelNote panelNote(int index, DateTime u) const;
+    // The tooltip's lines for a note: the difference (not for panel 0) and
+    // the change.
+    QString panelNoteText(int index, const PanelNote& note) const;
 
     // The first showing also gives the panels their caption face: the face
     // loads while the window manager maps the window.
@@ -83,6 +105,16 @@ private:
     void noteFocusWindow(QWindow* window);
     // Follows a change of the computer's zone: panel 0's caption anew.
     void followComputerZone(DateTime utc);
+    // The next change of panel index's clocks within days of u.
+    std::optional<ClockChange> nextPanelChange(int index, DateTime u, int days) const;
+    // Once per minute shown: the notes that may have changed are worked out
+    // again, and the panels' accessible descriptions follow them.
+    void notePanels(DateTime u);
+    void refreshPanelNote(int index, DateTime u);
+    // The time labels' marks of working hours and night, for the wall
+    // clocks shown, while the option is on.
+    void markDayParts();
+    QString panelToolTip(int index, DateTime u, const PanelNote& note) const;
 
     // Components that are not panel controls; those are found by name.
     QMenuBar* m_mainMenu1 = nullptr;
@@ -90,6 +122,14 @@ private:
     QTimer* m_timer1 = nullptr;
     QMenu* m_mnuOpt = nullptr;
     QAction* m_mnuOpt24 = nullptr;
+    QAction* m_mnuOptWork = nullptr;
+    std::array<ClockLabel*, SlotCount> m_timeLabels{};
+
+    std::array<QString, SlotCount> m_placeCaptions;
+    std::array<QString, SlotCount> m_panelNames;
+    // The wall clocks of the minute shown, and what each panel tells then.
+    std::array<DateTime, SlotCount> m_wallClocks{};
+    std::array<PanelNote, SlotCount> m_notes{};
 
     bool m_firstActivation = true;
     bool m_firstFrameFontsTaken = false;

@@ -1,0 +1,149 @@
+#include "clock/panel_facts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "clock/tick.h"
+
+namespace zonaro {
+
+namespace {
+
+constexpr DateTime OneMinute = 1.0 / 1440.0;
+// Half a minute: whole minutes computed in doubles compare within it.
+constexpr DateTime HalfMinute = OneMinute / 2.0;
+
+// The day count of a value, split as the date texts split it.
+int64_t dayNumber(DateTime value)
+{
+    return static_cast<int64_t>(std::floor(std::floor(value * MSecsPerDay + 0.5) / MSecsPerDay));
+}
+
+int yearOf(DateTime value)
+{
+    int year = 0, month = 0, day = 0;
+    decodeDate(value, year, month, day);
+    return year;
+}
+
+}  // namespace
+
+WallClockDifference wallClockDifference(DateTime from, DateTime to)
+{
+    return {static_cast<int>(std::lround((to - from) * 1440.0)), static_cast<int>(dayNumber(to) - dayNumber(from))};
+}
+
+DayPart dayPartAt(DateTime wallClock)
+{
+    int hour = 0, minute = 0, second = 0, msec = 0;
+    decodeTime(wallClock, hour, minute, second, msec);
+    if (hour >= 22 || hour < 7)
+        return DayPart::Night;
+    const int weekday = dayOfWeek(wallClock);
+    const bool workday = weekday >= 2 && weekday <= 6;  // Monday to Friday
+    return workday && hour >= 9 && hour < 18 ? DayPart::WorkingHours : DayPart::Other;
+}
+
+std::optional<ClockChange> nextRuleChange(DateTime u, double utcOffset, const DstRule& rule, DateTime oneHour,
+                                          int days)
+{
+    if (!rule.observesDaylightTime)
+        return std::nullopt;
+    const DateTime offset = offsetInDays(utcOffset, oneHour);
+    const DateTime standard = u + offset;
+    std::optional<ClockChange> next;
+    // The first minute of standard time on the new time, the boundary day,
+    // and which way the clocks go.
+    const auto consider = [&](DateTime first, DateTime boundary, bool forward) {
+        if (first <= standard + HalfMinute || first > standard + days + HalfMinute)
+            return;
+        if (next && first - offset >= next->utc)
+            return;
+        // Forward, the clock leaves its standard time; back, its daylight
+        // time an hour later.
+        next = ClockChange{first - offset, std::floor(boundary + HalfMinute), forward ? first : first + oneHour,
+                           forward ? 60 : -60};
+    };
+    // A window of up to a year reaches the boundaries of this year and the
+    // next, where the calendar has a next.
+    constexpr int LastYear = 9999;
+    const int year = yearOf(standard);
+    for (int y = year; y <= year + 1 && y <= LastYear; ++y) {
+        const DateTime start = dstBoundaryDay(rule.start, y);
+        const DateTime end = dstBoundaryDay(rule.end, y);
+        if (start == end)
+            continue;  // in force all year or never: nothing changes
+        // Within one year the start instant is daylight time and the end
+        // instant is not; over New Year the reverse, so that the change
+        // shows from the minute after.
+        const DateTime late = start < end ? 0.0 : OneMinute;
+        consider(start + late, start, true);
+        consider(end + late, end, false);
+    }
+    return next;
+}
+
+std::optional<ClockChange> nextRuleChange(DateTime u, double utcOffset, int16_t ruleCode, DateTime oneHour,
+                                          int days)
+{
+    const DstRule* rule = findDstRule(ruleCode);
+    if (rule == nullptr)
+        return std::nullopt;
+    return nextRuleChange(u, utcOffset, *rule, oneHour, days);
+}
+
+std::optional<DifferenceChange> nextDifference(int minutes, const std::optional<ClockChange>& place,
+                                               const std::optional<ClockChange>& local)
+{
+    if (place && local && std::fabs(place->utc - local->utc) < 1.0) {
+        const int after = minutes + place->minutes - local->minutes;
+        if (after == minutes)
+            return std::nullopt;
+        return DifferenceChange{after, place->day};
+    }
+    const bool placeFirst = place && (!local || place->utc < local->utc);
+    if (placeFirst)
+        return DifferenceChange{minutes + place->minutes, place->day};
+    if (local)
+        return DifferenceChange{minutes - local->minutes, local->day};
+    return std::nullopt;
+}
+
+bool PanelNote::holdsAt(DateTime u) const
+{
+    return u > validFrom - HalfMinute && u < validUntil - HalfMinute;
+}
+
+PanelNote notePanel(DateTime u, DateTime wallClock, DateTime localWallClock,
+                    const std::optional<ClockChange>& ownChange, const std::optional<ClockChange>& localChange,
+                    int windowDays)
+{
+    PanelNote note;
+    note.difference = wallClockDifference(localWallClock, wallClock);
+    note.validFrom = u;
+    // The dates are compared until either clock's next midnight.
+    const auto untilMidnight = [](DateTime clock) {
+        return static_cast<DateTime>(dayNumber(clock) + 1) - clock;
+    };
+    note.validUntil = u + std::min(untilMidnight(wallClock), untilMidnight(localWallClock));
+    const DateTime windowEnd = u + windowDays;
+    const auto inWindow = [&](const std::optional<ClockChange>& change) -> std::optional<ClockChange> {
+        if (!change) {
+            // None within twice the window: none enters it for a window.
+            note.validUntil = std::min(note.validUntil, windowEnd);
+            return std::nullopt;
+        }
+        if (change->utc <= windowEnd + HalfMinute) {
+            note.validUntil = std::min(note.validUntil, change->utc);
+            return change;
+        }
+        note.validUntil = std::min(note.validUntil, change->utc - windowDays);
+        return std::nullopt;
+    };
+    note.change = inWindow(ownChange);
+    const std::optional<ClockChange> local = inWindow(localChange);
+    note.nextDifference = nextDifference(note.difference.minutes, note.change, local);
+    return note;
+}
+
+}  // namespace zonaro
