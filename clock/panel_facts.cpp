@@ -99,13 +99,13 @@ std::optional<DifferenceChange> nextDifference(int minutes, const std::optional<
         const int after = minutes + place->minutes - local->minutes;
         if (after == minutes)
             return std::nullopt;
-        return DifferenceChange{after, place->day};
+        return DifferenceChange{after, place->day, std::min(place->utc, local->utc)};
     }
     const bool placeFirst = place && (!local || place->utc < local->utc);
     if (placeFirst)
-        return DifferenceChange{minutes + place->minutes, place->day};
+        return DifferenceChange{minutes + place->minutes, place->day, place->utc};
     if (local)
-        return DifferenceChange{minutes - local->minutes, local->day};
+        return DifferenceChange{minutes - local->minutes, local->day, local->utc};
     return std::nullopt;
 }
 
@@ -141,8 +141,12 @@ PanelNote notePanel(DateTime u, DateTime wallClock, DateTime localWallClock,
         return std::nullopt;
     };
     note.change = inWindow(ownChange);
-    const std::optional<ClockChange> local = inWindow(localChange);
-    note.nextDifference = nextDifference(note.difference.minutes, note.change, local);
+    inWindow(localChange);
+    // Worked out over both changes as far as they are known, so that a
+    // switching night that the window cuts in two still counts as one.
+    const auto next = nextDifference(note.difference.minutes, ownChange, localChange);
+    if (next && next->utc <= windowEnd + HalfMinute)
+        note.nextDifference = next;
     return note;
 }
 

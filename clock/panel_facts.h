@@ -53,6 +53,7 @@ std::optional<ClockChange> nextRuleChange(DateTime u, double utcOffset, int16_t 
 struct DifferenceChange {
     int minutes = 0;
     DateTime day = 0.0;
+    DateTime utc = 0.0;  // the first of the changes that make it
     bool operator==(const DifferenceChange&) const = default;
 };
 std::optional<DifferenceChange> nextDifference(int minutes, const std::optional<ClockChange>& place,

@@ -229,13 +229,13 @@ TEST(NextDifference, FollowsTheFirstChangeAndTakesOneSwitchingNightAsOne)
     };
     const std::vector<Case> cases{
         {"nothing changes", std::nullopt, std::nullopt, std::nullopt},
-        {"the place goes forward", change(sunday, 60), std::nullopt, DifferenceChange{660, sunday}},
-        {"local time goes forward", std::nullopt, change(earlier, 60), DifferenceChange{540, earlier}},
-        {"local time first", change(sunday, 60), change(earlier, 60), DifferenceChange{540, earlier}},
-        {"the place first", change(earlier, -60), change(sunday, 60), DifferenceChange{540, earlier}},
+        {"the place goes forward", change(sunday, 60), std::nullopt, DifferenceChange{660, sunday, sunday}},
+        {"local time goes forward", std::nullopt, change(earlier, 60), DifferenceChange{540, earlier, earlier}},
+        {"local time first", change(sunday, 60), change(earlier, 60), DifferenceChange{540, earlier, earlier}},
+        {"the place first", change(earlier, -60), change(sunday, 60), DifferenceChange{540, earlier, earlier}},
         {"the same night, an hour apart", change(sunday + OneHour, 60), change(sunday, 60), std::nullopt},
         {"the same night, opposite ways", change(sunday + OneHour, 60), change(sunday, -60),
-         DifferenceChange{720, sunday}},
+         DifferenceChange{720, sunday, sunday}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(nextDifference(600, c.place, c.local), c.expected) << c.name;
@@ -252,7 +252,7 @@ TEST(NotePanel, HoldsUntilAMidnightAChangeOrAChangesEntryIntoTheWindow)
     PanelNote note = notePanel(u, place, local, sunday, std::nullopt, 14);
     EXPECT_EQ(note.difference, (WallClockDifference{960, 0}));
     EXPECT_EQ(note.change, sunday);
-    EXPECT_EQ(note.nextDifference, (DifferenceChange{1020, sunday.day}));
+    EXPECT_EQ(note.nextDifference, (DifferenceChange{1020, sunday.day, sunday.utc}));
     EXPECT_TRUE(note.holdsAt(u));
     EXPECT_TRUE(note.holdsAt(u + 59 * OneMinute));
     EXPECT_FALSE(note.holdsAt(u + OneHour));
