@@ -481,9 +481,13 @@ std::optional<ClockChange> TfrmMain::nextPanelChange(int index, DateTime u, int 
 
 PanelNote TfrmMain::panelNote(int index, DateTime u) const
 {
+    return panelNote(index, u, nextPanelChange(0, u, 2 * ChangeWindowDays));
+}
+
+PanelNote TfrmMain::panelNote(int index, DateTime u, const std::optional<ClockChange>& local) const
+{
     // Changes are looked for over twice the window, so that the note knows
     // when one will enter it.
-    const std::optional<ClockChange> local = nextPanelChange(0, u, 2 * ChangeWindowDays);
     const std::optional<ClockChange> own = index == 0 ? local : nextPanelChange(index, u, 2 * ChangeWindowDays);
     return notePanel(u, panelWallClock(u, *LocationSlots[static_cast<std::size_t>(index)], static_cast<int16_t>(index)),
                      panelWallClock(u, *LocationSlots[0], 0), own, local, ChangeWindowDays);
@@ -509,18 +513,28 @@ void TfrmMain::notePanels(DateTime u)
 {
     // Most minutes this is a comparison per panel: a note holds until a
     // moment it knows, unless a difference moved that it did not foresee.
+    // Panel 0's next change, looked up once for all the notes worked out.
+    std::optional<std::optional<ClockChange>> local;
     for (int i = 0; i < SlotCount; ++i) {
         const PanelNote& note = m_notes[static_cast<std::size_t>(i)];
-        if (!note.holdsAt(u) ||
-            wallClockDifference(m_wallClocks[0], m_wallClocks[static_cast<std::size_t>(i)]) != note.difference)
-            refreshPanelNote(i, u);
+        if (note.holdsAt(u) &&
+            wallClockDifference(m_wallClocks[0], m_wallClocks[static_cast<std::size_t>(i)]) == note.difference)
+            continue;
+        if (!local)
+            local = nextPanelChange(0, u, 2 * ChangeWindowDays);
+        refreshPanelNote(i, u, *local);
     }
 }
 
 void TfrmMain::refreshPanelNote(int index, DateTime u)
 {
+    refreshPanelNote(index, u, nextPanelChange(0, u, 2 * ChangeWindowDays));
+}
+
+void TfrmMain::refreshPanelNote(int index, DateTime u, const std::optional<ClockChange>& local)
+{
     PanelNote& note = m_notes[static_cast<std::size_t>(index)];
-    note = panelNote(index, u);
+    note = panelNote(index, u, local);
     // A screen reader hears what the tooltip shows.
     auto* frame = findComponent<QGroupBox>(this, indexedName("frame", index));
     const QString description = panelToolTip(index, u, note);

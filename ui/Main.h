@@ -84,6 +84,8 @@ public:
     // What panel index tells beside its time at UTC minute u: its
     // difference from panel 0 and its next clock change.
     PanelNote panelNote(int index, DateTime u) const;
+    // The same with panel 0's next change within twice the window given.
+    PanelNote panelNote(int index, DateTime u, const std::optional<ClockChange>& localChange) const;
     // The tooltip's lines for a note: the difference (not for panel 0) and
     // the change.
     QString panelNoteText(int index, const PanelNote& note) const;
@@ -111,6 +113,7 @@ private:
     // again, and the panels' accessible descriptions follow them.
     void notePanels(DateTime u);
     void refreshPanelNote(int index, DateTime u);
+    void refreshPanelNote(int index, DateTime u, const std::optional<ClockChange>& localChange);
     // The time labels' marks of working hours and night, for the wall
     // clocks shown, while the option is on.
     void markDayParts();

@@ -1,8 +1,12 @@
 // The main window's once-a-second tick as the timer delivers it (through the
 // application's event handling): its early end, which must allocate
-// nothing, and the full redraw of seven panels once a minute.
+// nothing, and the full redraw of seven panels once a minute: as the program
+// starts, with a name for every panel and working hours marked, and with
+// every panel's note of its difference and next change worked out anew (as
+// at a midnight).
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QTimer>
 #include <QTimerEvent>
@@ -52,7 +56,7 @@ void earlyEnd(benchmark::State& state)
 }
 BENCHMARK(earlyEnd);
 
-void minuteRedraw(benchmark::State& state)
+void redrawMinutes(benchmark::State& state, bool notesAnew)
 {
     QTimer* timer = findComponent<QTimer>(frmMain, "Timer1");
     const DateTime base = localTime;
@@ -60,11 +64,54 @@ void minuteRedraw(benchmark::State& state)
     for (auto _ : state) {
         // A new minute each time, so every label changes.
         localTime = base + static_cast<double>(++minute % 2) / (24.0 * 60.0);
+        if (notesAnew)
+            LastShownUtc = 0.0;
         tick(timer);
     }
     localTime = base;
 }
+
+void minuteRedraw(benchmark::State& state)
+{
+    redrawMinutes(state, false);
+}
 BENCHMARK(minuteRedraw);
+
+// Names and marks on, and off again afterwards.
+class Marked {
+public:
+    Marked() : m_option(findComponent<QAction>(frmMain, "mnuOptWork"))
+    {
+        for (int i = 0; i < SlotCount; ++i)
+            frmMain->setPanelName(i, QStringLiteral("Name %1").arg(i));
+        m_option->trigger();
+        QCoreApplication::processEvents();
+    }
+    ~Marked()
+    {
+        for (int i = 0; i < SlotCount; ++i)
+            frmMain->setPanelName(i, QString());
+        m_option->trigger();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QAction* m_option;
+};
+
+void minuteRedrawNamedAndMarked(benchmark::State& state)
+{
+    const Marked marked;
+    redrawMinutes(state, false);
+}
+BENCHMARK(minuteRedrawNamedAndMarked);
+
+void minuteRedrawWithEveryNoteAnew(benchmark::State& state)
+{
+    const Marked marked;
+    redrawMinutes(state, true);
+}
+BENCHMARK(minuteRedrawWithEveryNoteAnew);
 
 }  // namespace
 }  // namespace zonaro
