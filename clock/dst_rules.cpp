@@ -132,7 +132,8 @@ DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month)
 
 DateTime dstBoundaryDay(const DstBoundary& b, int year)
 {
-    const DateTime day = b.last ? lastWeekdayIn(year, b.weekday, b.month) : firstWeekdayIn(year, b.weekday, b.month);
+    const DateTime day =
+        b.last ? lastWeekdayIn(year, b.weekday, b.month) : firstWeekdayIn(year, b.weekday, b.month);
     return day + b.extraDays;
 }
 

@@ -30,7 +30,8 @@ int yearOf(DateTime value)
 
 WallClockDifference wallClockDifference(DateTime from, DateTime to)
 {
-    return {static_cast<int>(std::lround((to - from) * 1440.0)), static_cast<int>(dayNumber(to) - dayNumber(from))};
+    return {static_cast<int>(std::lround((to - from) * 1440.0)),
+            static_cast<int>(dayNumber(to) - dayNumber(from))};
 }
 
 DayPart dayPartAt(DateTime wallClock)
@@ -61,8 +62,8 @@ std::optional<ClockChange> nextRuleChange(DateTime u, double utcOffset, const Ds
             return;
         // Forward, the clock leaves its standard time; back, its daylight
         // time an hour later.
-        next = ClockChange{first - offset, std::floor(boundary + HalfMinute), forward ? first : first + oneHour,
-                           forward ? 60 : -60};
+        next = ClockChange{first - offset, std::floor(boundary + HalfMinute),
+                           forward ? first : first + oneHour, forward ? 60 : -60};
     };
     // A window of up to a year reaches the boundaries of this year and the
     // next, where the calendar has a next.
@@ -115,8 +116,8 @@ bool PanelNote::holdsAt(DateTime u) const
 }
 
 PanelNote notePanel(DateTime u, DateTime wallClock, DateTime localWallClock,
-                    const std::optional<ClockChange>& ownChange, const std::optional<ClockChange>& localChange,
-                    int windowDays)
+                    const std::optional<ClockChange>& ownChange,
+                    const std::optional<ClockChange>& localChange, int windowDays)
 {
     PanelNote note;
     note.difference = wallClockDifference(localWallClock, wallClock);

@@ -76,7 +76,7 @@ struct PanelNote {
     bool holdsAt(DateTime u) const;
 };
 PanelNote notePanel(DateTime u, DateTime wallClock, DateTime localWallClock,
-                    const std::optional<ClockChange>& ownChange, const std::optional<ClockChange>& localChange,
-                    int windowDays);
+                    const std::optional<ClockChange>& ownChange,
+                    const std::optional<ClockChange>& localChange, int windowDays);
 
 }  // namespace zonaro

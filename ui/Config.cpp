@@ -356,7 +356,12 @@ void TfrmConfig::cmdOKClick(QObject*)
 
     // A name too long for its panel and its key is refused before anything
     // changes; the dialog stays open with the name to shorten.
-    const QString name = txtName->text().trimmed();
+    // A pasted tab or line break is no part of a caption.
+    QString typed = txtName->text();
+    for (QChar& c : typed)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    const QString name = typed.trimmed();
     if (const int length = panelNameLength(name); length > MaxPanelNameLength) {
         QMessageBox::warning(this, windowTitle(),
                              tr("A panel's name can have at most %1 characters; this one has %2. "

@@ -276,7 +276,8 @@ void TfrmMain::buildPanel(QWidget* client, int index)
         return label;
     };
     makeClockLabel("lblDate", 8, 99);
-    m_timeLabels[static_cast<std::size_t>(index)] = static_cast<ClockLabel*>(makeClockLabel("lblTime", 120, 73));
+    m_timeLabels[static_cast<std::size_t>(index)] =
+        static_cast<ClockLabel*>(makeClockLabel("lblTime", 120, 73));
 
     auto* setup = new QPushButton("Setup", frame);
     setup->setObjectName(indexedName("cmdSetup", index));
@@ -488,9 +489,11 @@ PanelNote TfrmMain::panelNote(int index, DateTime u, const std::optional<ClockCh
 {
     // Changes are looked for over twice the window, so that the note knows
     // when one will enter it.
-    const std::optional<ClockChange> own = index == 0 ? local : nextPanelChange(index, u, 2 * ChangeWindowDays);
-    return notePanel(u, panelWallClock(u, *LocationSlots[static_cast<std::size_t>(index)], static_cast<int16_t>(index)),
-                     panelWallClock(u, *LocationSlots[0], 0), own, local, ChangeWindowDays);
+    const std::optional<ClockChange> own =
+        index == 0 ? local : nextPanelChange(index, u, 2 * ChangeWindowDays);
+    return notePanel(
+        u, panelWallClock(u, *LocationSlots[static_cast<std::size_t>(index)], static_cast<int16_t>(index)),
+        panelWallClock(u, *LocationSlots[0], 0), own, local, ChangeWindowDays);
 }
 
 QString TfrmMain::panelNoteText(int index, const PanelNote& note) const
@@ -518,7 +521,8 @@ void TfrmMain::notePanels(DateTime u)
     for (int i = 0; i < SlotCount; ++i) {
         const PanelNote& note = m_notes[static_cast<std::size_t>(i)];
         if (note.holdsAt(u) &&
-            wallClockDifference(m_wallClocks[0], m_wallClocks[static_cast<std::size_t>(i)]) == note.difference)
+            wallClockDifference(m_wallClocks[0], m_wallClocks[static_cast<std::size_t>(i)]) ==
+                note.difference)
             continue;
         if (!local)
             local = nextPanelChange(0, u, 2 * ChangeWindowDays);

@@ -27,8 +27,9 @@ QString PanelTexts::amount(int minutes)
     if (hours == 0)
         return counted(tr("%n minute(s)", nullptr, rest), rest);
     //: An amount of time: "5 hours 30 minutes"; %1 the hours, %2 the minutes.
-    return tr("%1 %2", "hours and minutes").arg(counted(tr("%n hour(s)", nullptr, hours), hours),
-                                                   counted(tr("%n minute(s)", nullptr, rest), rest));
+    return tr("%1 %2", "hours and minutes")
+        .arg(counted(tr("%n hour(s)", nullptr, hours), hours),
+             counted(tr("%n minute(s)", nullptr, rest), rest));
 }
 
 QString PanelTexts::difference(const WallClockDifference& difference)
@@ -68,7 +69,8 @@ QString PanelTexts::nextDifference(int minutes, const DifferenceChange& next)
         what = next.minutes > 0 ? tr("%1 ahead").arg(amount(next.minutes))
                                 : tr("%1 behind").arg(amount(next.minutes));
     else if (next.minutes % 60 == 0 && minutes % 60 == 0)
-        //: The hours that a difference from local time becomes, as a bare number: "; 11 from Sun 28-Mar-2027".
+        //: The hours that a difference from local time becomes, as a bare number: "; 11 from Sun
+        //: 28-Mar-2027".
         what = tr("%n", "hours ahead or behind", std::abs(next.minutes) / 60);
     else
         what = amount(next.minutes);
@@ -84,7 +86,8 @@ QString PanelTexts::day(DateTime day)
         QT_TRANSLATE_NOOP("PanelTexts", "Thu"), QT_TRANSLATE_NOOP("PanelTexts", "Fri"),
         QT_TRANSLATE_NOOP("PanelTexts", "Sat")};
     //: A weekday and a date: "Sun 28-Mar-2027".
-    return tr("%1 %2", "weekday and date").arg(tr(weekdays[dayOfWeek(day) - 1]), QString::fromStdString(FormatClockDate(day)));
+    return tr("%1 %2", "weekday and date")
+        .arg(tr(weekdays[dayOfWeek(day) - 1]), QString::fromStdString(FormatClockDate(day)));
 }
 
 QString PanelTexts::change(const ClockChange& change, bool withHour, bool twentyFourHour)
@@ -95,7 +98,8 @@ QString PanelTexts::change(const ClockChange& change, bool withHour, bool twenty
         return change.minutes > 0 ? tr("Clocks go forward %1 on %2").arg(how, when)
                                   : tr("Clocks go back %1 on %2").arg(how, when);
     const QString hour = QString::fromStdString(FormatClockTime(change.leaves, twentyFourHour));
-    //: %1 an amount of time, %2 a day, %3 the time the clocks leave: "Clocks go forward 1 hour on Sun 8-Mar-2026 at 2:00 AM".
+    //: %1 an amount of time, %2 a day, %3 the time the clocks leave: "Clocks go forward 1 hour on Sun
+    //: 8-Mar-2026 at 2:00 AM".
     return change.minutes > 0 ? tr("Clocks go forward %1 on %2 at %3").arg(how, when, hour)
                               : tr("Clocks go back %1 on %2 at %3").arg(how, when, hour);
 }
@@ -104,7 +108,8 @@ QString PanelTexts::dayPart(DayPart part)
 {
     switch (part) {
     case DayPart::WorkingHours:
-        //: What a screen reader says of a time that falls in working hours (09:00 to 17:59, Monday to Friday).
+        //: What a screen reader says of a time that falls in working hours (09:00 to 17:59, Monday to
+        //: Friday).
         return tr("working hours");
     case DayPart::Night:
         //: What a screen reader says of a time that falls at night (22:00 to 06:59).

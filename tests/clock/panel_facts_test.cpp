@@ -62,9 +62,8 @@ TEST(WallClockDifference, IsExactForEveryOffsetAndCountsTheDaysBetweenTheDates)
         SCOPED_TRACE(c.name);
         const DateTime local = u + c.localMinutes * OneMinute;
         // Records hold tenths of an hour, worked out as the tick does.
-        const DateTime place = c.placeMinutes % 6 == 0
-            ? slotWallClock(u, c.placeMinutes / 6.0, 3, OneHour)
-            : u + c.placeMinutes * OneMinute;
+        const DateTime place = c.placeMinutes % 6 == 0 ? slotWallClock(u, c.placeMinutes / 6.0, 3, OneHour)
+                                                       : u + c.placeMinutes * OneMinute;
         const WallClockDifference d = wallClockDifference(local, place);
         EXPECT_EQ(d.minutes, c.expectedMinutes);
         EXPECT_EQ(d.days, c.expectedDays);
@@ -85,16 +84,25 @@ TEST(DayPart, WorkingHoursOnWeekdaysNightEveryDayAtTheirBoundaries)
     };
     // 3 July 2026 is a Friday.
     const std::vector<Case> cases{
-        {at(2026, 7, 1, 6, 59), DayPart::Night},  {at(2026, 7, 1, 7, 0), DayPart::Other},
-        {at(2026, 7, 1, 8, 59), DayPart::Other},  {at(2026, 7, 1, 9, 0), DayPart::WorkingHours},
-        {at(2026, 7, 1, 17, 59), DayPart::WorkingHours}, {at(2026, 7, 1, 18, 0), DayPart::Other},
-        {at(2026, 7, 1, 21, 59), DayPart::Other}, {at(2026, 7, 1, 22, 0), DayPart::Night},
-        {at(2026, 7, 1, 0, 0), DayPart::Night},   {at(2026, 7, 1, 23, 59), DayPart::Night},
+        {at(2026, 7, 1, 6, 59), DayPart::Night},
+        {at(2026, 7, 1, 7, 0), DayPart::Other},
+        {at(2026, 7, 1, 8, 59), DayPart::Other},
+        {at(2026, 7, 1, 9, 0), DayPart::WorkingHours},
+        {at(2026, 7, 1, 17, 59), DayPart::WorkingHours},
+        {at(2026, 7, 1, 18, 0), DayPart::Other},
+        {at(2026, 7, 1, 21, 59), DayPart::Other},
+        {at(2026, 7, 1, 22, 0), DayPart::Night},
+        {at(2026, 7, 1, 0, 0), DayPart::Night},
+        {at(2026, 7, 1, 23, 59), DayPart::Night},
         // Friday evening to Monday morning.
-        {at(2026, 7, 3, 17, 59), DayPart::WorkingHours}, {at(2026, 7, 3, 18, 0), DayPart::Other},
-        {at(2026, 7, 3, 22, 0), DayPart::Night},  {at(2026, 7, 4, 10, 0), DayPart::Other},
-        {at(2026, 7, 4, 23, 0), DayPart::Night},  {at(2026, 7, 5, 12, 0), DayPart::Other},
-        {at(2026, 7, 6, 6, 59), DayPart::Night},  {at(2026, 7, 6, 8, 59), DayPart::Other},
+        {at(2026, 7, 3, 17, 59), DayPart::WorkingHours},
+        {at(2026, 7, 3, 18, 0), DayPart::Other},
+        {at(2026, 7, 3, 22, 0), DayPart::Night},
+        {at(2026, 7, 4, 10, 0), DayPart::Other},
+        {at(2026, 7, 4, 23, 0), DayPart::Night},
+        {at(2026, 7, 5, 12, 0), DayPart::Other},
+        {at(2026, 7, 6, 6, 59), DayPart::Night},
+        {at(2026, 7, 6, 8, 59), DayPart::Other},
         {at(2026, 7, 6, 9, 0), DayPart::WorkingHours},
         // A value short of 09:00 by less than half a millisecond is 09:00,
         // as the time label shows it.
@@ -120,13 +128,15 @@ TEST(NextRuleChange, FindsTheSwitchDayOfNorthernAndSouthernRulesWithinTheWindow)
     const std::vector<ChangeCase> cases{
         {"northern forward", 2, 10.0, at(2027, 3, 20, 12, 0), true, at(2027, 3, 28), at(2027, 3, 28), 60},
         {"northern back", 2, 10.0, at(2026, 10, 20, 12, 0), true, at(2026, 10, 25), at(2026, 10, 25), -60},
-        {"the last minute before", 2, 10.0, at(2027, 3, 27, 23, 59), true, at(2027, 3, 28), at(2027, 3, 28), 60},
+        {"the last minute before", 2, 10.0, at(2027, 3, 27, 23, 59), true, at(2027, 3, 28), at(2027, 3, 28),
+         60},
         {"the switch minute itself is past", 2, 10.0, at(2027, 3, 28), false, 0, 0, 0},
         {"fourteen days ahead", 2, 10.0, at(2027, 3, 14), true, at(2027, 3, 28), at(2027, 3, 28), 60},
         {"fifteen days ahead", 2, 10.0, at(2027, 3, 13), false, 0, 0, 0},
         // Over New Year the boundary instant is the old time; the minute
         // after it the new one.
-        {"southern forward", 101, 100.0, at(2026, 9, 25, 8, 0), true, at(2026, 10, 4, 0, 1), at(2026, 10, 4), 60},
+        {"southern forward", 101, 100.0, at(2026, 9, 25, 8, 0), true, at(2026, 10, 4, 0, 1), at(2026, 10, 4),
+         60},
         {"southern back", 101, 100.0, at(2027, 3, 25, 8, 0), true, at(2027, 4, 4, 0, 1), at(2027, 4, 4), -60},
         {"midsummer", 2, 10.0, at(2026, 7, 1), false, 0, 0, 0},
         {"no daylight-saving time", 3, 55.0, at(2027, 3, 20), false, 0, 0, 0},
@@ -189,7 +199,8 @@ TEST(NextRuleChange, AgreesWithTheClockForEveryRuleOfTheTable)
                 if (shownOffset(hour) == shownOffset(minute(hour + OneHour)))
                     continue;
                 for (int m = 1; m <= 60; ++m)
-                    if (const DateTime at = minute(hour + m * OneMinute); shownOffset(at) != shownOffset(hour)) {
+                    if (const DateTime at = minute(hour + m * OneMinute);
+                        shownOffset(at) != shownOffset(hour)) {
                         changes.push_back(at);
                         break;
                     }
@@ -209,7 +220,8 @@ TEST(NextRuleChange, AgreesWithTheClockForEveryRuleOfTheTable)
                 EXPECT_NEAR(change->utc, *expected, OneMinute / 100) << text(u);
                 const DateTime shown = slotWallClock(*expected, utcOffset, rule.code, OneHour);
                 EXPECT_EQ(change->day, std::floor(shown + OneMinute / 2)) << text(u);
-                EXPECT_EQ(change->minutes, shownOffset(*expected) - shownOffset(minute(*expected - OneMinute)));
+                EXPECT_EQ(change->minutes,
+                          shownOffset(*expected) - shownOffset(minute(*expected - OneMinute)));
             }
         }
     }
@@ -230,9 +242,12 @@ TEST(NextDifference, FollowsTheFirstChangeAndTakesOneSwitchingNightAsOne)
     const std::vector<Case> cases{
         {"nothing changes", std::nullopt, std::nullopt, std::nullopt},
         {"the place goes forward", change(sunday, 60), std::nullopt, DifferenceChange{660, sunday, sunday}},
-        {"local time goes forward", std::nullopt, change(earlier, 60), DifferenceChange{540, earlier, earlier}},
-        {"local time first", change(sunday, 60), change(earlier, 60), DifferenceChange{540, earlier, earlier}},
-        {"the place first", change(earlier, -60), change(sunday, 60), DifferenceChange{540, earlier, earlier}},
+        {"local time goes forward", std::nullopt, change(earlier, 60),
+         DifferenceChange{540, earlier, earlier}},
+        {"local time first", change(sunday, 60), change(earlier, 60),
+         DifferenceChange{540, earlier, earlier}},
+        {"the place first", change(earlier, -60), change(sunday, 60),
+         DifferenceChange{540, earlier, earlier}},
         {"the same night, an hour apart", change(sunday + OneHour, 60), change(sunday, 60), std::nullopt},
         {"the same night, opposite ways", change(sunday + OneHour, 60), change(sunday, -60),
          DifferenceChange{720, sunday, sunday}},
@@ -271,7 +286,8 @@ TEST(NotePanel, HoldsUntilAMidnightAChangeOrAChangesEntryIntoTheWindow)
     EXPECT_FALSE(note.change.has_value());
     EXPECT_FALSE(note.nextDifference.has_value());
     EXPECT_NEAR(note.validUntil, sunday.utc - 14, OneMinute / 100);
-    EXPECT_EQ(notePanel(w + 2 * OneHour, w + 3 * OneHour, w - 3 * OneHour, sunday, std::nullopt, 14).change, sunday);
+    EXPECT_EQ(notePanel(w + 2 * OneHour, w + 3 * OneHour, w - 3 * OneHour, sunday, std::nullopt, 14).change,
+              sunday);
 }
 
 }  // namespace

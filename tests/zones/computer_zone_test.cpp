@@ -131,7 +131,9 @@ struct ChangeCase {
 
 TEST(ComputerZoneNextChange, FindsTheInstantTheOffsetChangesWithinTheDays)
 {
-    const auto at = [](int y, int mo, int d, int h, int mi) { return encodeDate(y, mo, d) + encodeTime(h, mi, 0, 0); };
+    const auto at = [](int y, int mo, int d, int h, int mi) {
+        return encodeDate(y, mo, d) + encodeTime(h, mi, 0, 0);
+    };
     const std::vector<ChangeCase> cases{
         // Forward at 2:00 on the second Sunday of March, back at 2:00 on the
         // first Sunday of November.
@@ -149,8 +151,8 @@ TEST(ComputerZoneNextChange, FindsTheInstantTheOffsetChangesWithinTheDays)
         // Half an hour, at a quarter-hour offset.
         {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", at(2030, 9, 20, 0, 0), true, at(2030, 9, 28, 14, 0),
          765, 825, at(2030, 9, 29, 2, 45)},
-        {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", at(2030, 9, 28, 0, 0), true, at(2030, 10, 5, 15, 30), 630, 660,
-         at(2030, 10, 6, 2, 0)},
+        {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", at(2030, 9, 28, 0, 0), true, at(2030, 10, 5, 15, 30), 630,
+         660, at(2030, 10, 6, 2, 0)},
         {"<+0545>-5:45", at(2030, 3, 20, 0, 0), false, 0, 0, 0, 0},
     };
     for (const auto& c : cases) {

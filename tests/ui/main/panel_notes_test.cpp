@@ -31,9 +31,10 @@ namespace {
 // The US rule fixed as the computer's zone, so that any tz database agrees.
 constexpr const char* ChicagoRule = "CST6CDT,M3.2.0,M11.1.0";
 
-const std::string DefaultPlaces = "[Locations]\n"
-                                  "Loc1=USA|IL|Park Ridge\nLoc2=USA|NJ|Parsippany\nLoc3=USA|OH|Cleveland\n"
-                                  "Loc4=USA|TX|Dallas\nLoc5=USA|WA|Seattle\nLoc6=WORLD|United Kingdom|London\n";
+const std::string DefaultPlaces =
+    "[Locations]\n"
+    "Loc1=USA|IL|Park Ridge\nLoc2=USA|NJ|Parsippany\nLoc3=USA|OH|Cleveland\n"
+    "Loc4=USA|TX|Dallas\nLoc5=USA|WA|Seattle\nLoc6=WORLD|United Kingdom|London\n";
 
 QString description(QWidget* widget)
 {
@@ -91,7 +92,8 @@ protected:
 
 TEST_F(PanelNotesTest, NamesInAnyScriptComeBackAsTypedAndLeaveTheRestOfTheFileAlone)
 {
-    const std::string settings = "; clocks of the family\n[Options]\n24Hour=N\nColour=blue\n" + DefaultPlaces +
+    const std::string settings = "; clocks of the family\n[Options]\n24Hour=N\nColour=blue\n" +
+        DefaultPlaces +
         "[Names]\n"
         "Local=\xE3\x82\x8F\xE3\x81\x9F\xE3\x81\x97\n"  // わたし
         "Loc2=Mum \xF0\x9F\x8C\xB8\n"  // a blossom
@@ -188,6 +190,13 @@ TEST_F(PanelNotesTest, ANameLongerThanSixtyCharactersIsRefusedWithAClearMessage)
     EXPECT_FALSE(frmConfig->isVisible());
     EXPECT_EQ(captionOf(4), sixty);
     EXPECT_EQ(IniFile->readString("Names", "Loc4", ""), sixty.toStdString());
+
+    // Pasted tabs and line breaks become blanks.
+    open(4);
+    frmConfig->txtName->setText("Aunt\tMay\nand Ben");
+    pressOk();
+    EXPECT_EQ(captionOf(4), "Aunt May and Ben");
+    EXPECT_EQ(IniFile->readString("Names", "Loc4", ""), "Aunt May and Ben");
 }
 
 TEST_F(PanelNotesTest, TooltipsTellTheDifferenceFromLocalTimeAndTheNextChange)
@@ -203,11 +212,13 @@ TEST_F(PanelNotesTest, TooltipsTellTheDifferenceFromLocalTimeAndTheNextChange)
     const std::vector<Place> places{
         {-60.0, 100, "\nthe same time as local time"},
         // Europe: forward on its own switch day, and the difference with it.
-        {10.0, 2, "\n6 hours ahead of local time; 7 from Sun 28-Mar-2027\n"
-                  "Clocks go forward 1 hour on Sun 28-Mar-2027"},
+        {10.0, 2,
+         "\n6 hours ahead of local time; 7 from Sun 28-Mar-2027\n"
+         "Clocks go forward 1 hour on Sun 28-Mar-2027"},
         // Sydney: back on the first Sunday of April.
-        {100.0, 101, "\n16 hours ahead of local time; 15 from Sun 4-Apr-2027\n"
-                     "Clocks go back 1 hour on Sun 4-Apr-2027"},
+        {100.0, 101,
+         "\n16 hours ahead of local time; 15 from Sun 4-Apr-2027\n"
+         "Clocks go back 1 hour on Sun 4-Apr-2027"},
         {55.0, 3, "\n10 hours 30 minutes ahead of local time"},
         {-100.0, 3, "\n5 hours behind local time"},
         {127.5, 3, "\n17 hours 45 minutes ahead of local time, tomorrow"},
@@ -220,7 +231,8 @@ TEST_F(PanelNotesTest, TooltipsTellTheDifferenceFromLocalTimeAndTheNextChange)
     tick();
     for (std::size_t i = 0; i < places.size(); ++i) {
         const QString tip = frmMain->panelToolTip(static_cast<int>(i + 1));
-        EXPECT_TRUE(tip.endsWith(QString::fromUtf8(places[i].expectedEnd))) << i + 1 << ": " << tip.toStdString();
+        EXPECT_TRUE(tip.endsWith(QString::fromUtf8(places[i].expectedEnd)))
+            << i + 1 << ": " << tip.toStdString();
         EXPECT_EQ(description(frame(static_cast<int>(i + 1))), tip) << i + 1;
     }
     // Panel 0, the computer's zone, has nothing to change within 14 days.
@@ -238,8 +250,8 @@ TEST_F(PanelNotesTest, TheComputersChangeComesWithItsHourFourteenDaysAheadToTheM
     // Park Ridge keeps the same law and switches two hours before the
     // computer (at midnight of its standard time): one switching night, and
     // the same time as local time after it.
-    EXPECT_TRUE(
-        description(frame(1)).endsWith("\nthe same time as local time\nClocks go forward 1 hour on Sun 14-Mar-2027"))
+    EXPECT_TRUE(description(frame(1)).endsWith(
+        "\nthe same time as local time\nClocks go forward 1 hour on Sun 14-Mar-2027"))
         << description(frame(1)).toStdString();
 
     setUtcTime(2027, 2, 28, 8, 0);
@@ -279,8 +291,10 @@ TEST_F(PanelNotesTest, AQuarterHourComputerZoneGetsExactDifferences)
         // Chatham in its summer, +13:45: Honolulu is yesterday.
         {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", 2027, 1, 15, 0, 0, -100.0,
          "23 hours 45 minutes behind local time, yesterday"},
-        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", 2027, 1, 15, 0, 0, 137.5, "the same time as local time"},
-        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", 2027, 1, 15, 0, 0, 127.5, "1 hour behind local time"},
+        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", 2027, 1, 15, 0, 0, 137.5,
+         "the same time as local time"},
+        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", 2027, 1, 15, 0, 0, 127.5,
+         "1 hour behind local time"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tz) + " " + c.expected);

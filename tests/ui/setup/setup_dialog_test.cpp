@@ -600,9 +600,9 @@ TEST_F(FindPlaceTest, TheFindRowLiesAboveTheNotebookWithAMnemonicOfItsOwn)
 
     // Alt+F reaches the field from anywhere; the other mnemonics stay the buttons'.
     QStringList mnemonics;
-    for (const QString& text : {label->text(), frmConfig->lblName->text(), frmConfig->cmdOK->text(),
-                                frmConfig->cmdCancel->text(), frmConfig->VSIndexTab1->tabText(0),
-                                frmConfig->VSIndexTab1->tabText(1)})
+    for (const QString& text :
+         {label->text(), frmConfig->lblName->text(), frmConfig->cmdOK->text(), frmConfig->cmdCancel->text(),
+          frmConfig->VSIndexTab1->tabText(0), frmConfig->VSIndexTab1->tabText(1)})
         if (const qsizetype amp = text.indexOf('&'); amp >= 0)
             mnemonics << text.mid(amp + 1, 1).toLower();
     EXPECT_EQ(mnemonics, (QStringList{"f", "n", "o", "a"}));
