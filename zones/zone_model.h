@@ -24,16 +24,19 @@ struct FitWindow {
 };
 FitWindow twelveMonthsFrom(int64_t unixSeconds);
 
-// The folder of the time-zone database that is read: $TZDIR when it is set
-// (as the C library takes it), else /usr/share/zoneinfo.
+// The folder of the time-zone database that is read: $TZDIR when it is set,
+// else /usr/share/zoneinfo (zones/tzif.h).
 std::string tzDatabaseDir();
 
-// The zone's UTC offset in minutes at every hour of window, read through the
-// C library from the zone's file in tzDatabaseDir(). Throws
-// zonaro::Exception for a zone the database does not hold.
+// The zone's UTC offset in minutes at every hour of window, from the zone's
+// file in tzDatabaseDir() (readZoneFile(): its transitions, then the TZ text
+// at its end). Throws zonaro::Exception, naming the zone and the file, for a
+// zone the database does not hold or whose file cannot be read or breaks
+// the format.
 std::vector<int> zoneOffsets(const std::string& zone, const FitWindow& window);
 
-// Whether tzDatabaseDir() holds a readable zone file of that name.
+// Whether tzDatabaseDir() holds a zone file of that name. Throws, as
+// zoneOffsets() does, for a file that is there and cannot be read.
 bool zoneIsKnown(const std::string& zone);
 
 // What the clock shows for a record's offset and rule at each hour of a
