@@ -260,9 +260,7 @@ void TfrmMain::buildPanel(QWidget* client, int index)
     frame->setGeometry(12, 6 + 60 * index, 265, 57);
 
     const QFont clockFont = formFont("MS Sans Serif", 13, true);
-    const auto makeClockLabel = [&](const char* prefix, int left, int width) {
-        // The time label can mark working hours and night.
-        auto* label = prefix[3] == 'T' ? new ClockLabel(frame) : new QLabel(frame);
+    const auto placeClockLabel = [&](QLabel* label, const char* prefix, int left, int width) {
         label->setObjectName(indexedName(prefix, index));
         label->setProperty("Tag", index);
         label->setGeometry(left, 24, width, 19);
@@ -273,11 +271,12 @@ void TfrmMain::buildPanel(QWidget* client, int index)
         palette.setColor(QPalette::Window, Qt::black);
         palette.setColor(QPalette::WindowText, Qt::yellow);
         label->setPalette(palette);
-        return label;
     };
-    makeClockLabel("lblDate", 8, 99);
-    m_timeLabels[static_cast<std::size_t>(index)] =
-        static_cast<ClockLabel*>(makeClockLabel("lblTime", 120, 73));
+    placeClockLabel(new QLabel(frame), "lblDate", 8, 99);
+    // The time label can mark working hours and night.
+    auto* time = new ClockLabel(frame);
+    m_timeLabels[static_cast<std::size_t>(index)] = time;
+    placeClockLabel(time, "lblTime", 120, 73);
 
     auto* setup = new QPushButton("Setup", frame);
     setup->setObjectName(indexedName("cmdSetup", index));

@@ -54,7 +54,9 @@ QString PanelTexts::difference(const WallClockDifference& difference)
         return tr("%1, yesterday").arg(text);
     default:
         return difference.days > 0
+            //: %1 the difference from local time; the place's date is %n days after local time's.
             ? counted(tr("%1, %n day(s) later", nullptr, difference.days), difference.days).arg(text)
+            //: %1 the difference from local time; the place's date is %n days before local time's.
             : counted(tr("%1, %n day(s) earlier", nullptr, -difference.days), -difference.days).arg(text);
     }
 }
@@ -66,8 +68,13 @@ QString PanelTexts::nextDifference(int minutes, const DifferenceChange& next)
         //: What a difference from local time becomes: "; the same time from Sun 28-Mar-2027".
         what = tr("the same time");
     else if ((next.minutes > 0) != (minutes > 0) || minutes == 0)
-        what = next.minutes > 0 ? tr("%1 ahead").arg(amount(next.minutes))
-                                : tr("%1 behind").arg(amount(next.minutes));
+        what = next.minutes > 0
+            //: What a difference from local time becomes, the other way: "; 1 hour ahead from Sun
+            //: 4-Oct-2026".
+            ? tr("%1 ahead").arg(amount(next.minutes))
+            //: What a difference from local time becomes, the other way: "; 1 hour behind from Sun
+            //: 4-Oct-2026".
+            : tr("%1 behind").arg(amount(next.minutes));
     else if (next.minutes % 60 == 0 && minutes % 60 == 0)
         //: The hours that a difference from local time becomes, as a bare number: "; 11 from Sun
         //: 28-Mar-2027".
@@ -95,12 +102,17 @@ QString PanelTexts::change(const ClockChange& change, bool withHour, bool twenty
     const QString how = amount(change.minutes);
     const QString when = PanelTexts::day(change.day);
     if (!withHour)
-        return change.minutes > 0 ? tr("Clocks go forward %1 on %2").arg(how, when)
-                                  : tr("Clocks go back %1 on %2").arg(how, when);
+        return change.minutes > 0
+            //: %1 an amount of time, %2 a day: "Clocks go forward 1 hour on Sun 28-Mar-2027".
+            ? tr("Clocks go forward %1 on %2").arg(how, when)
+            //: %1 an amount of time, %2 a day: "Clocks go back 1 hour on Sun 25-Oct-2026".
+            : tr("Clocks go back %1 on %2").arg(how, when);
     const QString hour = QString::fromStdString(FormatClockTime(change.leaves, twentyFourHour));
     //: %1 an amount of time, %2 a day, %3 the time the clocks leave: "Clocks go forward 1 hour on Sun
     //: 8-Mar-2026 at 2:00 AM".
     return change.minutes > 0 ? tr("Clocks go forward %1 on %2 at %3").arg(how, when, hour)
+                              //: %1 an amount of time, %2 a day, %3 the time the clocks leave: "Clocks go
+                              //: back 1 hour on Sun 1-Nov-2026 at 2:00 AM".
                               : tr("Clocks go back %1 on %2 at %3").arg(how, when, hour);
 }
 

@@ -173,7 +173,8 @@ int64_t dayOf(const PosixTzDate& date, int64_t year)
         break;
     }
     const int64_t first = daysFromCivil(year, date.month, 1);
-    const int64_t next = date.month == 12 ? daysFromCivil(year + 1, 1, 1) : daysFromCivil(year, date.month + 1, 1);
+    const int64_t next =
+        date.month == 12 ? daysFromCivil(year + 1, 1, 1) : daysFromCivil(year, date.month + 1, 1);
     const int firstWeekday = static_cast<int>(((first + 4) % 7 + 7) % 7);  // 1970-01-01 was a Thursday
     int64_t day = first + (date.weekday - firstWeekday + 7) % 7 + int64_t{7} * (date.week - 1);
     while (day >= next)
@@ -246,8 +247,10 @@ PosixTzMoment posixTzAt(const PosixTz& tz, int64_t unixSeconds)
     const int64_t year = yearOfDay(t / SecondsPerDay);
     std::size_t n = 0;
     for (int64_t y = year - 2; y <= year + 1; ++y) {
-        changes[n++] = {dayOf(tz.start, y) * SecondsPerDay + tz.start.timeSeconds - tz.standardOffsetSeconds, true};
-        changes[n++] = {dayOf(tz.end, y) * SecondsPerDay + tz.end.timeSeconds - tz.daylightOffsetSeconds, false};
+        changes[n++] = {dayOf(tz.start, y) * SecondsPerDay + tz.start.timeSeconds - tz.standardOffsetSeconds,
+                        true};
+        changes[n++] = {dayOf(tz.end, y) * SecondsPerDay + tz.end.timeSeconds - tz.daylightOffsetSeconds,
+                        false};
     }
     // On a tie the start comes last: a year of daylight time that ends
     // where the next one begins ("0/0,J365/25") stays daylight time.

@@ -13,10 +13,10 @@ namespace zonaro {
 struct PosixTzDate {
     enum class Form { MonthWeekDay, Julian1, Julian0 };  // Mm.w.d, Jn (1-365, no 29 February), n (0-365)
     Form form = Form::MonthWeekDay;
-    int month = 0;    // 1-12 (Mm.w.d)
-    int week = 0;     // 1-5, 5 meaning the last one (Mm.w.d)
+    int month = 0;  // 1-12 (Mm.w.d)
+    int week = 0;  // 1-5, 5 meaning the last one (Mm.w.d)
     int weekday = 0;  // 0-6, 0 meaning Sunday (Mm.w.d)
-    int day = 0;      // Jn: 1-365; n: 0-365
+    int day = 0;  // Jn: 1-365; n: 0-365
     int timeSeconds = 7200;  // local time of day of the change, -167:59:59 to 167:59:59,
                              // on the clock in force before the change
     bool operator==(const PosixTzDate&) const = default;
@@ -29,7 +29,7 @@ struct PosixTz {
     bool hasDaylightTime = false;
     std::string daylightAbbreviation;
     int daylightOffsetSeconds = 0;  // east of UTC; standard + 3600 when the text gives none
-    PosixTzDate start, end;         // only with hasDaylightTime
+    PosixTzDate start, end;  // only with hasDaylightTime
     bool operator==(const PosixTz&) const = default;
 };
 

@@ -50,7 +50,10 @@ public:
     explicit Bytes(std::string_view bytes) : m_bytes(bytes) { }
 
     uint64_t left() const { return m_bytes.size() - m_at; }
-    const unsigned char* here() const { return reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_at; }
+    const unsigned char* here() const
+    {
+        return reinterpret_cast<const unsigned char*>(m_bytes.data()) + m_at;
+    }
     std::string_view rest() const { return m_bytes.substr(m_at); }
     void skip(uint64_t n) { m_at += static_cast<std::size_t>(n); }
 
@@ -103,8 +106,9 @@ bool readHeader(Bytes& in, char& version, Counts& c, std::string* reason)
 bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile* zone, std::string* reason)
 {
     if (c.blockBytes(timeSize) > in.left())
-        return fail(reason, "counts that need " + std::to_string(c.blockBytes(timeSize)) +
-                                " bytes where the file holds " + std::to_string(in.left()));
+        return fail(reason,
+                    "counts that need " + std::to_string(c.blockBytes(timeSize)) +
+                        " bytes where the file holds " + std::to_string(in.left()));
     const unsigned char* times = in.here();
     const unsigned char* indices = times + c.time * timeSize;
     const unsigned char* types = indices + c.time;
@@ -122,13 +126,17 @@ bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile* zone,
         const unsigned char* t = types + i * TypeBytes;
         const auto offset = static_cast<int32_t>(bigEndian32(t));
         if (offset < MinTypeOffset || offset > MaxTypeOffset)
-            return fail(reason, "a local time type " + std::to_string(i) + " with the offset " +
-                                    std::to_string(offset) + " s");
+            return fail(reason,
+                        "a local time type " + std::to_string(i) + " with the offset " +
+                            std::to_string(offset) + " s");
         if (t[4] > 1)
-            return fail(reason, "a local time type " + std::to_string(i) + " whose daylight flag is " +
-                                    std::to_string(t[4]));
+            return fail(reason,
+                        "a local time type " + std::to_string(i) + " whose daylight flag is " +
+                            std::to_string(t[4]));
         if (t[5] >= c.chars)
-            return fail(reason, "a local time type " + std::to_string(i) + " whose abbreviation lies outside the file's");
+            return fail(reason,
+                        "a local time type " + std::to_string(i) +
+                            " whose abbreviation lies outside the file's");
         typeList.push_back({offset, t[4] == 1});
     }
     if (chars[c.chars - 1] != '\0')
@@ -144,8 +152,9 @@ bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile* zone,
         if (i > 0 && t <= bigEndianTime(times + (i - 1) * timeSize, timeSize))
             return fail(reason, "transition " + std::to_string(i) + " that is not later than the one before");
         if (indices[i] >= c.type)
-            return fail(reason, "transition " + std::to_string(i) + " to local time type " +
-                                    std::to_string(indices[i]) + " of " + std::to_string(c.type));
+            return fail(reason,
+                        "transition " + std::to_string(i) + " to local time type " +
+                            std::to_string(indices[i]) + " of " + std::to_string(c.type));
         if (zone) {
             zone->transitions.push_back(t);
             zone->transitionOffsets.push_back(typeList[indices[i]].offset);
@@ -182,8 +191,9 @@ bool readFooter(Bytes& in, ZoneFile& zone, std::string* reason)
     if (!zone.transitions.empty()) {
         const PosixTzMoment m = posixTzAt(*zone.footer, zone.transitions.back());
         if (m.offsetSeconds != zone.transitionOffsets.back() || m.daylight != zone.transitionDaylight.back())
-            return fail(reason, "a TZ text \"" + std::string(text) +
-                                    "\" at its end that disagrees with its last transition");
+            return fail(reason,
+                        "a TZ text \"" + std::string(text) +
+                            "\" at its end that disagrees with its last transition");
     }
     return true;
 }
@@ -220,13 +230,14 @@ std::optional<std::string> readBytes(const std::string& zone, const std::string&
             return std::nullopt;
         refuse(zone, path, std::strerror(errno));
     }
-    struct stat status {};
+    struct stat status { };
     if (::fstat(fd.get(), &status) != 0)
         refuse(zone, path, std::strerror(errno));
     if (!S_ISREG(status.st_mode))
         refuse(zone, path, "not a regular file");
     if (status.st_size < 0 || static_cast<uint64_t>(status.st_size) > MaxZoneFileBytes)
-        refuse(zone, path, "larger than " + std::to_string(MaxZoneFileBytes) + " bytes, which no zone file is");
+        refuse(zone, path,
+               "larger than " + std::to_string(MaxZoneFileBytes) + " bytes, which no zone file is");
     // One byte more than it says: a file that grows while it is read is
     // still caught at the limit.
     std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
@@ -234,7 +245,8 @@ std::optional<std::string> readBytes(const std::string& zone, const std::string&
     for (;;) {
         if (got == bytes.size()) {
             if (bytes.size() > MaxZoneFileBytes)
-                refuse(zone, path, "larger than " + std::to_string(MaxZoneFileBytes) + " bytes, which no zone file is");
+                refuse(zone, path,
+                       "larger than " + std::to_string(MaxZoneFileBytes) + " bytes, which no zone file is");
             bytes.resize(std::min(bytes.size() * 2, MaxZoneFileBytes + 1));
         }
         const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);

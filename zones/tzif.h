@@ -14,12 +14,12 @@ namespace zonaro {
 
 // A zone file of the tz database (RFC 8536), read strictly.
 struct ZoneFile {
-    std::vector<int64_t> transitions;      // strictly ascending, Unix seconds
-    std::vector<int> transitionOffsets;    // seconds east of UTC from each transition on
+    std::vector<int64_t> transitions;  // strictly ascending, Unix seconds
+    std::vector<int> transitionOffsets;  // seconds east of UTC from each transition on
     std::vector<bool> transitionDaylight;  // whether the type from each transition on is daylight time
-    int firstOffset = 0;                   // before the first transition (seconds east)
+    int firstOffset = 0;  // before the first transition (seconds east)
     bool firstDaylight = false;
-    std::optional<PosixTz> footer;         // the rule after the last transition, when the file has one
+    std::optional<PosixTz> footer;  // the rule after the last transition, when the file has one
 };
 
 // The folder of the time-zone database that is read: $TZDIR when it is set,

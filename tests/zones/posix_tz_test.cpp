@@ -65,7 +65,8 @@ TEST(PosixTz, ReadsEveryFormOfTheText)
          withDaylight("-03", -3 * 3600, "-02", -2 * 3600, monthWeekDay(3, 5, 0, -7200),
                       monthWeekDay(10, 5, 0, -3600))},
         {"IST-2IDT,M3.4.4/26,M10.5.0",
-         withDaylight("IST", 2 * 3600, "IDT", 3 * 3600, monthWeekDay(3, 4, 4, 26 * 3600), monthWeekDay(10, 5, 0))},
+         withDaylight("IST", 2 * 3600, "IDT", 3 * 3600, monthWeekDay(3, 4, 4, 26 * 3600),
+                      monthWeekDay(10, 5, 0))},
         {"EST5EDT,0/0,J365/25",
          withDaylight("EST", -5 * 3600, "EDT", -4 * 3600, julian(Form::Julian0, 0, 0),
                       julian(Form::Julian1, 365, 25 * 3600))},
@@ -84,14 +85,41 @@ TEST(PosixTz, ReadsEveryFormOfTheText)
 
 TEST(PosixTz, RefusesAnyTextThatIsNotWhole)
 {
-    for (const char* text : {"", "XYZ", "<+09", "<+09>", "+09", "UT0", "<AB>1", "EST", "EST+", "EST25", "EST5:60",
-                             "EST5:3", "EST5:30:", "EST5 ", " EST5", "EST5EDT", "EST5EDT4", "EST5EDT,M3.2.0",
-                             "EST5EDT,M3.2.0,", "EST5EDT,M3.2.0,M11.1.0,", "EST5EDT,M13.1.0,M11.1.0",
-                             "EST5EDT,M0.1.0,M11.1.0", "EST5EDT,M3.6.0,M11.1.0", "EST5EDT,M3.0.0,M11.1.0",
-                             "EST5EDT,M3.2.7,M11.1.0", "EST5EDT,M3.2,M11.1.0", "EST5EDT,J0,J365",
-                             "EST5EDT,J366,J1", "EST5EDT,366,1", "EST5EDT,M3.2.0/168,M11.1.0",
-                             "EST5EDT,M3.2.0/-168,M11.1.0", "EST5EDT,M3.2.0/2:5,M11.1.0", "EST5EDT;M3.2.0,M11.1.0",
-                             "EST5\nEDT,M3.2.0,M11.1.0", "EST5EDT,M3.2.0,M11.1.0\n"}) {
+    for (const char* text : {"",
+                             "XYZ",
+                             "<+09",
+                             "<+09>",
+                             "+09",
+                             "UT0",
+                             "<AB>1",
+                             "EST",
+                             "EST+",
+                             "EST25",
+                             "EST5:60",
+                             "EST5:3",
+                             "EST5:30:",
+                             "EST5 ",
+                             " EST5",
+                             "EST5EDT",
+                             "EST5EDT4",
+                             "EST5EDT,M3.2.0",
+                             "EST5EDT,M3.2.0,",
+                             "EST5EDT,M3.2.0,M11.1.0,",
+                             "EST5EDT,M13.1.0,M11.1.0",
+                             "EST5EDT,M0.1.0,M11.1.0",
+                             "EST5EDT,M3.6.0,M11.1.0",
+                             "EST5EDT,M3.0.0,M11.1.0",
+                             "EST5EDT,M3.2.7,M11.1.0",
+                             "EST5EDT,M3.2,M11.1.0",
+                             "EST5EDT,J0,J365",
+                             "EST5EDT,J366,J1",
+                             "EST5EDT,366,1",
+                             "EST5EDT,M3.2.0/168,M11.1.0",
+                             "EST5EDT,M3.2.0/-168,M11.1.0",
+                             "EST5EDT,M3.2.0/2:5,M11.1.0",
+                             "EST5EDT;M3.2.0,M11.1.0",
+                             "EST5\nEDT,M3.2.0,M11.1.0",
+                             "EST5EDT,M3.2.0,M11.1.0\n"}) {
         EXPECT_FALSE(parsePosixTz(text).has_value()) << '"' << text << '"';
     }
     EXPECT_FALSE(parsePosixTz(std::string_view("EST5\0", 5)).has_value());
@@ -185,7 +213,8 @@ TEST(PosixTz, AgreesHourByHourWithTheTransitionsZicWrites)
                   "Rule H 2008 max - Oct Sun>=1 2:00 0:30 D\n"
                   "Zone Fix/Howe 10:30 H +1030/+11\n",
                   "-b fat");
-    for (const char* zone : {"Fix/Central", "Fix/Europe", "Fix/South", "Fix/Israel", "Fix/Greenland", "Fix/Howe"}) {
+    for (const char* zone :
+         {"Fix/Central", "Fix/Europe", "Fix/South", "Fix/Israel", "Fix/Greenland", "Fix/Howe"}) {
         const ZoneFile file = readZoneFile(zone);
         ASSERT_TRUE(file.footer.has_value()) << zone;
         ASSERT_TRUE(file.footer->hasDaylightTime) << zone;

@@ -34,7 +34,9 @@ struct Layout {
 
     explicit Layout(const std::string& bytes)
     {
-        const auto count = [&](std::size_t header, int n) { return uint64_t{bigEndian32(bytes, header + 20 + 4 * n)}; };
+        const auto count = [&](std::size_t header, int n) {
+            return uint64_t{bigEndian32(bytes, header + 20 + 4 * n)};
+        };
         const auto blockBytes = [&](std::size_t header, uint64_t timeSize) {
             return count(header, 3) * (timeSize + 1) + count(header, 4) * 6 + count(header, 5) +
                 count(header, 2) * (timeSize + 4) + count(header, 1) + count(header, 0);
@@ -103,12 +105,10 @@ TEST_F(ZoneFileTest, ReadsTheTransitionsAndTheRuleAfterThem)
         int64_t at;
         int offset;
     } cases[] = {
-        {utc(1960, 1, 1, 0), -6 * 3600},   // before the first transition
-        {utc(1970, 7, 1, 0), -5 * 3600},   // from the transitions
-        {utc(1970, 12, 1, 0), -6 * 3600},
-        {utc(2027, 7, 1, 0), -5 * 3600},   // from the rule after them
-        {utc(2027, 12, 1, 0), -6 * 3600},
-        {utc(2400, 7, 1, 0), -5 * 3600},
+        {utc(1960, 1, 1, 0), -6 * 3600},  // before the first transition
+        {utc(1970, 7, 1, 0), -5 * 3600},  // from the transitions
+        {utc(1970, 12, 1, 0), -6 * 3600}, {utc(2027, 7, 1, 0), -5 * 3600},  // from the rule after them
+        {utc(2027, 12, 1, 0), -6 * 3600}, {utc(2400, 7, 1, 0), -5 * 3600},
     };
     for (const auto& c : cases)
         EXPECT_EQ(zoneFileOffsetAt(central, c.at), c.offset) << c.at;
@@ -124,7 +124,9 @@ TEST_F(ZoneFileTest, RefusesADamagedFileNamingTheReason)
     const Layout at(good);
     ASSERT_GT(at.timeCount, 4u);
     ASSERT_EQ(good.substr(at.footer), "\nCST6CDT,M3.2.0,M11.1.0\n");
-    const auto footer = [&](const std::string& text) { return good.substr(0, at.footer) + "\n" + text + "\n"; };
+    const auto footer = [&](const std::string& text) {
+        return good.substr(0, at.footer) + "\n" + text + "\n";
+    };
 
     // Headers of version 0 with the six counts given, then padding.
     const auto header = [](std::initializer_list<uint32_t> counts, std::size_t size) {
@@ -220,8 +222,8 @@ TEST_F(ZoneFileTest, RefusesSpecialAndOversizedFilesWithoutWaitingOrReadingThem)
 TEST_F(ZoneFileTest, AZoneIsKnownWhenItsFileIsThereAndThrowsWhenThatFileIsBroken)
 {
     EXPECT_TRUE(readZoneFileIfPresent("Fix/India").has_value());
-    for (const char* name : {"Fix/Mars", "Fix/India/Deeper", "", "/etc/passwd", "Fix/../Fix/India", "Fix//India",
-                             "Fix/India/", "./Fix/India", "Fix/In,dia"})
+    for (const char* name : {"Fix/Mars", "Fix/India/Deeper", "", "/etc/passwd", "Fix/../Fix/India",
+                             "Fix//India", "Fix/India/", "./Fix/India", "Fix/In,dia"})
         EXPECT_FALSE(readZoneFileIfPresent(name).has_value()) << name;
     EXPECT_THROW(readZoneFile("Fix/Mars"), Exception);
     try {

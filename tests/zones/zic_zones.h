@@ -20,7 +20,8 @@ public:
     {
         const std::string file = m_dir.file("zones.txt");
         writeFileBytes(file, source);
-        const std::string command = "/usr/sbin/zic " + options + " -d '" + zoneinfo().string() + "' '" + file + "'";
+        const std::string command =
+            "/usr/sbin/zic " + options + " -d '" + zoneinfo().string() + "' '" + file + "'";
         ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     std::filesystem::path zoneinfo() const { return m_dir.path() / "zoneinfo"; }
