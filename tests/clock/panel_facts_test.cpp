@@ -56,6 +56,9 @@ TEST(WallClockDifference, IsExactForEveryOffsetAndCountsTheDaysBetweenTheDates)
         {"Chatham computer in summer, Baker Island", 825, -720, -1545, -1},
         {"Kiribati, Honolulu", 840, -600, -1440, -1},
         {"Honolulu, Kiribati", -600, 840, 1440, 1},
+        // The furthest a record's 16-bit offset reaches either way.
+        {"largest record offset", 0, 32767 * 6, 32767 * 6, 137},
+        {"smallest record offset", 0, -32768 * 6, -32768 * 6, -137},
     };
     const DateTime u = at(2026, 6, 15, 12, 0);
     for (const auto& c : noon) {
