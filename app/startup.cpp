@@ -116,7 +116,7 @@ void startUp(const MachineFacts& facts)
     resolvePlaceSlots();
     for (int i = 0; i < SlotCount; ++i)
         if (const QString name = readPanelName(i); !name.isEmpty())
-            frmMain->setPanelName(i, name);
+            frmMain->setPanelOwnName(i, name);
 
     // Showing activates the window, and its activation runs the first clock
     // tick: the dates and times appear with the window.

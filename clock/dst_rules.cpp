@@ -64,9 +64,31 @@ int currentYear()
     return year;
 }
 
-DateTime boundaryDay(const DstBoundary& b)
+DateTime firstWeekdayInYear(int year, int16_t weekday, int16_t month)
 {
-    DateTime day = b.last ? LastWeekdayOfMonth(b.weekday, b.month) : FirstWeekdayOfMonth(b.weekday, b.month);
+    DateTime day = encodeDate(year, month, 1);
+    while (dayOfWeek(day) != weekday)
+        day += 1.0;
+    return day;
+}
+
+DateTime lastWeekdayInYear(int year, int16_t weekday, int16_t month)
+{
+    int next = month + 1;
+    if (next > 12) {
+        next = 1;
+        ++year;
+    }
+    DateTime day = encodeDate(year, next, 1) - 1.0;
+    while (dayOfWeek(day) != weekday)
+        day -= 1.0;
+    return day;
+}
+
+DateTime boundaryDay(const DstBoundary& b, int year)
+{
+    DateTime day =
+        b.last ? lastWeekdayInYear(year, b.weekday, b.month) : firstWeekdayInYear(year, b.weekday, b.month);
     return day + b.extraDays;
 }
 
@@ -97,49 +119,16 @@ std::string boundaryName(const DstBoundary& b)
     return base + (days > 0 ? " plus " : " minus ") + std::to_string(std::abs(days)) + " days";
 }
 
-DateTime firstWeekdayIn(int year, int16_t weekday, int16_t month)
-{
-    DateTime day = encodeDate(year, month, 1);
-    while (dayOfWeek(day) != weekday)
-        day += 1.0;
-    return day;
-}
-
-DateTime lastWeekdayIn(int year, int16_t weekday, int16_t month)
-{
-    int next = month + 1;
-    if (next > 12) {
-        next = 1;
-        ++year;
-    }
-    DateTime day = encodeDate(year, next, 1) - 1.0;
-    while (dayOfWeek(day) != weekday)
-        day -= 1.0;
-    return day;
-}
-
 }  // namespace
 
 DateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month)
 {
-    return firstWeekdayIn(currentYear(), weekday, month);
+    return firstWeekdayInYear(currentYear(), weekday, month);
 }
 
 DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month)
 {
-    return lastWeekdayIn(currentYear(), weekday, month);
-}
-
-DateTime dstBoundaryDay(const DstBoundary& b, int year)
-{
-    const DateTime day =
-        b.last ? lastWeekdayIn(year, b.weekday, b.month) : firstWeekdayIn(year, b.weekday, b.month);
-    return day + b.extraDays;
-}
-
-const DstRule* findDstRule(int16_t ruleCode)
-{
-    return findRule(ruleCode);
+    return lastWeekdayInYear(currentYear(), weekday, month);
 }
 
 bool IsDaylightTime(DateTime t, int16_t ruleCode)
@@ -147,13 +136,31 @@ bool IsDaylightTime(DateTime t, int16_t ruleCode)
     const DstRule* rule = findRule(ruleCode);
     if (rule == nullptr || !rule->observesDaylightTime)
         return false;
-    const DateTime start = boundaryDay(rule->start);
-    const DateTime end = boundaryDay(rule->end);
+    return isDaylightTimeInYear(t, ruleCode, currentYear());
+}
+
+bool isDaylightTimeInYear(DateTime t, int16_t ruleCode, int year)
+{
+    const DstRule* rule = findRule(ruleCode);
+    if (rule == nullptr || !rule->observesDaylightTime)
+        return false;
+    const DateTime start = boundaryDay(rule->start, year);
+    const DateTime end = boundaryDay(rule->end, year);
     if (start < end)
         return start <= t && t < end;
     // Over New Year the end instant belongs to daylight-saving time and the
     // start instant does not.
     return t <= end || t > start;
+}
+
+DateTime dstBoundaryDay(const DstBoundary& boundary, int year)
+{
+    return boundaryDay(boundary, year);
+}
+
+const DstRule* findDstRule(int16_t ruleCode)
+{
+    return findRule(ruleCode);
 }
 
 bool isDefinedRuleCode(int16_t ruleCode)

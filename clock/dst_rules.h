@@ -15,6 +15,9 @@ DateTime FirstWeekdayOfMonth(int16_t weekday, int16_t month);
 DateTime LastWeekdayOfMonth(int16_t weekday, int16_t month);
 
 bool IsDaylightTime(DateTime t, int16_t ruleCode);
+// The same with the boundary days of a given year: the answer IsDaylightTime
+// gives while the computer's clock is in that year (for a planned moment).
+bool isDaylightTimeInYear(DateTime t, int16_t ruleCode, int year);
 
 // True for every code that a data file may carry: the codes of the rule
 // table and code 3 (never in force).

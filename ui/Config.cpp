@@ -391,8 +391,8 @@ void TfrmConfig::cmdOKClick(QObject*)
     }
     // Stored with the place, and only when it changed: a panel that never
     // had a name leaves the settings file as it was.
-    if (name != frmMain->panelName(idx)) {
-        frmMain->setPanelName(idx, name);
+    if (name != frmMain->panelOwnName(idx)) {
+        frmMain->setPanelOwnName(idx, name);
         writePanelName(idx, name);
     }
     hide();
@@ -419,7 +419,7 @@ void TfrmConfig::setVisible(bool visible)
         // The name of the panel the dialog now serves, also when another
         // Setup button turns it to another panel.
         if (frmMain)
-            txtName->setText(frmMain->panelName(Tag));
+            txtName->setText(frmMain->panelOwnName(Tag));
     }
     // Moving it marks the position as chosen, so later showings keep
     // wherever it was (the user may drag it meanwhile).

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <cmath>
@@ -249,6 +250,8 @@ void TfrmMain::buildMenu()
         runAsOwnEvent(this, [this] { mnuOptWorkClick(m_mnuOptWork); });
     });
     m_mnuOpt->addAction(m_mnuOptWork);
+
+    buildPlanActions();
 }
 
 void TfrmMain::buildPanel(QWidget* client, int index)
@@ -348,6 +351,10 @@ void TfrmMain::mnuOpt24Click(QObject*)
 {
     LastShownUtc = 0.0;
     m_mnuOpt24->setChecked(!m_mnuOpt24->isChecked());
+    // The notes tell the hour of a change in the new format too.
+    m_notes.fill(PanelNote{});
+    if (m_planning)
+        showPlannedMoment();
     IniFile->writeString("Options", "24Hour", m_mnuOpt24->isChecked() ? "Y" : "N");
 }
 
@@ -387,7 +394,12 @@ void TfrmMain::tick()
 {
     // Once a second, but the full work only once per UTC minute: until the
     // minute changes this costs one reading of the system's UTC clock and
-    // allocates nothing.
+    // allocates nothing. While planning it only watches for the plan's end.
+    if (m_planning) {
+        if (!planExpired(m_lastPlanActivity, nowUtc()))
+            return;
+        leavePlan();
+    }
     const DateTime u = truncateToMinute(nowUtc());
     if (u == LastShownUtc)
         return;
@@ -432,9 +444,12 @@ DateTime TfrmMain::panelWallClock(DateTime u, const data_obj& slot, int16_t inde
 
 void TfrmMain::UpdateSlotDisplay(DateTime u, const data_obj& slot, int16_t index)
 {
-    const DateTime x = panelWallClock(u, slot, index);
-    if (index >= 0 && index < SlotCount)
-        m_wallClocks[static_cast<std::size_t>(index)] = x;
+    writePanelTexts(index, panelWallClock(u, slot, index));
+}
+
+void TfrmMain::writePanelTexts(int16_t index, DateTime x)
+{
+    m_shownWallClock[static_cast<std::size_t>(index)] = x;
     setCaption(findComponent<QLabel>(this, indexedName("lblDate", index)), FormatClockDate(x));
     setCaption(findComponent<QLabel>(this, indexedName("lblTime", index)), formatClockTime(x));
 }
@@ -444,9 +459,11 @@ void TfrmMain::setPanelCaption(int index, const QString& caption)
     m_placeCaptions.at(static_cast<std::size_t>(index)) = caption;
     const QString& name = m_panelNames[static_cast<std::size_t>(index)];
     findComponent<QGroupBox>(this, indexedName("frame", index))->setTitle(name.isEmpty() ? caption : name);
-    // A new place: its note at once, where the window shows a minute.
+    // A new place: its note at once, where the window shows a moment.
     m_notes[static_cast<std::size_t>(index)] = PanelNote{};
-    if (LastShownUtc != 0.0)
+    if (m_planning)
+        showPlannedMoment();
+    else if (LastShownUtc != 0.0)
         refreshPanelNote(index, shownMoment());
 }
 
@@ -455,20 +472,27 @@ QString TfrmMain::placeCaption(int index) const
     return m_placeCaptions.at(static_cast<std::size_t>(index));
 }
 
-void TfrmMain::setPanelName(int index, const QString& name)
+void TfrmMain::setPanelOwnName(int index, const QString& name)
 {
     m_panelNames.at(static_cast<std::size_t>(index)) = name;
     setPanelCaption(index, m_placeCaptions[static_cast<std::size_t>(index)]);
 }
 
-QString TfrmMain::panelName(int index) const
+QString TfrmMain::panelOwnName(int index) const
 {
     return m_panelNames.at(static_cast<std::size_t>(index));
 }
 
 DateTime TfrmMain::shownMoment() const
 {
-    return truncateToMinute(nowUtc());
+    return m_planning ? m_plannedUtc : truncateToMinute(nowUtc());
+}
+
+DateTime TfrmMain::shownWallClock(int index, DateTime u) const
+{
+    const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
+    const auto panel = static_cast<int16_t>(index);
+    return m_planning ? plannedWallClock(u, slot, panel) : panelWallClock(u, slot, panel);
 }
 
 std::optional<ClockChange> TfrmMain::nextPanelChange(int index, DateTime u, int days) const
@@ -490,9 +514,7 @@ PanelNote TfrmMain::panelNote(int index, DateTime u, const std::optional<ClockCh
     // when one will enter it.
     const std::optional<ClockChange> own =
         index == 0 ? local : nextPanelChange(index, u, 2 * ChangeWindowDays);
-    return notePanel(
-        u, panelWallClock(u, *LocationSlots[static_cast<std::size_t>(index)], static_cast<int16_t>(index)),
-        panelWallClock(u, *LocationSlots[0], 0), own, local, ChangeWindowDays);
+    return notePanel(u, shownWallClock(index, u), shownWallClock(0, u), own, local, ChangeWindowDays);
 }
 
 QString TfrmMain::panelNoteText(int index, const PanelNote& note) const
@@ -520,7 +542,7 @@ void TfrmMain::notePanels(DateTime u)
     for (int i = 0; i < SlotCount; ++i) {
         const PanelNote& note = m_notes[static_cast<std::size_t>(i)];
         if (note.holdsAt(u) &&
-            wallClockDifference(m_wallClocks[0], m_wallClocks[static_cast<std::size_t>(i)]) ==
+            wallClockDifference(m_shownWallClock[0], m_shownWallClock[static_cast<std::size_t>(i)]) ==
                 note.difference)
             continue;
         if (!local)
@@ -547,10 +569,10 @@ void TfrmMain::refreshPanelNote(int index, DateTime u, const std::optional<Clock
 
 void TfrmMain::markDayParts()
 {
-    const bool mark = m_mnuOptWork->isChecked() && LastShownUtc != 0.0;
+    const bool mark = m_mnuOptWork->isChecked() && shownUtc() != 0.0;
     for (int i = 0; i < SlotCount; ++i)
         m_timeLabels[static_cast<std::size_t>(i)]->setDayPart(
-            mark ? dayPartAt(m_wallClocks[static_cast<std::size_t>(i)]) : DayPart::Other);
+            mark ? dayPartAt(m_shownWallClock[static_cast<std::size_t>(i)]) : DayPart::Other);
 }
 
 void TfrmMain::setVisible(bool visible)
@@ -653,6 +675,9 @@ bool TfrmMain::event(QEvent* event)
         setup->click();
         return true;
     }
+    case QEvent::Wheel:
+        wheelTurned(static_cast<const QWheelEvent*>(event));
+        return true;
     case QEvent::ToolTip: {
         // A tooltip request that no control of a panel answers comes up
         // the parents to the window.

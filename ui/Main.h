@@ -11,6 +11,7 @@
 #include <string>
 
 #include "clock/panel_facts.h"
+#include "clock/plan.h"
 #include "locations/locations.h"
 #include "platform/datetime.h"
 #include "state/globals.h"
@@ -20,6 +21,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 class QTimer;
+class QWheelEvent;
 class QWindow;
 
 namespace zonaro {
@@ -56,6 +58,9 @@ public:
     void mnuOptWorkClick(QObject* Sender);
     void mnuHelpAboutClick(QObject* Sender);
     void Timer1Timer(QObject* Sender);
+    void mnuPlanClick(QObject* Sender);
+    void mnuBackToNowClick(QObject* Sender);
+    void mnuCopyTimesClick(QObject* Sender);
 
     // Writes slot index's date and time labels for the UTC minute u.
     void UpdateSlotDisplay(DateTime u, const data_obj& slot, int16_t index);
@@ -71,16 +76,20 @@ public:
     QString panelToolTip(int index) const;
 
     // The caption of panel index's place; the panel shows it unless it has
-    // a name of its own.
+    // a name of its own. While planning, the panel shows its (new) place at
+    // the planned moment at once.
     void setPanelCaption(int index, const QString& caption);
     QString placeCaption(int index) const;
     // The panel's own name, shown as its caption in place of the place's;
     // empty for none.
-    void setPanelName(int index, const QString& name);
-    QString panelName(int index) const;
+    void setPanelOwnName(int index, const QString& name);
+    QString panelOwnName(int index) const;
 
-    // The moment the panels show: the present minute.
+    // The moment the panels tell of: the planned one while planning, else
+    // the present minute.
     DateTime shownMoment() const;
+    // Panel index's wall clock at that moment, as its labels show it.
+    DateTime shownWallClock(int index, DateTime u) const;
     // What panel index tells beside its time at UTC minute u: its
     // difference from panel 0 and its next clock change.
     PanelNote panelNote(int index, DateTime u) const;
@@ -89,6 +98,29 @@ public:
     // The tooltip's lines for a note: the difference (not for panel 0) and
     // the change.
     QString panelNoteText(int index, const PanelNote& note) const;
+
+    // ---- Planning: the panels at a moment the user chooses -------------------
+    // The moment the panels show, as a UTC minute: the planned one while
+    // planning, else the one the tick drew last (0 before the first).
+    DateTime shownUtc() const { return m_planning ? m_plannedUtc : LastShownUtc; }
+    bool isPlanning() const { return m_planning; }
+    // Shows every panel at the UTC minute u, and starts the idle countdown
+    // anew.
+    void planMoment(DateTime u);
+    // A step of step minutes later (direction > 0) or earlier: from the
+    // present, to panel 0's next wall minute on the step's grid; from a
+    // planned moment, by exactly the step.
+    void planStep(int step, int direction);
+    // The present again, drawn at once.
+    void backToNow();
+    // Slot index's date and time at a planned UTC minute u, worked out as the
+    // tick works out the present when the computer's clock reads u.
+    static DateTime plannedWallClock(DateTime u, const data_obj& slot, int16_t index);
+    // Panel index's wall clock over planned moments, in whole minutes.
+    static WallClock plannedWallClockMinutes(int index);
+    // The shown panels as text, one line per panel with a caption:
+    // "Park Ridge - IL: Tue 29-Dec-2026 9:00 AM".
+    QString copyTimesText() const;
 
     // The first showing also gives the panels their caption face: the face
     // loads while the window manager maps the window.
@@ -105,6 +137,15 @@ private:
     void takeFirstFrameFonts();
     void tick();
     void noteFocusWindow(QWindow* window);
+    // The panel texts of one slot for its wall-clock time x.
+    void writePanelTexts(int16_t index, DateTime x);
+    void buildPlanActions();
+    void showPlannedMoment();
+    // The colour, descriptions and menu items that tell planning apart.
+    void setPlanLook(bool planning);
+    // Ends planning; the next tick draws the present.
+    void leavePlan();
+    void wheelTurned(const QWheelEvent* event);
     // Follows a change of the computer's zone: panel 0's caption anew.
     void followComputerZone(DateTime utc);
     // The next change of panel index's clocks within days of u.
@@ -130,9 +171,11 @@ private:
 
     std::array<QString, SlotCount> m_placeCaptions;
     std::array<QString, SlotCount> m_panelNames;
-    // The wall clocks of the minute shown, and what each panel tells then.
-    std::array<DateTime, SlotCount> m_wallClocks{};
+    // What each panel tells at the moment shown.
     std::array<PanelNote, SlotCount> m_notes{};
+    QAction* m_mnuPlan = nullptr;
+    QAction* m_mnuBackToNow = nullptr;
+    QAction* m_mnuCopyTimes = nullptr;
 
     bool m_firstActivation = true;
     bool m_firstFrameFontsTaken = false;
@@ -144,6 +187,14 @@ private:
     // focus from another program is told apart from one from our own
     // windows.
     QPointer<QWidget> m_lastActiveWindow;
+
+    bool m_planning = false;
+    DateTime m_plannedUtc = 0.0;
+    // The UTC time of the last step or typed moment.
+    DateTime m_lastPlanActivity = 0.0;
+    NotchCounter m_notches;
+    // Each panel's wall-clock time as its labels show it.
+    std::array<DateTime, 7> m_shownWallClock{};
 };
 
 }  // namespace zonaro

@@ -33,8 +33,24 @@ void ClockLabel::setDayPart(DayPart part)
     if (part == m_dayPart)
         return;
     m_dayPart = part;
-    setAccessibleDescription(PanelTexts::dayPart(part));
+    describe();
     update();
+}
+
+void ClockLabel::setPlanNote(const QString& note)
+{
+    if (note == m_planNote)
+        return;
+    m_planNote = note;
+    describe();
+}
+
+void ClockLabel::describe()
+{
+    const QString part = PanelTexts::dayPart(m_dayPart);
+    setAccessibleDescription(m_planNote.isEmpty() || part.isEmpty()
+                                 ? m_planNote + part
+                                 : PanelTexts::planAndDayPart(m_planNote, part));
 }
 
 void ClockLabel::paintEvent(QPaintEvent* event)

@@ -18,6 +18,9 @@ public:
     // nothing for DayPart::Other.
     void setDayPart(DayPart part);
     DayPart dayPart() const { return m_dayPart; }
+    // What the description says first, such as that the time is a planned
+    // one; empty for nothing.
+    void setPlanNote(const QString& note);
 
     static QColor workingHoursColour();
     static QColor nightColour();
@@ -26,7 +29,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void describe();
+
     DayPart m_dayPart = DayPart::Other;
+    QString m_planNote;
 };
 
 }  // namespace zonaro

@@ -132,4 +132,10 @@ QString PanelTexts::dayPart(DayPart part)
     return QString();
 }
 
+QString PanelTexts::planAndDayPart(const QString& plan, const QString& part)
+{
+    //: A time label's description: that it shows a planned moment, then "working hours" or "night".
+    return tr("%1; %2").arg(plan, part);
+}
+
 }  // namespace zonaro

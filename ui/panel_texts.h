@@ -28,6 +28,8 @@ public:
     // A time label's accessible description: "working hours", "night", or
     // nothing.
     static QString dayPart(DayPart part);
+    // Both: "Planned time, not the present; working hours".
+    static QString planAndDayPart(const QString& plan, const QString& part);
 };
 
 }  // namespace zonaro

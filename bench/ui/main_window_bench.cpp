@@ -3,7 +3,7 @@
 // nothing, and the full redraw of seven panels once a minute: as the program
 // starts, with a name for every panel and working hours marked, and with
 // every panel's note of its difference and next change worked out anew (as
-// at a midnight).
+// at a midnight); and a step of a planned moment.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -18,6 +18,7 @@
 
 #include "allocation_counter.h"
 #include "app/startup.h"
+#include "clock/plan.h"
 #include "locations/locations.h"
 #include "platform/application.h"
 #include "platform/datetime.h"
@@ -83,14 +84,14 @@ public:
     Marked() : m_option(findComponent<QAction>(frmMain, "mnuOptWork"))
     {
         for (int i = 0; i < SlotCount; ++i)
-            frmMain->setPanelName(i, QStringLiteral("Name %1").arg(i));
+            frmMain->setPanelOwnName(i, QStringLiteral("Name %1").arg(i));
         m_option->trigger();
         QCoreApplication::processEvents();
     }
     ~Marked()
     {
         for (int i = 0; i < SlotCount; ++i)
-            frmMain->setPanelName(i, QString());
+            frmMain->setPanelOwnName(i, QString());
         m_option->trigger();
         QCoreApplication::processEvents();
     }
@@ -112,6 +113,45 @@ void minuteRedrawWithEveryNoteAnew(benchmark::State& state)
     redrawMinutes(state, true);
 }
 BENCHMARK(minuteRedrawWithEveryNoteAnew);
+
+// The tick's early end while a plan is shown: it only watches for the
+// plan's end, and allocates nothing either.
+void earlyEndWhilePlanning(benchmark::State& state)
+{
+    QTimer* timer = findComponent<QTimer>(frmMain, "Timer1");
+    frmMain->planStep(HourStep, 1);
+    tick(timer);
+    const long before = allocationCount();
+    for (auto _ : state)
+        tick(timer);
+    state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocationCount() - before) /
+                                                           static_cast<double>(state.iterations()));
+    frmMain->backToNow();
+}
+BENCHMARK(earlyEndWhilePlanning);
+
+// One step of a plan (Page Up, Page Down): seven moments worked out, their
+// texts, the labels and the title written. The goal: at most 2 ms of CPU.
+void planStep(benchmark::State& state)
+{
+    long step = 0;
+    for (auto _ : state)
+        frmMain->planStep(HourStep, ++step % 2 == 0 ? 1 : -1);
+    frmMain->backToNow();
+}
+BENCHMARK(planStep);
+
+// The first step from the present: the rounding on panel 0's clock too.
+void planFirstStep(benchmark::State& state)
+{
+    for (auto _ : state) {
+        frmMain->planStep(NotchStep, 1);
+        state.PauseTiming();
+        frmMain->backToNow();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(planFirstStep);
 
 }  // namespace
 }  // namespace zonaro

@@ -218,6 +218,7 @@ enum class Spoil {
     WorldFileIsAFifo,
     UsaFileIsAFifo,
     SettingsFileIsAFifo,
+    SettingsFileIsALinkLoop,
 };
 
 struct FailedStart {
@@ -269,6 +270,11 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
         std::filesystem::create_directories(std::filesystem::path(m_facts.settingsPath).parent_path());
         ASSERT_EQ(::mkfifo(m_facts.settingsPath.c_str(), 0600), 0);
         break;
+    case Spoil::SettingsFileIsALinkLoop:
+        // A file that is there and cannot be read, even by root.
+        std::filesystem::create_directories(std::filesystem::path(m_facts.settingsPath).parent_path());
+        std::filesystem::create_symlink("ZONARO.INI", m_facts.settingsPath);
+        break;
     }
     Application& app = *Application::instance();
     const int reportsBefore = app.reportCount();
@@ -309,7 +315,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FailedStart{"UsaFileIsAFifo", Spoil::UsaFileIsAFifo, "I/O error 22 opening ",
                                   "USA.DAT: it is a FIFO, not a regular file", true},
                       FailedStart{"SettingsFileIsAFifo", Spoil::SettingsFileIsAFifo, "Unable to write to ",
-                                  "ZONARO.INI: it is not a regular file", false}),
+                                  "ZONARO.INI: it is not a regular file", false},
+                      FailedStart{"SettingsFileUnreadable", Spoil::SettingsFileIsALinkLoop, "Unable to read ",
+                                  "ZONARO.INI: Too many levels of symbolic links", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

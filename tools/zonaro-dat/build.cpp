@@ -69,6 +69,11 @@ std::string fileBytes(const DataFilePlan& plan)
 
 }  // namespace
 
+std::vector<std::string> dataFileNames()
+{
+    return {"USA.DAT", "WORLD.DAT"};
+}
+
 int runBuild(const Arguments& arguments)
 {
     return buildDataFiles(readSourceCsv(arguments[0]), arguments[0], arguments[1]);
@@ -76,6 +81,7 @@ int runBuild(const Arguments& arguments)
 
 int buildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir)
 {
+    // In the order of dataFileNames.
     DataFilePlan plans[] = {{"USA", "USA.DAT", {}}, {"WORLD", "WORLD.DAT", {}}};
     for (const SourcePlace& place : list.places)
         for (DataFilePlan& plan : plans)

@@ -2,6 +2,7 @@
 // The data files from a checked place list: shared by build, which takes the
 // list's offsets and rules, and refresh, which fits them first.
 #include <string>
+#include <vector>
 
 #include "source_csv.h"
 
@@ -11,5 +12,8 @@ namespace zonaro::dat {
 // together; returns the exit code. Faults are reported on stderr and leave
 // the folder untouched.
 int buildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir);
+
+// The names of the data files, in the order they are replaced.
+std::vector<std::string> dataFileNames();
 
 }  // namespace zonaro::dat

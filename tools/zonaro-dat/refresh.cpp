@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "atomic_output.h"
 #include "build.h"
 #include "command.h"
 #include "zones/zone_model.h"
@@ -50,6 +51,9 @@ FitSummary fitList(SourceList& list, ClockModel& model)
 int runRefresh(const Arguments& arguments)
 {
     const std::string& sourcePath = arguments[0];
+    // A pair that a killed run left half replaced is put back whole even
+    // when this run then fails.
+    settleOutputFolder(arguments[1], dataFileNames());
     SourceList list = readSourceCsv(sourcePath);
     ClockModel model(twelveMonthsFrom(fitMoment()));
     std::optional<FitSummary> summary;

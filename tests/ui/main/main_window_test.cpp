@@ -117,8 +117,11 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
     const auto* options = findComponent<QMenu>(frmMain, "mnuOpt");
     EXPECT_EQ(bar->actions()[1], options->menuAction());
     EXPECT_EQ(options->title(), "&Options");
-    ASSERT_EQ(options->actions().size(), 2);
+    // "24-hour clock" and "Mark Working Hours", then the planning items
+    // after a separator.
+    ASSERT_EQ(options->actions().size(), 6);
     EXPECT_EQ(options->actions()[0], option24());
+    EXPECT_TRUE(options->actions()[2]->isSeparator());
     EXPECT_EQ(option24()->text(), "24-hour clock");
     EXPECT_TRUE(option24()->isCheckable());
     EXPECT_EQ(options->actions()[1], findComponent<QAction>(frmMain, "mnuOptWork"));

@@ -393,5 +393,33 @@ TEST_F(PanelNotesTest, TheOptionIsOffUnlessStoredAsY)
     }
 }
 
+TEST_F(PanelNotesTest, WhilePlanningTheNotesAndMarksTellOfThePlannedMoment)
+{
+    ScopedComputerZone::set(ChicagoRule);
+    writeSettings(DefaultPlaces + "[Options]\nWorkHours=Y\n");
+    setUtcTime(2027, 3, 19, 15, 0);  // Friday, 10:00 AM in Chicago
+    start();
+    EXPECT_EQ(description(timeLabel(0)), "working hours");
+    const QString present = description(frame(6));
+
+    // Wednesday 20 October 2027, 7:00 AM in Chicago; London goes back on
+    // the last Sunday of October, Chicago only in November.
+    frmMain->planMoment(encodeDate(2027, 10, 20) + encodeTime(12, 0, 0, 0));
+    EXPECT_EQ(description(timeLabel(0)), "Planned time, not the present");
+    EXPECT_EQ(description(timeLabel(6)), "Planned time, not the present; working hours");
+    EXPECT_TRUE(description(frame(6)).endsWith("\n6 hours ahead of local time; 5 from Sun 31-Oct-2027\n"
+                                               "Clocks go back 1 hour on Sun 31-Oct-2027"))
+        << description(frame(6)).toStdString();
+    EXPECT_EQ(frmMain->panelToolTip(6), description(frame(6)));
+
+    // Eleven at night in Chicago.
+    frmMain->planMoment(encodeDate(2027, 10, 21) + encodeTime(4, 0, 0, 0));
+    EXPECT_EQ(description(timeLabel(0)), "Planned time, not the present; night");
+
+    frmMain->backToNow();
+    EXPECT_EQ(description(timeLabel(0)), "working hours");
+    EXPECT_EQ(description(frame(6)), present);
+}
+
 }  // namespace
 }  // namespace zonaro::test
