@@ -53,33 +53,48 @@ std::optional<ClockChange> nextRuleChange(DateTime u, double utcOffset, const Ds
     const DateTime offset = offsetInDays(utcOffset, oneHour);
     const DateTime standard = u + offset;
     std::optional<ClockChange> next;
-    // The first minute of standard time on the new time, the boundary day,
-    // and which way the clocks go.
-    const auto consider = [&](DateTime first, DateTime boundary, bool forward) {
+    // The first minute of standard time on the new time, and which way the
+    // clocks go.
+    const auto consider = [&](DateTime first, bool forward) {
         if (first <= standard + HalfMinute || first > standard + days + HalfMinute)
             return;
         if (next && first - offset >= next->utc)
             return;
         // Forward, the clock leaves its standard time; back, its daylight
-        // time an hour later.
-        next = ClockChange{first - offset, std::floor(boundary + HalfMinute),
-                           forward ? first : first + oneHour, forward ? 60 : -60};
+        // time an hour later. The day is the one the clock shows from then
+        // on (back at midnight, the day before).
+        const DateTime leaves = forward ? first : first + oneHour;
+        const DateTime after = forward ? first + oneHour : first;
+        next = ClockChange{first - offset, std::floor(after + HalfMinute), leaves, forward ? 60 : -60};
     };
-    // A window of up to a year reaches the boundaries of this year and the
-    // next, where the calendar has a next.
-    constexpr int LastYear = 9999;
+    // A window of up to a year reaches the boundaries of the years around,
+    // where the calendar has them.
+    constexpr int FirstYear = 1, LastYear = 9999;
     const int year = yearOf(standard);
-    for (int y = year; y <= year + 1 && y <= LastYear; ++y) {
-        const DateTime start = dstBoundaryDay(rule.start, y);
-        const DateTime end = dstBoundaryDay(rule.end, y);
+    for (int y = std::max(year - 1, FirstYear); y <= year + 1 && y <= LastYear; ++y) {
+        DateTime start = dstBoundaryDay(rule.start, y);
+        DateTime end = dstBoundaryDay(rule.end, y);
+        if (rule.atLawHour) {
+            // At the law's hour: the start on standard time, the end on
+            // daylight time, so an hour earlier on standard time; in both
+            // hemispheres the start instant is daylight time and the end
+            // instant is not.
+            start += rule.startMinutes * OneMinute;
+            end += (rule.endMinutes - 60) * OneMinute;
+            if (std::fabs(start - end) < HalfMinute)
+                continue;
+            consider(start, true);
+            consider(end, false);
+            continue;
+        }
         if (start == end)
             continue;  // in force all year or never: nothing changes
-        // Within one year the start instant is daylight time and the end
-        // instant is not; over New Year the reverse, so that the change
-        // shows from the minute after.
+        // At midnight within one year the start instant is daylight time and
+        // the end instant is not; over New Year the reverse, so that the
+        // change shows from the minute after.
         const DateTime late = start < end ? 0.0 : OneMinute;
-        consider(start + late, start, true);
-        consider(end + late, end, false);
+        consider(start + late, true);
+        consider(end + late, false);
     }
     return next;
 }

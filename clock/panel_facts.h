@@ -27,7 +27,7 @@ DayPart dayPartAt(DateTime wallClock);
 // One change of a place's clocks.
 struct ClockChange {
     DateTime utc = 0.0;  // the first UTC minute (or instant) on the new time
-    DateTime day = 0.0;  // 00:00 of the day on which the place's clocks change
+    DateTime day = 0.0;  // 00:00 of the day the place's clocks show the new time on
     DateTime leaves = 0.0;  // the wall-clock time that the change leaves from
     int minutes = 0;  // how far the clocks move: 60 forward, -60 back
     bool operator==(const ClockChange&) const = default;
@@ -35,9 +35,10 @@ struct ClockChange {
 
 // The first change after UTC minute u, and no more than `days` days after
 // it, that a place of this standard offset (tenths of an hour) shows under a
-// rule: its standard time reaching the day on which the rule's daylight time
-// starts or ends. The boundary days are those of the year in which the
-// place's standard time lies then, as IsDaylightTime takes them while the
+// rule: its standard time reaching the instant at which the rule's daylight
+// time starts or ends (at midnight of the boundary day, or at the law's
+// hour). The boundary days are those of the year in which the place's
+// standard time lies then, as IsDaylightTime takes them while the
 // computer's year is that year.
 std::optional<ClockChange> nextRuleChange(DateTime u, double utcOffset, const DstRule& rule, DateTime oneHour,
                                           int days);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -44,7 +45,7 @@ struct Counts {
     }
 };
 
-// The bytes not yet read, with the reason of the first rule broken.
+// A file's bytes, read from the front.
 class Bytes {
 public:
     explicit Bytes(std::string_view bytes) : m_bytes(bytes) { }
@@ -101,9 +102,8 @@ bool readHeader(Bytes& in, char& version, Counts& c, std::string* reason)
     return true;
 }
 
-// One data block, checked whole; the ZoneFile is filled only for the block
-// that is kept.
-bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile* zone, std::string* reason)
+// One data block, checked whole, into zone.
+bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile& zone, std::string* reason)
 {
     if (c.blockBytes(timeSize) > in.left())
         return fail(reason,
@@ -155,23 +155,40 @@ bool readBlock(Bytes& in, const Counts& c, std::size_t timeSize, ZoneFile* zone,
             return fail(reason,
                         "transition " + std::to_string(i) + " to local time type " +
                             std::to_string(indices[i]) + " of " + std::to_string(c.type));
-        if (zone) {
-            zone->transitions.push_back(t);
-            zone->transitionOffsets.push_back(typeList[indices[i]].offset);
-            zone->transitionDaylight.push_back(typeList[indices[i]].daylight);
-        }
+        zone.transitions.push_back(t);
+        zone.transitionOffsets.push_back(typeList[indices[i]].offset);
+        zone.transitionDaylight.push_back(typeList[indices[i]].daylight);
     }
     for (uint64_t i = 1; i < c.leap; ++i) {
         const unsigned char* record = leaps + i * (timeSize + 4);
         if (bigEndianTime(record, timeSize) <= bigEndianTime(record - (timeSize + 4), timeSize))
             return fail(reason, "leap seconds out of order");
     }
-    if (zone) {
-        zone->firstOffset = typeList[0].offset;
-        zone->firstDaylight = typeList[0].daylight;
-    }
+    zone.firstOffset = typeList[0].offset;
+    zone.firstDaylight = typeList[0].daylight;
     in.skip(c.blockBytes(timeSize));
     return true;
+}
+
+// A TZ text as a message can show it: other bytes than printable ASCII as
+// \xNN, and a long one cut short.
+std::string shown(std::string_view text)
+{
+    constexpr std::size_t MaxShown = 64;
+    static constexpr char Hex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (std::size_t i = 0; i < text.size() && i < MaxShown; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c < 0x7f && c != '\\' && c != '"') {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += Hex[c >> 4];
+            out += Hex[c & 0xf];
+        }
+    }
+    out += text.size() > MaxShown ? "\"..." : "\"";
+    return out;
 }
 
 bool readFooter(Bytes& in, ZoneFile& zone, std::string* reason)
@@ -186,14 +203,43 @@ bool readFooter(Bytes& in, ZoneFile& zone, std::string* reason)
         return true;
     zone.footer = parsePosixTz(text);
     if (!zone.footer)
-        return fail(reason, "the TZ text \"" + std::string(text) + "\" at its end, which is none");
+        return fail(reason, "the TZ text " + shown(text) + " at its end, which is none");
     // Both ways of reading the instant of the last transition must agree.
     if (!zone.transitions.empty()) {
         const PosixTzMoment m = posixTzAt(*zone.footer, zone.transitions.back());
         if (m.offsetSeconds != zone.transitionOffsets.back() || m.daylight != zone.transitionDaylight.back())
             return fail(reason,
-                        "a TZ text \"" + std::string(text) +
-                            "\" at its end that disagrees with its last transition");
+                        "a TZ text " + shown(text) + " at its end that disagrees with its last transition");
+    }
+    return true;
+}
+
+// The offset from the transitions alone.
+int transitionOffsetAt(const ZoneFile& zone, int64_t t)
+{
+    const auto after = std::upper_bound(zone.transitions.begin(), zone.transitions.end(), t);
+    if (after == zone.transitions.begin())
+        return zone.firstOffset;
+    return zone.transitionOffsets[static_cast<std::size_t>(after - zone.transitions.begin()) - 1];
+}
+
+// A file that writes its transitions twice, in 32 and in 64 bits (all but
+// the slimmest do), must tell the same in both up to the last 32-bit one: a
+// byte changed in one of them shows here.
+bool sameWhereBothTell(const ZoneFile& narrow, const ZoneFile& wide, std::string* reason)
+{
+    if (narrow.transitions.empty())
+        return true;
+    const int64_t end = narrow.transitions.back();
+    const auto check = [&](int64_t t) {
+        return t > end || t < INT32_MIN || transitionOffsetAt(narrow, t) == transitionOffsetAt(wide, t);
+    };
+    for (const ZoneFile* zone : {&narrow, &wide}) {
+        for (int64_t t : zone->transitions) {
+            if (!check(t) || (t > INT64_MIN && !check(t - 1)))
+                return fail(reason,
+                            "32-bit and 64-bit data that disagree at " + std::to_string(t) + " (Unix time)");
+        }
     }
     return true;
 }
@@ -297,22 +343,24 @@ std::optional<ZoneFile> parseZoneFile(std::string_view bytes, std::string* reaso
         return std::nullopt;
     ZoneFile zone;
     if (version == '\0') {
-        if (!readBlock(in, c, 4, &zone, reason))
+        if (!readBlock(in, c, 4, zone, reason))
             return std::nullopt;
         if (in.left() != 0)
             return refused(reason, "bytes after its data");
         return zone;
     }
-    // The 32-bit block is checked and passed over; the 64-bit one behind it
-    // holds the same and more.
-    if (!readBlock(in, c, 4, nullptr, reason))
+    // The 32-bit block is checked, and compared with the 64-bit one behind
+    // it, which holds the same and more.
+    ZoneFile narrow;
+    if (!readBlock(in, c, 4, narrow, reason))
         return std::nullopt;
     char secondVersion = 0;
     if (!readHeader(in, secondVersion, c, reason))
         return std::nullopt;
     if (secondVersion != version)
         return refused(reason, "two headers of different versions");
-    if (!readBlock(in, c, 8, &zone, reason) || !readFooter(in, zone, reason))
+    if (!readBlock(in, c, 8, zone, reason) || !readFooter(in, zone, reason) ||
+        !sameWhereBothTell(narrow, zone, reason))
         return std::nullopt;
     return zone;
 }

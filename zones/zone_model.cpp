@@ -13,6 +13,7 @@
 #include "clock/dst_rules.h"
 #include "clock/tick.h"
 #include "platform/errors.h"
+#include "zones/rule_codes.h"
 #include "zones/tzif.h"
 
 namespace zonaro {
@@ -133,7 +134,7 @@ int agreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_
 }
 
 std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& model,
-                               int* unrepresentableOffset, bool rightAtStartFirst)
+                               int* unrepresentableOffset)
 {
     std::vector<int> distinct;
     for (std::size_t h = 0; h < zoneOffsets.size(); ++h)
@@ -162,9 +163,7 @@ std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& 
                 rightAtStart.push_back(candidates.back());
         }
     }
-    const bool anyRightAtStart = !rightAtStart.empty();
-    const bool keepRightAtStart = anyRightAtStart && rightAtStartFirst;
-    if (keepRightAtStart)
+    if (!rightAtStart.empty())
         candidates = std::move(rightAtStart);
 
     const int hours = model.window().hours;
@@ -187,17 +186,18 @@ std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& 
     return best;
 }
 
-bool switchesNear(const std::string& zone, int64_t moment)
-{
-    const FitWindow night{moment - int64_t{3600} * SwitchingNightHours, 2 * SwitchingNightHours + 1};
-    const std::vector<int> offsets = zoneOffsets(zone, night);
-    return std::adjacent_find(offsets.begin(), offsets.end(), std::not_equal_to<>()) != offsets.end();
-}
-
 std::optional<ZoneFit> fitZoneNamed(const std::string& zone, ClockModel& model, int* unrepresentableOffset)
 {
-    return fitZone(zoneOffsets(zone, model.window()), model, unrepresentableOffset,
-                   !switchesNear(zone, model.window().start));
+    const std::vector<int> offsets = zoneOffsets(zone, model.window());
+    const ZoneLaw law = zoneLawIn(zone, model.window());
+    if (law.kind == ZoneLaw::Kind::OneRule) {
+        // Checked hour by hour all the same: the search below stands behind
+        // any mismatch between the engine and the rule's code.
+        const int hours = model.window().hours;
+        if (agreeingHours(offsets, model, law.record.offset, law.record.rule) == hours)
+            return ZoneFit{law.record.offset, law.record.rule, hours, hours, true};
+    }
+    return fitZone(offsets, model, unrepresentableOffset);
 }
 
 std::vector<PlaceAgreement> Verification::worst(std::size_t n) const

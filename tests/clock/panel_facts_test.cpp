@@ -141,6 +141,11 @@ TEST(NextRuleChange, FindsTheSwitchDayOfNorthernAndSouthernRulesWithinTheWindow)
         {"southern forward", 101, 100.0, at(2026, 9, 25, 8, 0), true, at(2026, 10, 4, 0, 1), at(2026, 10, 4),
          60},
         {"southern back", 101, 100.0, at(2027, 3, 25, 8, 0), true, at(2027, 4, 4, 0, 1), at(2027, 4, 4), -60},
+        // At the law's hour: the start on standard time, the end on daylight
+        // time; back at 24:00 the clocks show the day before again.
+        {"law's hour forward", 106, -60.0, at(2027, 3, 10), true, at(2027, 3, 14, 2, 0), at(2027, 3, 14), 60},
+        {"law's hour back", 107, 0.0, at(2026, 10, 20), true, at(2026, 10, 25, 1, 0), at(2026, 10, 25), -60},
+        {"back at 24:00", 114, 20.0, at(2026, 10, 20), true, at(2026, 10, 29, 23, 0), at(2026, 10, 29), -60},
         {"midsummer", 2, 10.0, at(2026, 7, 1), false, 0, 0, 0},
         {"no daylight-saving time", 3, 55.0, at(2027, 3, 20), false, 0, 0, 0},
         {"undefined code", 18, 0.0, at(2027, 3, 20), false, 0, 0, 0},

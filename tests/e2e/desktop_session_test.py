@@ -143,6 +143,12 @@ def outside(build_dir):
             "LC_ALL": "C.UTF-8",
             "ZONARO_E2E_WORK": work,
         }
+        # The tz database the build fitted to, and a clock given from
+        # outside (libfaketime: LD_PRELOAD and FAKETIME), reach the session
+        # as they reach every other test: the check holds at any moment.
+        for name in ("TZDIR", "LD_PRELOAD", "FAKETIME"):
+            if name in os.environ:
+                env[name] = os.environ[name]
         with open(os.path.join(work, "session.log"), "wb") as log:
             session = subprocess.Popen(
                 ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inside", build_dir],

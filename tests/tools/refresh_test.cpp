@@ -75,7 +75,7 @@ TEST_F(RefreshTest, FitsEveryPlaceInPlaceOfTheListsColumns)
 {
     const auto result = Run("refresh", m_places);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", -60, 100));
+    EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", -60, 106));
     EXPECT_EQ(worldBytes(), test::recordBytes("Mumbai", "India", 55, 3));
     EXPECT_NE(result.out.find("fitted to " + m_zoneinfo.string() +
                               " for 2027-06-01 12:00 UTC to 2028-06-01 12:00 UTC"),
@@ -93,7 +93,7 @@ TEST_F(RefreshTest, AFailedFitLeavesBothOldFilesWholeAndSaysWhy)
     EXPECT_NE(result.err.find("unknown time zone 'Mars/Olympus'"), std::string::npos) << result.err;
     EXPECT_EQ(usaBytes(), usa);
     EXPECT_EQ(worldBytes(), world);
-    EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+    EXPECT_EQ(outputNames(), (std::vector<std::string>{"LASTFIT.TXT", "USA.DAT", "WORLD.DAT"}));
 }
 
 // The second file cannot be replaced: the first is not replaced either.
@@ -136,9 +136,12 @@ TEST_F(RefreshTest, ASignalToStopBetweenTheTwoRenamesComesAfterBoth)
         EXPECT_EQ(result.exitCode, 128 + SIGTERM) << result.err;
         // build writes the list's own columns, refresh the fit.
         const bool fitted = command == "refresh";
-        EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", fitted ? -60 : 0, fitted ? 100 : 0));
+        EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", fitted ? -60 : 0, fitted ? 106 : 0));
         EXPECT_EQ(worldBytes(), test::recordBytes("Mumbai", "India", fitted ? 55 : 0, fitted ? 3 : 0));
-        EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+        const std::vector<std::string> names = fitted
+            ? std::vector<std::string>{"LASTFIT.TXT", "USA.DAT", "WORLD.DAT"}
+            : std::vector<std::string>{"USA.DAT", "WORLD.DAT"};
+        EXPECT_EQ(outputNames(), names);
     }
 }
 
@@ -155,9 +158,10 @@ TEST_F(RefreshTest, AKillAtAnyRenameLeavesNothingTheNextRefreshDoesNotPutRight)
     // build writes the list's own columns: the old pair; refresh the new.
     const std::pair<std::string, std::string> oldPair{test::recordBytes("Dallas", "TX", 0, 0),
                                                       test::recordBytes("Mumbai", "India", 0, 0)};
-    const std::pair<std::string, std::string> newPair{test::recordBytes("Dallas", "TX", -60, 100),
+    const std::pair<std::string, std::string> newPair{test::recordBytes("Dallas", "TX", -60, 106),
                                                       test::recordBytes("Mumbai", "India", 55, 3)};
     const std::vector<std::string> pairOnly{"USA.DAT", "WORLD.DAT"};
+    const std::vector<std::string> pairAndRecord{"LASTFIT.TXT", "USA.DAT", "WORLD.DAT"};
     int kills = 0, mixed = 0;
     for (int at = 1; at < 20; ++at) {
         int finished = 0;
@@ -202,7 +206,7 @@ TEST_F(RefreshTest, AKillAtAnyRenameLeavesNothingTheNextRefreshDoesNotPutRight)
             const auto next = Run("refresh", m_places);
             EXPECT_EQ(next.exitCode, 0) << next.err;
             EXPECT_EQ(std::pair(usaBytes(), worldBytes()), newPair);
-            EXPECT_EQ(outputNames(), pairOnly);
+            EXPECT_EQ(outputNames(), pairAndRecord);
             EXPECT_EQ(runZonaroDat({"check", m_out.string()}).exitCode, 0);
         }
         if (finished == 2)
@@ -239,7 +243,7 @@ TEST_F(RefreshTest, RunsAtOnceIntoOneFolderLeaveOneRunsWholePair)
     test::writeFileBytes(m_source, m_places);
     const std::pair<std::string, std::string> built{test::recordBytes("Dallas", "TX", 0, 0),
                                                     test::recordBytes("Mumbai", "India", 0, 0)};
-    const std::pair<std::string, std::string> fitted{test::recordBytes("Dallas", "TX", -60, 100),
+    const std::pair<std::string, std::string> fitted{test::recordBytes("Dallas", "TX", -60, 106),
                                                      test::recordBytes("Mumbai", "India", 55, 3)};
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
@@ -260,7 +264,7 @@ TEST_F(RefreshTest, RunsAtOnceIntoOneFolderLeaveOneRunsWholePair)
             EXPECT_EQ(result.exitCode, 0) << result.err;
         const std::pair<std::string, std::string> left{usaBytes(), worldBytes()};
         EXPECT_TRUE(left == built || left == fitted);
-        EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
+        EXPECT_EQ(outputNames(), (std::vector<std::string>{"LASTFIT.TXT", "USA.DAT", "WORLD.DAT"}));
     }
 }
 
@@ -280,7 +284,7 @@ TEST_F(RefreshTest, AProgramThatHasTheOldFileOpenKeepsReadingIt)
     EXPECT_EQ(::pread(fd, seen.data(), seen.size(), 0), static_cast<ssize_t>(old.size()));
     ::close(fd);
     EXPECT_EQ(seen, old);
-    EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", -60, 100));
+    EXPECT_EQ(usaBytes(), test::recordBytes("Dallas", "TX", -60, 106));
 }
 
 // As the package's program folder: links to the files elsewhere.
@@ -294,7 +298,7 @@ TEST_F(RefreshTest, WritesThroughLinksAndKeepsThem)
     ASSERT_EQ(Run("refresh", m_places).exitCode, 0);
     EXPECT_TRUE(std::filesystem::is_symlink(m_out / "USA.DAT"));
     EXPECT_TRUE(std::filesystem::is_symlink(m_out / "WORLD.DAT"));
-    EXPECT_EQ(test::readFileBytes((real / "USA.DAT").string()), test::recordBytes("Dallas", "TX", -60, 100));
+    EXPECT_EQ(test::readFileBytes((real / "USA.DAT").string()), test::recordBytes("Dallas", "TX", -60, 106));
     EXPECT_EQ(test::readFileBytes((real / "WORLD.DAT").string()),
               test::recordBytes("Mumbai", "India", 55, 3));
 }

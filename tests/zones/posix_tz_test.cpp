@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "zic_zones.h"
+#include "support/zic_zones.h"
 #include "zones/posix_tz.h"
 #include "zones/tzif.h"
 

@@ -15,52 +15,24 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "zic_zones.h"
+#include "support/zic_zones.h"
 #include "zones/tzif.h"
 
 namespace zonaro {
 namespace {
 
-uint32_t bigEndian32(const std::string& bytes, std::size_t at)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + at);
-    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
-}
-
-// Where the parts of the 64-bit data block of a version 2+ file lie.
-struct Layout {
-    std::size_t times = 0, indices = 0, types = 0, footer = 0;
-    uint32_t timeCount = 0, typeCount = 0;
-
-    explicit Layout(const std::string& bytes)
-    {
-        const auto count = [&](std::size_t header, int n) {
-            return uint64_t{bigEndian32(bytes, header + 20 + 4 * n)};
-        };
-        const auto blockBytes = [&](std::size_t header, uint64_t timeSize) {
-            return count(header, 3) * (timeSize + 1) + count(header, 4) * 6 + count(header, 5) +
-                count(header, 2) * (timeSize + 4) + count(header, 1) + count(header, 0);
-        };
-        const std::size_t second = 44 + blockBytes(0, 4);
-        timeCount = static_cast<uint32_t>(count(second, 3));
-        typeCount = static_cast<uint32_t>(count(second, 4));
-        times = second + 44;
-        indices = times + 8 * timeCount;
-        types = indices + timeCount;
-        footer = times + blockBytes(second, 8);
-    }
-};
-
 class ZoneFileTest : public testing::Test {
 protected:
+    static std::string UsRules()
+    {
+        return "Rule U 1967 2006 - Apr lastSun 2:00 1:00 D\n"
+               "Rule U 1967 2006 - Oct lastSun 2:00 0 S\n"
+               "Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
+               "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n";
+    }
     ZoneFileTest()
     {
-        m_zones.compile("Rule U 1967 2006 - Apr lastSun 2:00 1:00 D\n"
-                        "Rule U 1967 2006 - Oct lastSun 2:00 0 S\n"
-                        "Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
-                        "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
-                        "Zone Fix/Central -6:00 U C%sT\n"
-                        "Zone Fix/India 5:30 - IST\n");
+        m_zones.compile(UsRules() + "Zone Fix/Central -6:00 U C%sT\nZone Fix/India 5:30 - IST\n");
     }
 
     std::string bytesOf(const std::string& zone) const { return test::readFileBytes(m_zones.zoneFile(zone)); }
@@ -121,29 +93,16 @@ TEST_F(ZoneFileTest, ReadsTheTransitionsAndTheRuleAfterThem)
 TEST_F(ZoneFileTest, RefusesADamagedFileNamingTheReason)
 {
     const std::string good = bytesOf("Fix/Central");
-    const Layout at(good);
+    const test::ZoneFileLayout at(good);
     ASSERT_GT(at.timeCount, 4u);
     ASSERT_EQ(good.substr(at.footer), "\nCST6CDT,M3.2.0,M11.1.0\n");
-    const auto footer = [&](const std::string& text) {
-        return good.substr(0, at.footer) + "\n" + text + "\n";
-    };
+    const auto footer = [&](const std::string& text) { return test::withFooter(good, text); };
 
-    // Headers of version 0 with the six counts given, then padding.
-    const auto header = [](std::initializer_list<uint32_t> counts, std::size_t size) {
-        std::string bytes = "TZif" + std::string(16, '\0');
-        for (uint32_t count : counts)
-            for (int shift = 24; shift >= 0; shift -= 8)
-                bytes += static_cast<char>(count >> shift & 0xff);
-        bytes.resize(size, '\0');
-        return bytes;
-    };
-    // 6 * 2^31 bytes of types that are not there.
-    const std::string sixtyBytes = header({0, 0, 0, 1, 0x80000000u, 0}, 60);
+    const std::string sixtyBytes = test::sixtyByteZoneFile();
     // 5 * 0x33333334 bytes of transitions: 4 when multiplied in 32 bits.
-    const std::string wrapping = header({0, 0, 0, 0x33333334u, 1, 1}, 44 + 4 + 6 + 1);
-
-    std::string outOfOrder = good;  // a 1970 transition before the one ahead of it
-    outOfOrder.replace(at.times + 8 * 3, 8, good.substr(at.times + 8 * 2, 8));
+    const std::string wrapping = test::zoneFileHeader({0, 0, 0, 0x33333334u, 1, 1}, 44 + 4 + 6 + 1);
+    // A 1970 transition at the time of the one before it.
+    const std::string outOfOrder = test::withTransitionOutOfOrder(good, 3);
     std::string badIndex = good;
     badIndex[at.indices + 2] = static_cast<char>(at.typeCount);
     std::string badType = good;  // a daylight flag of 2
@@ -161,6 +120,7 @@ TEST_F(ZoneFileTest, RefusesADamagedFileNamingTheReason)
         {"daylight flag", badType, "daylight flag is 2"},
         {"footer XYZ", footer("XYZ"), "\"XYZ\""},
         {"footer <+09", footer("<+09"), "\"<+09\""},
+        {"footer with a NUL", footer(std::string("\xb6\0UTC0", 6)), "\"\\xb6\\x00UTC0\""},
         {"footer of another zone", footer("EST5EDT,M3.2.0,M11.1.0"), "disagrees with its last transition"},
         {"no footer", good.substr(0, at.footer), "no TZ text"},
         {"more after the footer", good + "x", "no TZ text"},
@@ -176,6 +136,23 @@ TEST_F(ZoneFileTest, RefusesADamagedFileNamingTheReason)
         EXPECT_FALSE(parseZoneFile(c.bytes, &reason).has_value());
         EXPECT_NE(reason.find(c.reason), std::string::npos) << reason;
     }
+}
+
+// A file that holds its transitions in 32 and in 64 bits, with one of them
+// moved by an hour in one block only: still in order, but no longer one zone.
+TEST_F(ZoneFileTest, RefusesAFileWhose32And64BitDataDisagree)
+{
+    m_zones.compile(UsRules() + "Zone Fix/Fat -6:00 U C%sT\n", "-b fat");
+    const std::string good = bytesOf("Fix/Fat");
+    ASSERT_NO_THROW(readZoneFile("Fix/Fat"));
+    const test::ZoneFileLayout at(good);
+    ASSERT_GT(at.timeCount, 100u);
+    std::string moved = good;
+    moved[at.times + 8 * 100 + 6] = static_cast<char>(moved[at.times + 8 * 100 + 6] + 0x0e);  // + 3584 s
+    ASSERT_LT(test::ZoneFileLayout::bigEndian32(moved, at.times + 8 * 100 + 4),
+              test::ZoneFileLayout::bigEndian32(moved, at.times + 8 * 101 + 4));
+    test::writeFileBytes(m_zones.zoneFile("Fix/Fat"), moved);
+    EXPECT_NE(refusal("Fix/Fat").find("32-bit and 64-bit data that disagree"), std::string::npos);
 }
 
 // Runs a read that must end by itself; one that waits on a FIFO is woken by

@@ -499,9 +499,12 @@ std::optional<MixedSet> interruptedReplacement(const std::filesystem::path& dir,
     const auto entries = readJournal(journalPath(finals));
     if (!entries)
         return std::nullopt;
+    // Only the named files count: a run may replace others beside them (the
+    // record of the last fit) that make no pair with them.
     MixedSet set;
     for (const JournalEntry& entry : *entries)
-        (replaced(entry) ? set.replaced : set.notReplaced).push_back(entry.name);
+        if (std::find(names.begin(), names.end(), entry.name) != names.end())
+            (replaced(entry) ? set.replaced : set.notReplaced).push_back(entry.name);
     if (set.replaced.empty() || set.notReplaced.empty())
         return std::nullopt;
     return set;

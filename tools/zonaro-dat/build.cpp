@@ -79,7 +79,8 @@ int runBuild(const Arguments& arguments)
     return buildDataFiles(readSourceCsv(arguments[0]), arguments[0], arguments[1]);
 }
 
-int buildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir)
+int buildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir,
+                   std::vector<OutputFile> alongside)
 {
     // In the order of dataFileNames.
     DataFilePlan plans[] = {{"USA", "USA.DAT", {}}, {"WORLD", "WORLD.DAT", {}}};
@@ -117,6 +118,8 @@ int buildDataFiles(SourceList list, const std::string& sourcePath, const std::st
     std::vector<OutputFile> files;
     for (const DataFilePlan& plan : plans)
         files.push_back({plan.fileName, fileBytes(plan)});
+    for (OutputFile& file : alongside)
+        files.push_back(std::move(file));
     writeFilesAtomically(outDir, files);
     for (const DataFilePlan& plan : plans)
         std::printf("%s: %zu records\n", plan.fileName, plan.places.size());
