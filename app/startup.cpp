@@ -14,6 +14,7 @@
 #include "ui/Main.h"
 #include "ui/catalogues.h"
 #include "ui/error_texts.h"
+#include "ui/panel_names.h"
 #include "ui/pictures.h"
 #include "ui/style.h"
 #include "zones/computer_zone.h"
@@ -123,6 +124,9 @@ void startUp(const MachineFacts& facts)
 
     resolveLocalSlot();
     resolvePlaceSlots();
+    for (int i = 0; i < SlotCount; ++i)
+        if (const QString name = readPanelName(i); !name.isEmpty())
+            frmMain->setPanelOwnName(i, name);
 
     // Showing activates the window, and its activation runs the first clock
     // tick: the dates and times appear with the window.

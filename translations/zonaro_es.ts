@@ -270,6 +270,136 @@
     </message>
 </context>
 <context>
+    <name>PanelTexts</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours and minutes</comment>
+        <extracomment>An amount of time: &quot;5 hours 30 minutes&quot;; %1 the hours, %2 the minutes.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the same time as local time</source>
+        <translation>la misma hora que la hora local</translation>
+    </message>
+    <message>
+        <source>%1 ahead of local time</source>
+        <extracomment>%1 is an amount of time: &quot;10 hours&quot;, &quot;5 hours 30 minutes&quot;.</extracomment>
+        <translation>%1 por delante de la hora local</translation>
+    </message>
+    <message>
+        <source>%1 behind local time</source>
+        <extracomment>%1 is an amount of time: &quot;1 hour&quot;, &quot;3 hours 30 minutes&quot;.</extracomment>
+        <translation>%1 por detrás de la hora local</translation>
+    </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <extracomment>The place&apos;s date is the day after local time&apos;s.</extracomment>
+        <translation>%1, mañana</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <extracomment>The place&apos;s date is the day before local time&apos;s.</extracomment>
+        <translation>%1, ayer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n day(s) later</source>
+        <translation>
+            <numerusform>%1, %n día después</numerusform>
+            <numerusform>%1, %n días después</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n day(s) earlier</source>
+        <extracomment>%1 the difference from local time; the place&apos;s date is %n days before local time&apos;s.</extracomment>
+        <translation>
+            <numerusform>%1, %n día antes</numerusform>
+            <numerusform>%1, %n días antes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the same time</source>
+        <extracomment>What a difference from local time becomes: &quot;; the same time from Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>la misma hora</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <translation>%1 por delante</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <extracomment>What a difference from local time becomes, the other way: &quot;; 1 hour behind from Sun 4-Oct-2026&quot;.</extracomment>
+        <translation>%1 por detrás</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>hours ahead or behind</comment>
+        <extracomment>The hours that a difference from local time becomes, as a bare number: &quot;; 11 from Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>
+            <numerusform>%n</numerusform>
+            <numerusform>%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1 from %2</source>
+        <extracomment>Follows the difference from local time: &quot;10 hours ahead of local time; 11 from Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>; %1 desde el %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and date</comment>
+        <extracomment>A weekday and a date: &quot;Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Clocks go forward %1 on %2</source>
+        <translation>Los relojes se adelantan %1 el %2</translation>
+    </message>
+    <message>
+        <source>Clocks go back %1 on %2</source>
+        <extracomment>%1 an amount of time, %2 a day: &quot;Clocks go back 1 hour on Sun 25-Oct-2026&quot;.</extracomment>
+        <translation>Los relojes se atrasan %1 el %2</translation>
+    </message>
+    <message>
+        <source>Clocks go forward %1 on %2 at %3</source>
+        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go forward 1 hour on Sun 8-Mar-2026 at 2:00 AM&quot;.</extracomment>
+        <translation>Los relojes se adelantan %1 el %2 a las %3</translation>
+    </message>
+    <message>
+        <source>Clocks go back %1 on %2 at %3</source>
+        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go back 1 hour on Sun 1-Nov-2026 at 2:00 AM&quot;.</extracomment>
+        <translation>Los relojes se atrasan %1 el %2 a las %3</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <extracomment>What a screen reader says of a time that falls in working hours (09:00 to 17:59, Monday to Friday).</extracomment>
+        <translation>horario laboral</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <extracomment>What a screen reader says of a time that falls at night (22:00 to 06:59).</extracomment>
+        <translation>noche</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A time label&apos;s description: that it shows a planned moment, then &quot;working hours&quot; or &quot;night&quot;.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+<context>
     <name>RuleWords</name>
     <message>
         <source>first Sunday of %1</source>
@@ -490,6 +620,23 @@
             <numerusform>%n lugares</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Name:</source>
+        <extracomment>label of the field for a name of the panel&apos;s own, 34 pixels wide</extracomment>
+        <translation>&amp;Nombre:</translation>
+    </message>
+    <message>
+        <source>Name of your own for this panel</source>
+        <translation>Nombre propio para este panel</translation>
+    </message>
+    <message>
+        <source>Shown as the panel&apos;s caption instead of the place; empty for none</source>
+        <translation>Se muestra como título del panel en lugar del lugar; vacío para ninguno</translation>
+    </message>
+    <message>
+        <source>A panel&apos;s name can have at most %1 characters; this one has %2. Please make it shorter.</source>
+        <translation>El nombre de un panel puede tener como máximo %1 caracteres; este tiene %2. Acórtelo, por favor.</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmMain</name>
@@ -564,6 +711,10 @@
     <message>
         <source>Planned time, not the present</source>
         <translation>Hora planificada, no la actual</translation>
+    </message>
+    <message>
+        <source>Mark Working Hours</source>
+        <translation>Marcar horario laboral</translation>
     </message>
 </context>
 <context>

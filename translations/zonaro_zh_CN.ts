@@ -270,6 +270,131 @@
     </message>
 </context>
 <context>
+    <name>PanelTexts</name>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation>
+            <numerusform>%n 小时</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n 分钟</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>hours and minutes</comment>
+        <extracomment>An amount of time: &quot;5 hours 30 minutes&quot;; %1 the hours, %2 the minutes.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>the same time as local time</source>
+        <translation>与本地时间相同</translation>
+    </message>
+    <message>
+        <source>%1 ahead of local time</source>
+        <extracomment>%1 is an amount of time: &quot;10 hours&quot;, &quot;5 hours 30 minutes&quot;.</extracomment>
+        <translation>比本地时间快 %1</translation>
+    </message>
+    <message>
+        <source>%1 behind local time</source>
+        <extracomment>%1 is an amount of time: &quot;1 hour&quot;, &quot;3 hours 30 minutes&quot;.</extracomment>
+        <translation>比本地时间慢 %1</translation>
+    </message>
+    <message>
+        <source>%1, tomorrow</source>
+        <extracomment>The place&apos;s date is the day after local time&apos;s.</extracomment>
+        <translation>%1，明天</translation>
+    </message>
+    <message>
+        <source>%1, yesterday</source>
+        <extracomment>The place&apos;s date is the day before local time&apos;s.</extracomment>
+        <translation>%1，昨天</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n day(s) later</source>
+        <translation>
+            <numerusform>%1，%n 天后</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, %n day(s) earlier</source>
+        <extracomment>%1 the difference from local time; the place&apos;s date is %n days before local time&apos;s.</extracomment>
+        <translation>
+            <numerusform>%1，%n 天前</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the same time</source>
+        <extracomment>What a difference from local time becomes: &quot;; the same time from Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>相同时间</translation>
+    </message>
+    <message>
+        <source>%1 ahead</source>
+        <translation>快 %1</translation>
+    </message>
+    <message>
+        <source>%1 behind</source>
+        <extracomment>What a difference from local time becomes, the other way: &quot;; 1 hour behind from Sun 4-Oct-2026&quot;.</extracomment>
+        <translation>慢 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n</source>
+        <comment>hours ahead or behind</comment>
+        <extracomment>The hours that a difference from local time becomes, as a bare number: &quot;; 11 from Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>
+            <numerusform>%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; %1 from %2</source>
+        <extracomment>Follows the difference from local time: &quot;10 hours ahead of local time; 11 from Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>；自 %2 起为 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>weekday and date</comment>
+        <extracomment>A weekday and a date: &quot;Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Clocks go forward %1 on %2</source>
+        <translation>时钟将于 %2 拨快 %1</translation>
+    </message>
+    <message>
+        <source>Clocks go back %1 on %2</source>
+        <extracomment>%1 an amount of time, %2 a day: &quot;Clocks go back 1 hour on Sun 25-Oct-2026&quot;.</extracomment>
+        <translation>时钟将于 %2 拨慢 %1</translation>
+    </message>
+    <message>
+        <source>Clocks go forward %1 on %2 at %3</source>
+        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go forward 1 hour on Sun 8-Mar-2026 at 2:00 AM&quot;.</extracomment>
+        <translation>时钟将于 %2 %3 拨快 %1</translation>
+    </message>
+    <message>
+        <source>Clocks go back %1 on %2 at %3</source>
+        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go back 1 hour on Sun 1-Nov-2026 at 2:00 AM&quot;.</extracomment>
+        <translation>时钟将于 %2 %3 拨慢 %1</translation>
+    </message>
+    <message>
+        <source>working hours</source>
+        <extracomment>What a screen reader says of a time that falls in working hours (09:00 to 17:59, Monday to Friday).</extracomment>
+        <translation>工作时间</translation>
+    </message>
+    <message>
+        <source>night</source>
+        <extracomment>What a screen reader says of a time that falls at night (22:00 to 06:59).</extracomment>
+        <translation>夜间</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>A time label&apos;s description: that it shows a planned moment, then &quot;working hours&quot; or &quot;night&quot;.</extracomment>
+        <translation>%1；%2</translation>
+    </message>
+</context>
+<context>
     <name>RuleWords</name>
     <message>
         <source>first Sunday of %1</source>
@@ -489,6 +614,23 @@
             <numerusform>%n 个地点</numerusform>
         </translation>
     </message>
+    <message>
+        <source>&amp;Name:</source>
+        <extracomment>label of the field for a name of the panel&apos;s own, 34 pixels wide</extracomment>
+        <translation>名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Name of your own for this panel</source>
+        <translation>此面板的自定义名称</translation>
+    </message>
+    <message>
+        <source>Shown as the panel&apos;s caption instead of the place; empty for none</source>
+        <translation>代替地点显示为面板标题；留空则不使用</translation>
+    </message>
+    <message>
+        <source>A panel&apos;s name can have at most %1 characters; this one has %2. Please make it shorter.</source>
+        <translation>面板名称最多 %1 个字符；此名称有 %2 个。请缩短。</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmMain</name>
@@ -563,6 +705,10 @@
     <message>
         <source>Planned time, not the present</source>
         <translation>规划的时间，而非当前时间</translation>
+    </message>
+    <message>
+        <source>Mark Working Hours</source>
+        <translation>标记工作时间</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,9 @@ public:
     QLabel* lblFind = nullptr;
     QLineEdit* txtFind = nullptr;
     QLabel* lblFindCount = nullptr;
+    // The panel's name of the user's own, above the find row.
+    QLabel* lblName = nullptr;
+    QLineEdit* txtName = nullptr;
 
     // Handlers, named after component and event.
     void FormActivate(QObject* Sender);
@@ -80,7 +83,7 @@ private:
         int shown = 0;
         int first = -1;
     };
-    void fitFindRow();
+    void fitFieldRows();
     void fillListsForSearch();
     void showMatches(TTabListBox& list, FoundLines& found, const std::string& query);
     void showFindCount();
