@@ -25,7 +25,8 @@ contents=$(dpkg-deb --contents "$deb")
 for f in ./usr/lib/zonaro/zonaro ./usr/lib/zonaro/zonaro-dat ./usr/share/zonaro/locations.csv \
          ./lib/systemd/system/zonaro-data.service ./lib/systemd/system/zonaro-data.timer \
          ./usr/share/applications/org.zonaro.Zonaro.desktop ./usr/share/metainfo/org.zonaro.Zonaro.metainfo.xml \
-         ./usr/share/icons/hicolor/48x48/apps/org.zonaro.Zonaro.png ./usr/share/doc/zonaro/copyright; do
+         ./usr/share/icons/hicolor/48x48/apps/org.zonaro.Zonaro.png ./usr/share/doc/zonaro/copyright \
+         ./usr/share/man/man1/zonaro.1.gz ./usr/share/man/man1/zonaro-dat.1.gz; do
   grep -q " $f\$" <<<"$contents" || fail "$f is not in the package"
 done
 grep -q ' ./usr/bin/zonaro -> ../lib/zonaro/zonaro$' <<<"$contents" || fail "no /usr/bin/zonaro link"
