@@ -9,7 +9,14 @@ namespace {
 constexpr std::array<const char*, 12> MonthAbbreviations{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
+constexpr std::array<const char*, 7> WeekdayAbbreviations{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
 }  // namespace
+
+std::string weekdayAbbreviation(DateTime t)
+{
+    return WeekdayAbbreviations[static_cast<std::size_t>(dayOfWeek(t) - 1)];
+}
 
 std::string FormatClockDate(DateTime t)
 {

@@ -35,6 +35,14 @@ DateTime slotWallClock(DateTime u, double utcOffset, int16_t dstRule, DateTime o
     return x;
 }
 
+DateTime slotWallClockInYear(DateTime u, double utcOffset, int16_t dstRule, DateTime oneHour, int ruleYear)
+{
+    DateTime x = offsetInDays(utcOffset, oneHour) + u;
+    if (isDaylightTimeInYear(x, dstRule, ruleYear))
+        x += oneHour;
+    return x;
+}
+
 std::string titleText(DateTime localWallClock, bool twentyFourHour)
 {
     return FormatClockDate(localWallClock) + "  " + FormatClockTime(localWallClock, twentyFourHour);

@@ -23,6 +23,9 @@ DateTime utcMinute(DateTime localMinute, double localOffset, int16_t localRule, 
 // A slot's wall-clock time at UTC minute u: its standard time, plus an hour
 // while its rule is in force at that standard time.
 DateTime slotWallClock(DateTime u, double utcOffset, int16_t dstRule, DateTime oneHour);
+// The same while the computer's clock is in ruleYear, the year the rules take
+// their boundary days from (a planned moment's year).
+DateTime slotWallClockInYear(DateTime u, double utcOffset, int16_t dstRule, DateTime oneHour, int ruleYear);
 
 // The application title from panel 0's wall-clock time: date, two blanks,
 // time.

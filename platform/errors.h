@@ -40,7 +40,7 @@ public:
 
 // A settings write that failed or was refused: "Unable to write to %s",
 // followed by ": " and the reason in words; "Unable to read %s: reason" when
-// the file that is there cannot be read and so cannot be rewritten.
+// the file that is there cannot be read, for a read as for a write.
 class EIniFileException : public Exception {
 public:
     using Exception::Exception;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string_view>
 #include <vector>
@@ -39,21 +40,22 @@ bool sameName(std::string_view a, std::string_view b)
 struct Line {
     std::string_view text;
     std::size_t begin;  // offset of the first byte
-    std::size_t end;  // offset just after the line end ("\n" or "\r\n"), if any
+    std::size_t end;  // offset just after the line end, if any
+
+    bool hasLineEnd() const { return end > begin + text.size(); }
 };
 
+// Lines end in "\r\n", "\n" or, as some old editors save them, "\r" alone.
 std::vector<Line> splitLines(std::string_view content)
 {
     std::vector<Line> lines;
     std::size_t pos = 0;
     while (pos < content.size()) {
-        const std::size_t newline = content.find('\n', pos);
-        const std::size_t stop = newline == std::string_view::npos ? content.size() : newline;
-        std::string_view text = content.substr(pos, stop - pos);
-        if (!text.empty() && text.back() == '\r')
-            text.remove_suffix(1);
-        const std::size_t end = newline == std::string_view::npos ? content.size() : newline + 1;
-        lines.push_back({text, pos, end});
+        const std::size_t stop = std::min(content.find_first_of("\r\n", pos), content.size());
+        std::size_t end = stop;
+        if (end < content.size())
+            end += content.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+        lines.push_back({content.substr(pos, stop - pos), pos, end});
         pos = end;
     }
     return lines;
@@ -118,20 +120,24 @@ Place locate(const std::vector<Line>& lines, std::string_view section, std::stri
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// Whole file; false when it cannot be read, with errno set (ENOENT when it
-// is missing). Never waits: a FIFO or a device in its place is no file to
-// read (EINVAL), and neither is a folder (EISDIR).
-bool readWholeFile(const std::string& path, std::string& content)
+enum class ReadResult { Read, Missing, NotAFile, Failed };
+
+// Whole file. Missing also when a folder on the way is a file; NotAFile for
+// anything but a regular file in its place, which is never waited on (a
+// FIFO, a device, a folder); Failed with errno set when the file is there
+// and cannot be read.
+ReadResult readWholeFile(const std::string& path, std::string& content)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0)
-        return false;
+        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
     struct stat info { };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : (info.st_mode != 0 ? EINVAL : errno);
+        const int error = errno;
+        const bool stated = info.st_mode != 0;
         ::close(fd);
         errno = error;
-        return false;
+        return stated ? ReadResult::NotAFile : ReadResult::Failed;
     }
     content.clear();
     char buffer[8192];
@@ -143,7 +149,7 @@ bool readWholeFile(const std::string& path, std::string& content)
             const int error = errno;
             ::close(fd);
             errno = error;
-            return got == 0;
+            return got == 0 ? ReadResult::Read : ReadResult::Failed;
         }
         content.append(buffer, static_cast<std::size_t>(got));
     }
@@ -213,21 +219,21 @@ std::string bodyWithValue(const std::string& content, const std::string& section
         return content.substr(0, valueBegin) + value + content.substr(valueEnd);
     }
 
-    // New lines follow the line ends the file already uses.
-    const bool crlf =
-        !lines.empty() && lines.front().end - lines.front().begin > lines.front().text.size() + 1;
-    const std::string eol = crlf ? "\r\n" : "\n";
+    // New lines end as the file's first line does.
+    std::string eol = "\n";
+    if (!lines.empty() && lines.front().hasLineEnd()) {
+        const Line& first = lines.front();
+        eol = content.substr(first.begin + first.text.size(), first.end - first.begin - first.text.size());
+    }
     const std::string keyLine = std::string(trimBlanks(ident)) + "=" + value + eol;
     if (place.lastOfSection >= 0) {
         const Line& last = lines[static_cast<std::size_t>(place.lastOfSection)];
-        // Only "\n" ends a line: a last line that stops at a carriage return
-        // alone still needs its line end before the new key.
-        const bool lastHasEnd = last.end > last.begin && content[last.end - 1] == '\n';
-        return content.substr(0, last.end) + (lastHasEnd ? "" : eol) + keyLine + content.substr(last.end);
+        return content.substr(0, last.end) + (last.hasLineEnd() ? "" : eol) + keyLine +
+            content.substr(last.end);
     }
 
     std::string result = content;
-    if (!result.empty() && result.back() != '\n')
+    if (!lines.empty() && !lines.back().hasLineEnd())
         result += eol;
     if (!lines.empty() && !trimBlanks(lines.back().text).empty())
         result += eol;
@@ -284,6 +290,19 @@ bool finalTarget(const std::string& path, std::string& target)
     return false;
 }
 
+// Gives the file open at fd the owner and group in info, where they are not
+// already its own; false with errno set when that is not permitted.
+bool keepOwner(int fd, const struct stat& info)
+{
+    struct stat now { };
+    if (::fstat(fd, &now) != 0)
+        return false;
+    const uid_t owner = now.st_uid == info.st_uid ? static_cast<uid_t>(-1) : info.st_uid;
+    const gid_t group = now.st_gid == info.st_gid ? static_cast<gid_t>(-1) : info.st_gid;
+    return (owner == static_cast<uid_t>(-1) && group == static_cast<gid_t>(-1)) ||
+        ::fchown(fd, owner, group) == 0;
+}
+
 // Removes the files "<prefix><pid>.<n>" in folder: temporaries of writes
 // that never finished.
 void removeStrayTemporaries(const std::filesystem::path& folder, const std::string& prefix)
@@ -312,8 +331,15 @@ std::string TIniFile::readString(const std::string& section, const std::string& 
                                  const std::string& def) const
 {
     std::string content;
-    if (!readWholeFile(m_fileName, content))
+    switch (readWholeFile(m_fileName, content)) {
+    case ReadResult::Read:
+        break;
+    case ReadResult::Missing:
+    case ReadResult::NotAFile:
         return def;
+    case ReadResult::Failed:
+        throw EIniFileException("Unable to read " + m_fileName + ": " + std::strerror(errno));
+    }
     std::string_view body = content;
     if (body.starts_with(ByteOrderMark))
         body.remove_prefix(ByteOrderMark.size());
@@ -389,7 +415,7 @@ void TIniFile::writeStrings(const std::string& section, const std::vector<KeyVal
     if (existed && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
         failWithErrno();
     std::string content;
-    if (existed && !readWholeFile(target, content))
+    if (existed && readWholeFile(target, content) != ReadResult::Read)
         throw EIniFileException("Unable to read " + m_fileName + ": " + std::strerror(errno));
     std::string updated = content;
     for (const auto& [ident, value] : values)
@@ -400,15 +426,21 @@ void TIniFile::writeStrings(const std::string& section, const std::vector<KeyVal
     Descriptor temp(::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (temp.get() < 0)
         failWithErrno();
+    const auto failRemovingTemporary = [&](const std::string& reason) {
+        ::unlink(tempName.c_str());
+        fail(reason);
+    };
+    // The new file is the old one's: its owner and group (a clock run as
+    // root must not take a user's settings away from the user), then its
+    // mode, as a change of owner may clear the set-ID bits.
+    if (existed && !keepOwner(temp.get(), info))
+        failRemovingTemporary("its owner (user " + std::to_string(info.st_uid) + ", group " +
+                              std::to_string(info.st_gid) + ") cannot be kept: " + std::strerror(errno));
     const bool written = (!existed || ::fchmod(temp.get(), info.st_mode & 07777) == 0) &&
         writeAll(temp.get(), updated) && ::fsync(temp.get()) == 0 && temp.close() &&
         ::rename(tempName.c_str(), target.c_str()) == 0;
-    if (!written) {
-        const int reason = errno;
-        ::unlink(tempName.c_str());
-        errno = reason;
-        failWithErrno();
-    }
+    if (!written)
+        failRemovingTemporary(std::strerror(errno));
     // The rename itself lasts only once the folder is on disk too.
     ::fsync(lock.get());
 }

@@ -16,15 +16,21 @@ public:
     const std::string& fileName() const { return m_fileName; }
 
     // The stored value (at most 255 characters), or def when the file, the
-    // section or the key is missing. Names match without regard to ASCII
-    // case; blanks around names and values are ignored.
+    // section or the key is missing, or when something other than a regular
+    // file is in the file's place. Names match without regard to ASCII
+    // case; blanks around names and values are ignored; lines end in CR LF,
+    // LF or CR alone. Raises EIniFileException "Unable to read <path>: <why>"
+    // for a file that is there and cannot be read.
     std::string readString(const std::string& section, const std::string& ident,
                            const std::string& def) const;
 
     // Creates folder, file, section and key as needed; replaces an existing
     // value in place and keeps every other line (and a leading byte-order
-    // mark). Atomic (temporary file in the same folder, flushed, renamed)
-    // under an advisory lock on the folder; temporaries that killed writes
+    // mark); new lines end as the file's first line does. The rewritten
+    // file keeps the owner, group and mode of the one it replaces, and
+    // where the owner cannot be kept nothing is written. Atomic (temporary
+    // file in the same folder, flushed, renamed) under an advisory lock on
+    // the folder; temporaries that killed writes
     // left there go with it. A link is written where it finally points and
     // stays a link. Raises EIniFileException "Unable to write to <path>: <why>"
     // on failure, and before writing anything for a section, key or value

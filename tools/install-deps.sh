@@ -22,6 +22,7 @@ need_test=(
   xvfb xauth x11-utils imagemagick
   libxcb1-dev  # the program-exit test talks to the X server itself
   at-spi2-core python3-pyatspi dbus-daemon openbox x11-apps xdotool
+  xclip  # the desktop session reads the copied times back from the clipboard
   desktop-file-utils appstream  # the installed tree's desktop entry and AppStream data are validated
 )
 need_demo=(xvfb xauth x11-utils imagemagick)

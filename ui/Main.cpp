@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <cmath>
@@ -232,6 +233,7 @@ void TfrmMain::buildMenu()
         runAsOwnEvent(this, [this] { mnuOpt24Click(m_mnuOpt24); });
     });
     m_mnuOpt->addAction(m_mnuOpt24);
+    buildPlanActions();
 }
 
 void TfrmMain::buildPanel(QWidget* client, int index)
@@ -327,6 +329,8 @@ void TfrmMain::mnuOpt24Click(QObject*)
 {
     LastShownUtc = 0.0;
     m_mnuOpt24->setChecked(!m_mnuOpt24->isChecked());
+    if (m_planning)
+        showPlannedMoment();
     IniFile->writeString("Options", "24Hour", m_mnuOpt24->isChecked() ? "Y" : "N");
 }
 
@@ -357,7 +361,12 @@ void TfrmMain::tick()
 {
     // Once a second, but the full work only once per UTC minute: until the
     // minute changes this costs one reading of the system's UTC clock and
-    // allocates nothing.
+    // allocates nothing. While planning it only watches for the plan's end.
+    if (m_planning) {
+        if (!planExpired(m_lastPlanActivity, nowUtc()))
+            return;
+        leavePlan();
+    }
     const DateTime u = truncateToMinute(nowUtc());
     if (u == LastShownUtc)
         return;
@@ -394,7 +403,12 @@ DateTime TfrmMain::panelWallClock(DateTime u, const data_obj& slot, int16_t inde
 
 void TfrmMain::UpdateSlotDisplay(DateTime u, const data_obj& slot, int16_t index)
 {
-    const DateTime x = panelWallClock(u, slot, index);
+    writePanelTexts(index, panelWallClock(u, slot, index));
+}
+
+void TfrmMain::writePanelTexts(int16_t index, DateTime x)
+{
+    m_shownWallClock[static_cast<std::size_t>(index)] = x;
     setCaption(findComponent<QLabel>(this, indexedName("lblDate", index)), FormatClockDate(x));
     setCaption(findComponent<QLabel>(this, indexedName("lblTime", index)), formatClockTime(x));
 }
@@ -402,6 +416,8 @@ void TfrmMain::UpdateSlotDisplay(DateTime u, const data_obj& slot, int16_t index
 void TfrmMain::setPanelCaption(int index, const QString& caption)
 {
     findComponent<QGroupBox>(this, indexedName("frame", index))->setTitle(caption);
+    if (m_planning)
+        showPlannedMoment();
 }
 
 void TfrmMain::setVisible(bool visible)
@@ -494,6 +510,9 @@ bool TfrmMain::event(QEvent* event)
         setup->click();
         return true;
     }
+    case QEvent::Wheel:
+        wheelTurned(static_cast<const QWheelEvent*>(event));
+        return true;
     case QEvent::ToolTip: {
         // A tooltip request that no control of a panel answers comes up
         // the parents to the window.

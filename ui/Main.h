@@ -5,17 +5,21 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "clock/plan.h"
 #include "locations/locations.h"
 #include "platform/datetime.h"
+#include "state/globals.h"
 #include "zones/computer_zone.h"
 
 class QAction;
 class QMenu;
 class QMenuBar;
 class QTimer;
+class QWheelEvent;
 class QWindow;
 
 namespace zonaro {
@@ -49,6 +53,9 @@ public:
     void mnuOpt24Click(QObject* Sender);
     void mnuHelpAboutClick(QObject* Sender);
     void Timer1Timer(QObject* Sender);
+    void mnuPlanClick(QObject* Sender);
+    void mnuBackToNowClick(QObject* Sender);
+    void mnuCopyTimesClick(QObject* Sender);
 
     // Writes slot index's date and time labels for the UTC minute u.
     void UpdateSlotDisplay(DateTime u, const data_obj& slot, int16_t index);
@@ -63,8 +70,32 @@ public:
     // rule in words and whether daylight-saving time is in force there now.
     QString panelToolTip(int index) const;
 
-    // The caption over panel index.
+    // The caption over panel index. While planning, the panel shows its
+    // (new) place at the planned moment at once.
     void setPanelCaption(int index, const QString& caption);
+
+    // ---- Planning: the panels at a moment the user chooses -------------------
+    // The moment the panels show, as a UTC minute: the planned one while
+    // planning, else the one the tick drew last (0 before the first).
+    DateTime shownUtc() const { return m_planning ? m_plannedUtc : LastShownUtc; }
+    bool isPlanning() const { return m_planning; }
+    // Shows every panel at the UTC minute u, and starts the idle countdown
+    // anew.
+    void planMoment(DateTime u);
+    // A step of step minutes later (direction > 0) or earlier: from the
+    // present, to panel 0's next wall minute on the step's grid; from a
+    // planned moment, by exactly the step.
+    void planStep(int step, int direction);
+    // The present again, drawn at once.
+    void backToNow();
+    // Slot index's date and time at a planned UTC minute u, worked out as the
+    // tick works out the present when the computer's clock reads u.
+    static DateTime plannedWallClock(DateTime u, const data_obj& slot, int16_t index);
+    // Panel index's wall clock over planned moments, in whole minutes.
+    static WallClock plannedWallClockMinutes(int index);
+    // The shown panels as text, one line per panel with a caption:
+    // "Park Ridge - IL: Tue 29-Dec-2026 9:00 AM".
+    QString copyTimesText() const;
 
     // The first showing also gives the panels their caption face: the face
     // loads while the window manager maps the window.
@@ -81,6 +112,15 @@ private:
     void takeFirstFrameFonts();
     void tick();
     void noteFocusWindow(QWindow* window);
+    // The panel texts of one slot for its wall-clock time x.
+    void writePanelTexts(int16_t index, DateTime x);
+    void buildPlanActions();
+    void showPlannedMoment();
+    // The colour, descriptions and menu items that tell planning apart.
+    void setPlanLook(bool planning);
+    // Ends planning; the next tick draws the present.
+    void leavePlan();
+    void wheelTurned(const QWheelEvent* event);
     // Follows a change of the computer's zone: panel 0's caption anew.
     void followComputerZone(DateTime utc);
 
@@ -90,6 +130,9 @@ private:
     QTimer* m_timer1 = nullptr;
     QMenu* m_mnuOpt = nullptr;
     QAction* m_mnuOpt24 = nullptr;
+    QAction* m_mnuPlan = nullptr;
+    QAction* m_mnuBackToNow = nullptr;
+    QAction* m_mnuCopyTimes = nullptr;
 
     bool m_firstActivation = true;
     bool m_firstFrameFontsTaken = false;
@@ -101,6 +144,14 @@ private:
     // focus from another program is told apart from one from our own
     // windows.
     QPointer<QWidget> m_lastActiveWindow;
+
+    bool m_planning = false;
+    DateTime m_plannedUtc = 0.0;
+    // The UTC time of the last step or typed moment.
+    DateTime m_lastPlanActivity = 0.0;
+    NotchCounter m_notches;
+    // Each panel's wall-clock time as its labels show it.
+    std::array<DateTime, 7> m_shownWallClock{};
 };
 
 }  // namespace zonaro

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "clock/plan.h"
+
 namespace zonaro {
 
 namespace {
@@ -53,6 +55,18 @@ std::string computerZoneName()
     if (!error)
         return withoutZoneFolder(target.string());
     return std::filesystem::exists(LocalTimeFile, error) ? LocalTimeFile : "UTC";
+}
+
+int64_t computerWallClockMinutes(int64_t utcMinute)
+{
+    return wholeMinutes(localTimeAt(minuteValue(utcMinute)));
+}
+
+int computerClockYear(DateTime utc)
+{
+    int year = 0, month = 0, day = 0;
+    decodeDate(localTimeAt(utc), year, month, day);
+    return year;
 }
 
 ZoneMoment computerZoneAt(DateTime utc)

@@ -3,6 +3,7 @@
 // /etc/localtime. Its wall-clock time at an instant is LocalTimeAt
 // (platform/datetime.h); this says what the zone is called and which
 // abbreviations and offsets it uses.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ void rereadComputerZone();
 // /etc/localtime links to ("Europe/Berlin"), else "/etc/localtime"; "UTC"
 // when neither is set.
 std::string computerZoneName();
+
+// The computer's wall-clock minute at a UTC minute (whole minutes as
+// clock/plan.h counts them), as `date` prints it then.
+int64_t computerWallClockMinutes(int64_t utcMinute);
+
+// The year the computer's clock shows at a UTC instant: the year whose
+// boundary days the daylight-saving rules take while the clock shows it.
+int computerClockYear(DateTime utc);
 
 // The zone at one instant.
 struct ZoneMoment {

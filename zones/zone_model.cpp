@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <set>
 #include <tuple>
@@ -15,6 +13,8 @@
 #include "clock/dst_rules.h"
 #include "clock/tick.h"
 #include "platform/errors.h"
+#include "zones/rule_codes.h"
+#include "zones/tzif.h"
 
 namespace zonaro {
 
@@ -54,48 +54,6 @@ DateTime utcMinuteAt(int64_t unixSeconds)
     return encodeDate(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday) + encodeTime(f.tm_hour, f.tm_min, 0, 0);
 }
 
-// A zone name as a file below the database folder: no way out of it.
-bool isPlainZoneName(const std::string& zone)
-{
-    if (zone.empty() || zone.front() == '/' || zone.back() == '/')
-        return false;
-    std::size_t start = 0;
-    while (start <= zone.size()) {
-        const std::size_t slash = std::min(zone.find('/', start), zone.size());
-        const std::string part = zone.substr(start, slash - start);
-        if (part.empty() || part == "." || part == "..")
-            return false;
-        start = slash + 1;
-    }
-    return zone.find_first_of(",:\n\t") == std::string::npos;
-}
-
-// TZ set to one zone's file for as long as the object lives; the earlier
-// TZ comes back afterwards, so that the process's own local time is kept.
-class ZoneAsLocalTime {
-public:
-    explicit ZoneAsLocalTime(const std::string& file)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_saved = old;
-        ::setenv("TZ", (":" + file).c_str(), 1);
-        ::tzset();
-    }
-    ~ZoneAsLocalTime()
-    {
-        if (m_saved)
-            ::setenv("TZ", m_saved->c_str(), 1);
-        else
-            ::unsetenv("TZ");
-        ::tzset();
-    }
-    ZoneAsLocalTime(const ZoneAsLocalTime&) = delete;
-    ZoneAsLocalTime& operator=(const ZoneAsLocalTime&) = delete;
-
-private:
-    std::optional<std::string> m_saved;
-};
-
 bool isRepresentable(int minutes)
 {
     return minutes % MinutesPerTenth == 0 && std::abs(minutes / MinutesPerTenth) <= MaxOffset;
@@ -114,146 +72,17 @@ FitWindow twelveMonthsFrom(int64_t unixSeconds)
     return window;
 }
 
-std::string tzDatabaseDir()
-{
-    const char* dir = std::getenv("TZDIR");
-    return dir != nullptr && *dir != '\0' ? dir : "/usr/share/zoneinfo";
-}
-
-namespace {
-
-uint32_t bigEndian32(const unsigned char* p)
-{
-    return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
-}
-
-// The transitions of a TZif file (RFC 8536), from its 64-bit block when it
-// has one, and the POSIX TZ text at its end that rules after the last one.
-struct ZoneFile {
-    std::vector<int64_t> transitions;
-    std::vector<int> transitionOffsets;  // seconds, after each transition
-    int firstOffset = 0;  // before the first transition
-    bool hasFooter = false;
-    bool footerHasRules = false;
-};
-
-std::optional<ZoneFile> parseZoneFile(const std::string& bytes)
-{
-    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    std::size_t at = 0;
-    const auto need = [&](std::size_t n) { return at + n <= bytes.size(); };
-    struct Counts {
-        uint32_t isut, isstd, leap, time, type, chars;
-    };
-    const auto header = [&](Counts& c) {
-        if (!need(44) || bytes.compare(at, 4, "TZif") != 0)
-            return false;
-        c = {bigEndian32(data + at + 20), bigEndian32(data + at + 24), bigEndian32(data + at + 28),
-             bigEndian32(data + at + 32), bigEndian32(data + at + 36), bigEndian32(data + at + 40)};
-        at += 44;
-        return c.type > 0;
-    };
-    Counts c{};
-    if (!header(c))
-        return std::nullopt;
-    const char version = bytes[4];
-    std::size_t timeSize = 4;
-    if (version >= '2') {
-        // Skip the 32-bit block for the 64-bit one behind it.
-        at += c.time * 5 + c.type * 6 + c.chars + c.leap * 8 + c.isstd + c.isut;
-        if (!header(c))
-            return std::nullopt;
-        timeSize = 8;
-    }
-    const std::size_t block =
-        c.time * (timeSize + 1) + c.type * 6 + c.chars + c.leap * (timeSize + 4) + c.isstd + c.isut;
-    if (!need(block))
-        return std::nullopt;
-    ZoneFile zone;
-    const unsigned char* times = data + at;
-    const unsigned char* indices = times + c.time * timeSize;
-    const unsigned char* types = indices + c.time;
-    const auto typeOffset = [&](uint32_t index) {
-        return static_cast<int>(static_cast<int32_t>(bigEndian32(types + index * 6)));
-    };
-    for (uint32_t i = 0; i < c.time; ++i) {
-        int64_t t = 0;
-        if (timeSize == 8)
-            t = static_cast<int64_t>(uint64_t{bigEndian32(times + i * 8)} << 32 |
-                                     bigEndian32(times + i * 8 + 4));
-        else
-            t = static_cast<int32_t>(bigEndian32(times + i * 4));
-        if (indices[i] >= c.type)
-            return std::nullopt;
-        zone.transitions.push_back(t);
-        zone.transitionOffsets.push_back(typeOffset(indices[i]));
-    }
-    zone.firstOffset = typeOffset(0);
-    at += block;
-    if (version >= '2' && need(3) && bytes[at] == '\n') {
-        const std::size_t end = bytes.find('\n', at + 1);
-        const std::string footer = bytes.substr(at + 1, end == std::string::npos ? 0 : end - at - 1);
-        zone.hasFooter = !footer.empty();
-        // A TZ text without a rule part keeps one offset for ever.
-        zone.footerHasRules = footer.find(',') != std::string::npos;
-    }
-    return zone;
-}
-
-std::optional<ZoneFile> readZoneFile(const std::string& zone, const std::string& file)
-{
-    if (!isPlainZoneName(zone))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
-        return std::nullopt;
-    return parseZoneFile(bytes);
-}
-
-}  // namespace
-
 bool zoneIsKnown(const std::string& zone)
 {
-    return readZoneFile(zone, tzDatabaseDir() + "/" + zone).has_value();
+    return readZoneFileIfPresent(zone).has_value();
 }
 
 std::vector<int> zoneOffsets(const std::string& zone, const FitWindow& window)
 {
-    const std::string file = tzDatabaseDir() + "/" + zone;
-    const std::optional<ZoneFile> parsed = readZoneFile(zone, file);
-    if (!parsed)
-        throw Exception("unknown time zone '" + zone + "' (no zone file " + file + ")");
-
+    const ZoneFile file = readZoneFile(zone);
     std::vector<int> offsets(static_cast<std::size_t>(window.hours));
-    std::size_t next = 0;  // the first transition after the hour
-    int offset = parsed->firstOffset;
-    int h = 0;
-    const auto& times = parsed->transitions;
-    for (; h < window.hours; ++h) {
-        const int64_t t = window.hourAt(h);
-        while (next < times.size() && times[next] <= t)
-            offset = parsed->transitionOffsets[next++];
-        if (next == times.size() && parsed->hasFooter)
-            break;
-        offsets[static_cast<std::size_t>(h)] = offset / 60;
-    }
-    if (h < window.hours) {
-        // After the last transition the file's TZ text rules; the C library
-        // works it out.
-        ZoneAsLocalTime local(file);
-        const bool constant = !parsed->footerHasRules;
-        int minutes = 0;
-        for (int first = h; h < window.hours; ++h) {
-            if (!constant || h == first) {
-                const time_t t = static_cast<time_t>(window.hourAt(h));
-                tm fields{};
-                localtime_r(&t, &fields);
-                minutes = static_cast<int>(fields.tm_gmtoff / 60);
-            }
-            offsets[static_cast<std::size_t>(h)] = minutes;
-        }
-    }
+    for (int h = 0; h < window.hours; ++h)
+        offsets[static_cast<std::size_t>(h)] = zoneFileOffsetAt(file, window.hourAt(h)) / 60;
     return offsets;
 }
 
@@ -305,7 +134,7 @@ int agreeingHours(const std::vector<int>& zoneOffsets, ClockModel& model, int16_
 }
 
 std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& model,
-                               int* unrepresentableOffset, bool rightAtStartFirst)
+                               int* unrepresentableOffset)
 {
     std::vector<int> distinct;
     for (std::size_t h = 0; h < zoneOffsets.size(); ++h)
@@ -334,9 +163,7 @@ std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& 
                 rightAtStart.push_back(candidates.back());
         }
     }
-    const bool anyRightAtStart = !rightAtStart.empty();
-    const bool keepRightAtStart = anyRightAtStart && rightAtStartFirst;
-    if (keepRightAtStart)
+    if (!rightAtStart.empty())
         candidates = std::move(rightAtStart);
 
     const int hours = model.window().hours;
@@ -359,17 +186,18 @@ std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& 
     return best;
 }
 
-bool switchesNear(const std::string& zone, int64_t moment)
-{
-    const FitWindow night{moment - int64_t{3600} * SwitchingNightHours, 2 * SwitchingNightHours + 1};
-    const std::vector<int> offsets = zoneOffsets(zone, night);
-    return std::adjacent_find(offsets.begin(), offsets.end(), std::not_equal_to<>()) != offsets.end();
-}
-
 std::optional<ZoneFit> fitZoneNamed(const std::string& zone, ClockModel& model, int* unrepresentableOffset)
 {
-    return fitZone(zoneOffsets(zone, model.window()), model, unrepresentableOffset,
-                   !switchesNear(zone, model.window().start));
+    const std::vector<int> offsets = zoneOffsets(zone, model.window());
+    const ZoneLaw law = zoneLawIn(zone, model.window());
+    if (law.kind == ZoneLaw::Kind::OneRule) {
+        // Checked hour by hour all the same: the search below stands behind
+        // any mismatch between the engine and the rule's code.
+        const int hours = model.window().hours;
+        if (agreeingHours(offsets, model, law.record.offset, law.record.rule) == hours)
+            return ZoneFit{law.record.offset, law.record.rule, hours, hours, true};
+    }
+    return fitZone(offsets, model, unrepresentableOffset);
 }
 
 std::vector<PlaceAgreement> Verification::worst(std::size_t n) const

@@ -24,16 +24,19 @@ struct FitWindow {
 };
 FitWindow twelveMonthsFrom(int64_t unixSeconds);
 
-// The folder of the time-zone database that is read: $TZDIR when it is set
-// (as the C library takes it), else /usr/share/zoneinfo.
+// The folder of the time-zone database that is read: $TZDIR when it is set,
+// else /usr/share/zoneinfo (zones/tzif.h).
 std::string tzDatabaseDir();
 
-// The zone's UTC offset in minutes at every hour of window, read through the
-// C library from the zone's file in tzDatabaseDir(). Throws
-// zonaro::Exception for a zone the database does not hold.
+// The zone's UTC offset in minutes at every hour of window, from the zone's
+// file in tzDatabaseDir() (readZoneFile(): its transitions, then the TZ text
+// at its end). Throws zonaro::Exception, naming the zone and the file, for a
+// zone the database does not hold or whose file cannot be read or breaks
+// the format.
 std::vector<int> zoneOffsets(const std::string& zone, const FitWindow& window);
 
-// Whether tzDatabaseDir() holds a readable zone file of that name.
+// Whether tzDatabaseDir() holds a zone file of that name. Throws, as
+// zoneOffsets() does, for a file that is there and cannot be read.
 bool zoneIsKnown(const std::string& zone);
 
 // What the clock shows for a record's offset and rule at each hour of a
@@ -84,27 +87,19 @@ struct ZoneFit {
 };
 
 // Among the offsets and rule codes that show the zone's time at the start of
-// the window (all of them when none does, or when rightAtStartFirst is
-// false), the one that agrees for the most hours; on a tie no daylight-saving time (code 3) first, then the
-// lower code, then the smaller offset. Nullopt when the zone keeps no offset that is a whole number of tenths
-// of an hour (six minutes) in the window; unrepresentableOffset then receives the largest of them in minutes.
+// the window (all of them when none does), the one that agrees for the most
+// hours; on a tie no daylight-saving time (code 3) first, then the lower
+// code, then the smaller offset. Nullopt when the zone keeps no offset that
+// is a whole number of tenths of an hour (six minutes) in the window;
+// unrepresentableOffset then receives the largest of them in minutes.
 std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& model,
-                               int* unrepresentableOffset = nullptr, bool rightAtStartFirst = true);
+                               int* unrepresentableOffset = nullptr);
 
-// The hours around a change of the law that a rule code cannot match: the
-// codes switch at 00:00 standard time, the laws between 23:00 the evening
-// before and 03:00.
-inline constexpr int SwitchingNightHours = 4;
-
-// Whether the zone's offset changes within SwitchingNightHours before or
-// after the moment: a night of a switch, on which no offset and rule shows
-// the zone's time on both sides of the law's hour.
-bool switchesNear(const std::string& zone, int64_t moment);
-
-// The fit of a zone by its name for the model's window: right at the start
-// of the window first, except on the night of a switch, when the pair that
-// agrees for the most hours is taken (a pair that is right for the hour or
-// two until the law's switch would be wrong for months after it).
+// The fit of a zone by its name for the model's window. A zone that keeps
+// the one annual rule of its file's TZ text through the window gets the
+// record that rule names, right at every hour; any other zone (its law
+// changes within the window, or no record follows it) gets fitZone()'s
+// choice.
 std::optional<ZoneFit> fitZoneNamed(const std::string& zone, ClockModel& model,
                                     int* unrepresentableOffset = nullptr);
 

@@ -1,6 +1,7 @@
 // The main window's once-a-second tick as the timer delivers it (through the
 // application's event handling): its early end, which must allocate
-// nothing, and the full redraw of seven panels once a minute.
+// nothing, and the full redraw of seven panels once a minute; and a step
+// of a planned moment.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@
 
 #include "allocation_counter.h"
 #include "app/startup.h"
+#include "clock/plan.h"
 #include "locations/locations.h"
 #include "platform/application.h"
 #include "platform/datetime.h"
@@ -65,6 +67,45 @@ void minuteRedraw(benchmark::State& state)
     localTime = base;
 }
 BENCHMARK(minuteRedraw);
+
+// The tick's early end while a plan is shown: it only watches for the
+// plan's end, and allocates nothing either.
+void earlyEndWhilePlanning(benchmark::State& state)
+{
+    QTimer* timer = findComponent<QTimer>(frmMain, "Timer1");
+    frmMain->planStep(HourStep, 1);
+    tick(timer);
+    const long before = allocationCount();
+    for (auto _ : state)
+        tick(timer);
+    state.counters["allocs_per_tick"] = benchmark::Counter(static_cast<double>(allocationCount() - before) /
+                                                           static_cast<double>(state.iterations()));
+    frmMain->backToNow();
+}
+BENCHMARK(earlyEndWhilePlanning);
+
+// One step of a plan (Page Up, Page Down): seven moments worked out, their
+// texts, the labels and the title written. The goal: at most 2 ms of CPU.
+void planStep(benchmark::State& state)
+{
+    long step = 0;
+    for (auto _ : state)
+        frmMain->planStep(HourStep, ++step % 2 == 0 ? 1 : -1);
+    frmMain->backToNow();
+}
+BENCHMARK(planStep);
+
+// The first step from the present: the rounding on panel 0's clock too.
+void planFirstStep(benchmark::State& state)
+{
+    for (auto _ : state) {
+        frmMain->planStep(NotchStep, 1);
+        state.PauseTiming();
+        frmMain->backToNow();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(planFirstStep);
 
 }  // namespace
 }  // namespace zonaro

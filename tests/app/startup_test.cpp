@@ -220,6 +220,7 @@ enum class Spoil {
     WorldFileIsAFifo,
     UsaFileIsAFifo,
     SettingsFileIsAFifo,
+    SettingsFileIsALinkLoop,
 };
 
 struct FailedStart {
@@ -271,6 +272,11 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
     case Spoil::SettingsFileIsAFifo:
         std::filesystem::create_directories(std::filesystem::path(m_facts.settingsPath).parent_path());
         ASSERT_EQ(::mkfifo(m_facts.settingsPath.c_str(), 0600), 0);
+        break;
+    case Spoil::SettingsFileIsALinkLoop:
+        // A file that is there and cannot be read, even by root.
+        std::filesystem::create_directories(std::filesystem::path(m_facts.settingsPath).parent_path());
+        std::filesystem::create_symlink("ZONARO.INI", m_facts.settingsPath);
         break;
     }
     Application& app = *Application::instance();
@@ -324,7 +330,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "USA.DAT: it is a FIFO, not a regular file", true,
                                   "USA.DAT and WORLD.DAT must lie beside the program, in "},
                       FailedStart{"SettingsFileIsAFifo", Spoil::SettingsFileIsAFifo, "Unable to write to ",
-                                  "ZONARO.INI: it is not a regular file", false}),
+                                  "ZONARO.INI: it is not a regular file", false},
+                      FailedStart{"SettingsFileUnreadable", Spoil::SettingsFileIsALinkLoop, "Unable to read ",
+                                  "ZONARO.INI: Too many levels of symbolic links", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where the program lives says how its place lists come back.

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -181,8 +182,10 @@ TEST(IsDaylightTime, SwitchesAtMidnightOfEachCodesBoundaryDays)
 
 TEST(IsDaylightTime, EveryDefinedCodeHasItsBoundariesTested)
 {
+    // The codes that switch at their law's hour are checked against zones
+    // compiled with zic (tests/zones).
     for (const DstRule& rule : dstRuleTable()) {
-        if (!rule.observesDaylightTime)
+        if (!rule.observesDaylightTime || rule.atLawHour)
             continue;
         int years = 0;
         for (const auto& c : BoundaryCases)
@@ -194,7 +197,7 @@ TEST(IsDaylightTime, EveryDefinedCodeHasItsBoundariesTested)
 TEST(IsDaylightTime, CodesWithoutRuleAreNeverInForce)
 {
     ComputerClock clock(midYear(2026));
-    for (int16_t code : {3, 18, 99, 106, -1, 32767, -32768}) {
+    for (int16_t code : {3, 18, 99, 120, -1, 32767, -32768}) {
         SCOPED_TRACE(code);
         for (DateTime t = encodeDate(2026, 1, 1); t < encodeDate(2027, 1, 1); t += 0.25)
             ASSERT_FALSE(IsDaylightTime(t, code));
@@ -216,11 +219,46 @@ TEST(IsDaylightTime, BoundariesComeFromTheComputersYearNotFromT)
     EXPECT_TRUE(IsDaylightTime(encodeDate(2027, 7, 1), 100));
 }
 
-TEST(DstRuleTable, DefinesTheTwoBlocksOfCodes)
+TEST(DstRuleTable, DefinesTheThreeBlocksOfCodes)
 {
     for (int code = -32768; code <= 32767; ++code) {
-        const bool defined = (code >= 0 && code <= 17) || (code >= 100 && code <= 105);
+        const bool defined = (code >= 0 && code <= 17) || (code >= 100 && code <= 119);
         ASSERT_EQ(isDefinedRuleCode(static_cast<int16_t>(code)), defined) << code;
+        const auto row = std::find_if(dstRuleTable().begin(), dstRuleTable().end(),
+                                      [&](const DstRule& rule) { return rule.code == code; });
+        if (row != dstRuleTable().end())
+            EXPECT_EQ(row->atLawHour, code >= 106) << code;
+    }
+}
+
+// A switch at the law's hour, on the clock in force before it: the start on
+// standard time, the end on daylight-saving time, one hour ahead of T's.
+TEST(IsDaylightTime, ACodeAtItsLawsHourSwitchesAtThatHour)
+{
+    struct Case {
+        int16_t code;
+        int year;
+        int month, day, hour, minute;  // the standard time of the switch
+        bool daylightFrom;  // from that minute on
+    };
+    const Case cases[] = {
+        {106, 2027, 3, 14, 2, 0, true},  {106, 2027, 11, 7, 1, 0, false},
+        {109, 2027, 3, 28, 3, 0, true},  {109, 2027, 10, 31, 3, 0, false},
+        {110, 2027, 3, 27, 23, 0, true},  // the Saturday before, at 23:00
+        {115, 2027, 4, 4, 2, 0, false},  {115, 2027, 10, 3, 2, 0, true},
+        {118, 2027, 4, 3, 23, 0, false},  // 24:00 on daylight-saving time
+        {118, 2027, 9, 5, 0, 0, true},   {117, 2027, 9, 26, 2, 45, true},
+    };
+    ComputerClock clock(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("code " + std::to_string(c.code) + " on " + std::to_string(c.month) + "-" +
+                     std::to_string(c.day));
+        clock.set(midYear(c.year));
+        const DateTime at = encodeDate(c.year, c.month, c.day) + encodeTime(c.hour, c.minute, 0, 0);
+        EXPECT_EQ(IsDaylightTime(at - OneMinute, c.code), !c.daylightFrom);
+        EXPECT_EQ(IsDaylightTime(at, c.code), c.daylightFrom);
+        // Sums of offsets and minutes that land a hair short of the minute.
+        EXPECT_EQ(IsDaylightTime(at - 1e-11, c.code), c.daylightFrom);
     }
 }
 
@@ -236,6 +274,13 @@ TEST(DstRuleName, DescribesTheRuleInWords)
          "of April"},
         {104, "Friday before the last Sunday of March to last Sunday of October"},
         {105, "last Friday of April to Friday after the last Thursday of October"},
+        {106, "second Sunday of March at 2:00 to first Sunday of November at 2:00"},
+        {110, "Saturday before the last Sunday of March at 23:00 to last Sunday of October at 0:00"},
+        {112,
+         "Saturday after the fourth Thursday of March at 2:00 to Saturday after the fourth Thursday "
+         "of October at 2:00"},
+        {114, "last Friday of April at 0:00 to last Thursday of October at 24:00"},
+        {117, "last Sunday of September at 2:45 to first Sunday of April at 3:45"},
         {3, "no daylight-saving time"},
         {18, "no daylight-saving time"},
         {-1, "no daylight-saving time"},

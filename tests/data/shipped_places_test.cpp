@@ -1,8 +1,8 @@
 // The shipped places against the time-zone database that the tool reads
 // ($TZDIR, else the system's): the files the build made, and fits of the
 // place list at moments across the coming year, show every place's true
-// time. To try another tz version: TZDIR=/path/to/zoneinfo, with the build's
-// data files made under the same TZDIR (remove build/USA.DAT and build).
+// time. To try another tz version: TZDIR=/path/to/zoneinfo make test (the
+// build fits the files again for the database that TZDIR names).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -19,24 +19,18 @@
 #include "locations/locations.h"
 #include "platform/text.h"
 #include "tools/zonaro-dat/verify.h"
+#include "zones/rule_codes.h"
 #include "zones/zone_model.h"
 
 namespace zonaro {
 namespace {
 
-// Zones whose law no offset and rule can follow: Lord Howe's daylight-saving
-// time moves the clock by half an hour, Troll's by two hours, and every rule
-// here moves it by one; each is right at the moment of fitting and wrong for
-// about half of the year. (Morocco and Western Sahara, in tz versions before
-// Morocco kept +00 for good from 2026-09-20, leave +01 for Ramadan and are
-// wrong for about a month a year; they need no place here, as each of their
-// changes is a change of offset since the fit, see below.) Every other zone
-// of the list misses only the nights of the switches (the clock switches at
-// 00:00 standard time, the law mostly at 01:00 to 03:00) and the hours after
-// a change of law inside the twelve months (Cuba's on 2027-11-07 in tzdata
-// 2026f), which the next fit takes up.
-const std::set<std::string> NoRecordFollows = {"Australia/Lord_Howe", "Antarctica/Troll"};
-
+// Every place whose zone keeps one annual rule through the twelve months is
+// right at every hour, switch nights included. The others: a zone whose law
+// changes within the twelve months (Cuba's on 2027-11-07 in tzdata 2026f;
+// Morocco's Ramadan in versions before Morocco kept +00 for good), which the
+// next fit takes up, and the zones whose daylight-saving time is no hour
+// (Lord Howe's half hour, Troll's two hours), which no record can follow.
 constexpr double ListShare = 0.999;
 
 const std::vector<PlaceModel>& listedPlaces()
@@ -57,18 +51,39 @@ std::string report(const Verification& verification, const FitWindow& window)
     return report.str();
 }
 
+// Whether each zone keeps one annual rule that a record follows, worked
+// out once per zone.
+class ZoneLaws {
+public:
+    explicit ZoneLaws(const FitWindow& window) : m_window(window) { }
+    const ZoneLaw& of(const std::string& zone)
+    {
+        auto found = m_laws.find(zone);
+        if (found == m_laws.end())
+            found = m_laws.emplace(zone, zoneLawIn(zone, m_window)).first;
+        return found->second;
+    }
+
+private:
+    FitWindow m_window;
+    std::map<std::string, ZoneLaw> m_laws;
+};
+
+// Right at the start of the window, and at every hour when the zone keeps
+// one annual rule that a record follows.
 void expectEveryPlaceRight(const Verification& verification, const FitWindow& window)
 {
     EXPECT_GE(verification.share(), ListShare) << report(verification, window);
+    ZoneLaws laws(window);
     std::set<std::string> reported;
     for (const PlaceAgreement& p : verification.places) {
         if (!reported.insert(p.place.zone).second)
             continue;
-        // On the night of a switch no pair is right on both sides of the
-        // law's hour; the fit takes the one that is right for the year.
-        if (!switchesNear(p.place.zone, window.start)) {
-            EXPECT_TRUE(p.rightAtStart)
-                << p.place.key << " " << p.place.zone << " at " << formatMoment(window.start);
+        EXPECT_TRUE(p.rightAtStart) << p.place.key << " " << p.place.zone << " at "
+                                    << formatMoment(window.start);
+        if (laws.of(p.place.zone).kind == ZoneLaw::Kind::OneRule) {
+            EXPECT_EQ(p.agreeingHours, p.hours)
+                << p.place.key << " " << p.place.zone << " from " << formatMoment(window.start);
         }
     }
 }
@@ -116,29 +131,43 @@ TEST(BuiltDataFiles, HoldEveryPlaceOfTheList)
     EXPECT_EQ(builtPlaces(std::getenv("ZONARO_BUILD_DIR")).size(), listedPlaces().size());
 }
 
-TEST(BuiltDataFiles, AgreeWithTheTzDatabaseForTheTwelveMonthsFromNow)
+// The build fits at most once a day, so the files are checked for the
+// twelve months from the moment they were made: the minute of their
+// modification time, or the minute before when the writing crossed into the
+// next.
+int64_t madeAt(const std::string& dir)
 {
-    ClockModel model(twelveMonthsFrom(systemNow()));
-    const Verification verification = verifyPlaces(builtPlaces(std::getenv("ZONARO_BUILD_DIR")), model);
-    EXPECT_GE(verification.share(), ListShare) << report(verification, model.window());
+    struct stat made { };
+    EXPECT_EQ(::stat((dir + "/USA.DAT").c_str(), &made), 0) << dir;
+    return made.st_mtime;
 }
 
-// The build fits at most once a day, so the files are checked at the moment
-// they were made: the minute of their modification time, or the minute
-// before when the writing crossed into the next.
+TEST(BuiltDataFiles, AgreeWithTheTzDatabaseForTheTwelveMonthsFromTheirMaking)
+{
+    const std::string dir = std::getenv("ZONARO_BUILD_DIR");
+    const std::vector<PlaceModel> places = builtPlaces(dir);
+    ClockModel model(twelveMonthsFrom(madeAt(dir)));
+    const Verification verification = verifyPlaces(places, model);
+    EXPECT_GE(verification.share(), ListShare) << report(verification, model.window());
+    ZoneLaws laws(model.window());
+    for (const PlaceAgreement& p : verification.places) {
+        if (laws.of(p.place.zone).kind == ZoneLaw::Kind::OneRule)
+            EXPECT_EQ(p.agreeingHours, p.hours) << p.place.key << " " << p.place.zone;
+    }
+}
+
 TEST(BuiltDataFiles, WereRightForEveryPlaceAtTheMomentTheyWereMade)
 {
     const std::string dir = std::getenv("ZONARO_BUILD_DIR");
-    struct stat made { };
-    ASSERT_EQ(::stat((dir + "/USA.DAT").c_str(), &made), 0);
+    const int64_t made = madeAt(dir);
     const std::vector<PlaceModel> places = builtPlaces(dir);
     std::vector<std::string> wrong;
-    for (const int64_t moment : {int64_t{made.st_mtime}, int64_t{made.st_mtime} - 60}) {
+    for (const int64_t moment : {made, made - 60}) {
         ClockModel model(twelveMonthsFrom(moment));
         const Verification verification = verifyPlaces(places, model);
         wrong.clear();
         for (const PlaceAgreement& p : verification.places)
-            if (!p.rightAtStart && !switchesNear(p.place.zone, moment))
+            if (!p.rightAtStart)
                 wrong.push_back(p.place.key + " " + p.place.zone);
         if (wrong.empty())
             break;
@@ -146,23 +175,25 @@ TEST(BuiltDataFiles, WereRightForEveryPlaceAtTheMomentTheyWereMade)
     EXPECT_EQ(wrong, std::vector<std::string>{});
 }
 
-// The files may be a day old: a place is right now unless its law cannot be
-// followed, tonight is the night of a switch, or its offset has changed
-// since the files were made (the next day's build fits again).
+// The files may be a day old: a place is right now unless no record can
+// follow its zone or its zone's offset has changed since the files were
+// made in a way the record did not (the next day's build fits again).
 TEST(BuiltDataFiles, AreRightForEveryPlaceNow)
 {
     const std::string dir = std::getenv("ZONARO_BUILD_DIR");
-    struct stat made { };
-    ASSERT_EQ(::stat((dir + "/USA.DAT").c_str(), &made), 0);
+    const int64_t made = madeAt(dir);
     const int64_t now = systemNow();
     ClockModel model(twelveMonthsFrom(now));
-    const FitWindow sinceMade{made.st_mtime, static_cast<int>((now - made.st_mtime) / 3600) + 2};
+    ZoneLaws laws(twelveMonthsFrom(made));
+    const FitWindow sinceMade{made, static_cast<int>((now - made) / 3600) + 2};
     std::vector<std::string> wrong;
     for (const PlaceAgreement& p : verifyPlaces(builtPlaces(dir), model).places) {
-        if (p.rightAtStart || NoRecordFollows.count(p.place.zone) != 0 || switchesNear(p.place.zone, now))
+        if (p.rightAtStart || laws.of(p.place.zone).kind == ZoneLaw::Kind::SavingNotAnHour)
             continue;
         const std::vector<int> offsets = zoneOffsets(p.place.zone, sinceMade);
-        if (std::adjacent_find(offsets.begin(), offsets.end(), std::not_equal_to<>()) == offsets.end())
+        const bool changed =
+            std::adjacent_find(offsets.begin(), offsets.end(), std::not_equal_to<>()) != offsets.end();
+        if (!changed || laws.of(p.place.zone).kind == ZoneLaw::Kind::OneRule)
             wrong.push_back(p.place.key + " " + p.place.zone);
     }
     EXPECT_EQ(wrong, std::vector<std::string>{});

@@ -5,7 +5,9 @@ Runs the real program in a virtual X server (Xvfb, started by tools/xvfb.sh)
 with a window manager (openbox) and a D-Bus session, with a fresh settings folder and the data
 files of the build, and reads everything through the accessibility tree
 (AT-SPI): the seven panels after a first start, the 24-hour option, the About
-box, a new place chosen in the Setup dialog, and the close. Mouse and keyboard
+box, a new place chosen in the Setup dialog, and the close; a planned
+moment stepped to by Page Up and the wheel, its times copied and read back
+from the clipboard, and Escape back to the present. Mouse and keyboard
 input goes through the X server (xdotool), at the places the accessibility
 tree gives. Screenshots of the three windows are saved to BUILD/screenshots/.
 
@@ -140,6 +142,12 @@ def outside(build_dir):
             "LC_ALL": "C.UTF-8",
             "ZONARO_E2E_WORK": work,
         }
+        # The tz database the build fitted to, and a clock given from
+        # outside (libfaketime: LD_PRELOAD and FAKETIME), reach the session
+        # as they reach every other test: the check holds at any moment.
+        for name in ("TZDIR", "LD_PRELOAD", "FAKETIME"):
+            if name in os.environ:
+                env[name] = os.environ[name]
         with open(os.path.join(work, "session.log"), "wb") as log:
             session = subprocess.Popen(
                 ["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inside", build_dir],
@@ -421,6 +429,79 @@ def find_place_by_name(desk, app, main, panels):
     return FIND_CAPTION
 
 
+def main_window_id(desk):
+    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(desk.program.pid),
+                            "--name", "^Zonaro$"], capture_output=True, text=True).stdout.split()
+    check(len(found) == 1, "expected one visible main window, found %r" % found)
+    return int(found[0])
+
+
+def clipboard_text():
+    out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=WAIT_SECONDS)
+    return out.stdout.decode("utf-8", errors="replace") if out.returncode == 0 else None
+
+
+def copied_lines(shown):
+    """The copied text as the panels show it: CAPTION: WEEKDAY DATE TIME."""
+    import datetime
+    lines = []
+    for caption, date, clock in shown:
+        day, month, year = date.split("-")
+        weekday = datetime.date(int(year), MONTHS.index(month) + 1, int(day)).strftime("%a")
+        lines.append("%s: %s %s %s" % (caption, weekday, date, clock))
+    return "\n".join(lines)
+
+
+def plan_and_copy(desk, main, panels, present):
+    """Page Up and the wheel show a planned moment, the panels say so; the
+    times are copied; Escape brings the present back."""
+    window_id = main_window_id(desk)
+    subprocess.run(["xdotool", "windowactivate", str(window_id)], check=True)
+    wait_for("the main window to have the focus", lambda: active_window() == window_id)
+    time_labels = [max(children(panel)[:2], key=lambda label: extents(label)[0]) for panel in panels]
+
+    def panels_differ_from(before):
+        def probe():
+            first, second = read_panels(main)[1], read_panels(main)[1]
+            return second if first == second and second != before else None
+        return probe
+
+    before = read_panels(main)[1]
+    desk.key("Page_Up")
+    stepped = wait_for("a planned hour after Page Up", panels_differ_from(before), timeout=10)
+    # On the next whole hour of the computer's clock (more than an hour on
+    # if the clock skips one there).
+    ahead = (to_minutes(stepped[0][2]) - to_minutes(before[0][2])) % 1440
+    check(to_minutes(stepped[0][2]) % 60 == 0 and 0 < ahead <= 121, "Page Up: %r then %r" % (before[0], stepped[0]))
+    check([c for c, _, _ in stepped] == [c for c, _, _ in before], "captions changed: %r" % stepped)
+    descriptions = [label.description for label in time_labels]
+    check(all("lanned" in d for d in descriptions), "time labels do not say they are planned: %r" % descriptions)
+
+    # A notch of the wheel over the window: exactly 15 minutes more.
+    x, y, w, h = extents(children(panels[3])[0])
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "4"], check=True)
+    wheeled = wait_for("15 minutes more after a wheel notch", panels_differ_from(stepped), timeout=10)
+    for (caption, _, was), (_, _, now) in zip(stepped, wheeled):
+        check((to_minutes(now) - to_minutes(was)) % 1440 == 15, "%s: %r then %r" % (caption, was, now))
+    desk.screenshot("Zonaro", "main-planned.png")
+
+    # Copy: the clipboard holds the panels as they show.
+    desk.key("ctrl+c")
+    expected = copied_lines(wheeled)
+    got = wait_for("the copied times on the clipboard", lambda: (lambda t: t if t == expected else None)(
+        clipboard_text()), timeout=10)
+    check(got.count("\n") == 6, "copied: %r" % got)
+
+    # Escape: the present again, at once.
+    desk.key("Escape")
+    back = wait_for("the present after Escape", panels_differ_from(wheeled), timeout=10)
+    minutes = (to_minutes(back[0][2]) - to_minutes(present[0][2])) % 1440
+    check(minutes <= 5, "Escape: %r, before planning %r" % (back[0], present[0]))
+    check(all(label.description == "" for label in time_labels), "still planned: %r"
+          % [label.description for label in time_labels])
+    return wheeled
+
+
 def inside(build_dir):
     import pyatspi
 
@@ -484,6 +565,7 @@ def inside(build_dir):
         desk.screenshot("Zonaro", "main.png")
 
         trace("first start read")
+        planned = plan_and_copy(desk, main, panels, shown)
         # The 24-hour option: every time turns to 24-hour form within two
         # seconds, and the choice is stored.
         desk.click(need(main, "menu item", "Options"))
@@ -556,10 +638,7 @@ def inside(build_dir):
         # Closing the window, as the window manager's close does, ends the
         # program normally: once the main window is mapped and focused, the
         # close request goes straight to it (WM_DELETE_WINDOW).
-        found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(desk.program.pid),
-                                "--name", "^Zonaro$"], capture_output=True, text=True).stdout.split()
-        check(len(found) == 1, "expected one visible main window, found %r" % found)
-        main_window = int(found[0])
+        main_window = main_window_id(desk)
         subprocess.run(["xdotool", "windowactivate", str(main_window)], check=True)
         wait_for("the main window to have the focus", lambda: active_window() == main_window)
         trace("main window focused")
@@ -573,9 +652,10 @@ def inside(build_dir):
         check(code == 0, "exit code %d after the close" % code)
         noise = open(desk.program_log, errors="replace").read()
         check(noise == "", "the program wrote to the console:\n" + noise)
-        print("desktop session: 7 panels read, 24-hour times after %.1f s, About shown, "
-              "panel 6 set to %r, panel 5 to %r by name, closed with exit code 0; screenshots in %s"
-              % (elapsed, caption, found, desk.screenshots))
+        print("desktop session: 7 panels read, planned to %s %s by Page Up and the wheel, copied and back "
+              "with Escape, 24-hour times after %.1f s, About shown, panel 6 set to %r, panel 5 to %r by name, "
+              "closed with exit code 0; screenshots in %s"
+              % (planned[0][1], planned[0][2], elapsed, caption, found, desk.screenshots))
         return 0
     except Failure as failure:
         print("desktop session: %s (step reached: %s)" % (failure, STEP), file=sys.stderr)

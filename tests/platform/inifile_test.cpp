@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -29,7 +31,7 @@ struct Lookup {
     const char* expected;
 };
 
-TEST(IniFile, ReadsMatchWithoutCaseAndBlanksInCrlfAndLfFiles)
+TEST(IniFile, ReadsMatchWithoutCaseAndBlanksWhateverTheLineEnds)
 {
     const std::string body = "; settings\n"
                              "[Other]\n"
@@ -54,17 +56,20 @@ TEST(IniFile, ReadsMatchWithoutCaseAndBlanksInCrlfAndLfFiles)
         {"Locations", "Local", "default"},
         {"Missing", "Loc1", "default"},
     };
-    std::string crlf;
-    for (char c : body)
-        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-
+    // Some old editors end lines with a carriage return alone.
     TempDir dir;
-    for (const std::string& content : {body, crlf}) {
+    for (const std::string eol : {"\n", "\r\n", "\r"}) {
+        std::string content;
+        for (char c : body)
+            content += c == '\n' ? eol : std::string(1, c);
         writeFileBytes(dir.file("ZONARO.INI"), content);
         TIniFile ini(dir.file("ZONARO.INI"));
         for (const auto& l : lookups)
             EXPECT_EQ(ini.readString(l.section, l.ident, "default"), l.expected)
-                << "[" << l.section << "] " << l.ident << (content == crlf ? " (CRLF)" : " (LF)");
+                << "[" << l.section << "] " << l.ident << " with line ends of " << eol.size() << " bytes, "
+                << (eol == "\n"       ? "LF"
+                        : eol == "\r" ? "CR"
+                                      : "CRLF");
     }
 }
 
@@ -119,8 +124,15 @@ const Write writes[] = {
      "[Options]\nA=1\n24Hour=Y\n\n[Locations]\nLoc1=x\n"},
     {"NewKeyInAnEmptySectionAtTheEndWithoutLineEnd", "[Options]\r\nA=1\r\n[Locations]", "Locations", "Loc1",
      "x", "[Options]\r\nA=1\r\n[Locations]\r\nLoc1=x\r\n"},
-    // A carriage return alone is no line end: the new key must not join it.
-    {"NewKeyAfterALastLineThatEndsInACarriageReturnAlone", "[A]\nk=1\r", "A", "j", "3", "[A]\nk=1\r\nj=3\n"},
+    // A carriage return alone ends a line too; new lines take the file's
+    // first line end.
+    {"NewKeyAfterALastLineThatEndsInACarriageReturnAlone", "[A]\nk=1\r", "A", "j", "3", "[A]\nk=1\rj=3\n"},
+    {"NewKeyInACrOnlyFile", "[Options]\r24Hour=Y\r\r[Locations]\rLoc1=a\r", "Options", "Local", "b",
+     "[Options]\r24Hour=Y\rLocal=b\r\r[Locations]\rLoc1=a\r"},
+    {"ReplaceInACrOnlyFile", "[Options]\r24Hour=Y\r[Locations]\rLoc1=a\rLoc2=b", "Locations", "Loc1", "c",
+     "[Options]\r24Hour=Y\r[Locations]\rLoc1=c\rLoc2=b"},
+    {"NewSectionInACrOnlyFile", "; mine\r[Options]\r24Hour=Y", "Locations", "Loc1", "x",
+     "; mine\r[Options]\r24Hour=Y\r\r[Locations]\rLoc1=x\r"},
     {"NewSectionKeepsCrlf", "[Options]\r\n24Hour=N", "Locations", "Loc1", "x",
      "[Options]\r\n24Hour=N\r\n\r\n[Locations]\r\nLoc1=x\r\n"},
     {"NewSectionAfterBlankLine", "[Options]\n24Hour=N\n\n", "Locations", "Loc1", "x",
@@ -366,23 +378,30 @@ TEST(IniFile, AFifoInThePlaceOfTheFileIsReadAsNoFileWithoutWaiting)
     writer.join();
 }
 
+constexpr uid_t Nobody = 65534;
+// Neither the test's user nor nobody: the owner of "another user's" file.
+constexpr uid_t OtherUser = 4242;
+constexpr gid_t OtherGroup = 4343;
+
 // Runs check as an ordinary user: root may write any file, whatever its
 // mode says. The folder becomes that user's, so that only the file's own
-// mode stands in the way.
-void asOrdinaryUser(const TempDir& dir, const std::function<void()>& check)
+// mode stands in the way; the paths in others stay with OtherUser.
+void asOrdinaryUser(const TempDir& dir, const std::function<void()>& check,
+                    const std::vector<std::string>& others = {})
 {
     if (::geteuid() != 0) {
         check();
         return;
     }
-    constexpr uid_t Nobody = 65534;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path()))
         ASSERT_EQ(::lchown(entry.path().c_str(), Nobody, Nobody), 0);
     ASSERT_EQ(::chown(dir.path().c_str(), Nobody, Nobody), 0);
+    for (const std::string& path : others)
+        ASSERT_EQ(::chown(path.c_str(), OtherUser, OtherGroup), 0);
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-        if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
             _exit(3);
         check();
         _exit(testing::Test::HasFailure() ? 1 : 0);
@@ -411,24 +430,130 @@ TEST(IniFile, AFileTheUserMayNotWriteIsNotWritten)
     });
 }
 
-TEST(IniFile, AFileTheUserMayNotReadIsReportedAsUnreadable)
+// Expects what raises to raise the settings error with exactly message.
+void expectSettingsError(const std::function<void()>& raises, const std::string& message)
 {
+    try {
+        raises();
+        ADD_FAILURE() << "no error; expected " << message;
+    } catch (const EIniFileException& error) {
+        EXPECT_EQ(error.message(), message);
+    }
+}
+
+// A settings file that is there and cannot be read is no missing file: its
+// values are not the defaults, and what failed is reading it.
+TEST(IniFile, AFileThatCannotBeReadIsReportedAsUnreadable)
+{
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* name;
+        fs::perms folderMode, fileMode;
+        bool othersFile;  // the file belongs to another user
+        const char* writeError;  // what a write says
+    };
+    const Case cases[] = {
+        {"FileWithoutReadPermission", fs::perms::owner_all, fs::perms::owner_write, false, "Unable to read"},
+        {"FolderWithoutPermissions", fs::perms::none, fs::perms::owner_read | fs::perms::owner_write, false,
+         "Unable to write to"},
+        {"AnotherUsersFile", fs::perms::owner_all, fs::perms::owner_read | fs::perms::owner_write, true,
+         "Unable to write to"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.othersFile && ::geteuid() != 0) {
+            std::printf("[  NOTE    ] %s left out: only root can give a file to another user\n", c.name);
+            continue;
+        }
+        TempDir dir;
+        const fs::path folder = dir.path() / "zonaro";
+        const std::string path = (folder / "ZONARO.INI").string();
+        fs::create_directories(folder);
+        writeFileBytes(path, "[Options]\n24Hour=Y\n");
+        fs::permissions(path, c.fileMode);
+        fs::permissions(folder, c.folderMode);
+        asOrdinaryUser(
+            dir,
+            [&] {
+                TIniFile ini(path);
+                expectSettingsError([&] { ini.readString("Options", "24Hour", "N"); },
+                                    "Unable to read " + path + ": Permission denied");
+                expectSettingsError([&] { ini.writeString("Options", "24Hour", "N"); },
+                                    std::string(c.writeError) + " " + path + ": Permission denied");
+            },
+            c.othersFile ? std::vector<std::string>{path} : std::vector<std::string>{});
+        fs::permissions(folder, fs::perms::owner_all);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(path.c_str(), 0, 0), 0);
+        }
+        fs::permissions(path, fs::perms::owner_all);
+        EXPECT_EQ(readFileBytes(path), "[Options]\n24Hour=Y\n");
+    }
+}
+
+struct Ownership {
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+};
+
+Ownership ownershipOf(const std::string& path)
+{
+    struct stat info { };
+    EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+    return {info.st_uid, info.st_gid, info.st_mode & 07777};
+}
+
+// A clock started as root (sudo, or a desktop session as root) that writes
+// a user's settings leaves the file the user's.
+TEST(IniFile, ARewriteKeepsTheFilesOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give the file to another user";
     TempDir dir;
     const std::string path = dir.file("ZONARO.INI");
-    writeFileBytes(path, "[Options]\n24Hour=Y\n");
-    std::filesystem::permissions(path, std::filesystem::perms::owner_write);
-    asOrdinaryUser(dir, [&] {
-        TIniFile ini(path);
-        EXPECT_EQ(ini.readString("Options", "24Hour", "N"), "N");
-        try {
-            ini.writeString("Locations", "Loc1", "x");
-            ADD_FAILURE() << "written";
-        } catch (const EIniFileException& error) {
-            EXPECT_EQ(error.message(), "Unable to read " + path + ": Permission denied");
-        }
-    });
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
-    EXPECT_EQ(readFileBytes(path), "[Options]\n24Hour=Y\n");
+    writeFileBytes(path, "[Options]\n24Hour=N\n");
+    ASSERT_EQ(::chown(path.c_str(), OtherUser, OtherGroup), 0);
+    for (const mode_t mode : {0640, 0604, 02660}) {
+        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
+        TIniFile(path).writeString("Options", "24Hour", mode == 0640 ? "Y" : "N");
+        const Ownership after = ownershipOf(path);
+        EXPECT_EQ(after.owner, OtherUser);
+        EXPECT_EQ(after.group, OtherGroup);
+        EXPECT_EQ(after.mode, mode) << std::oct << after.mode;
+    }
+    EXPECT_EQ(readFileBytes(path), "[Options]\n24Hour=N\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+// A user who may write another user's file may still not give it away: the
+// write is refused and the file stays as it was.
+TEST(IniFile, AnOwnerThatCannotBeKeptLeavesTheFileAsItWas)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can give the file to another user";
+    TempDir dir;
+    const std::string path = dir.file("ZONARO.INI");
+    writeFileBytes(path, "[Options]\n24Hour=N\n");
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    asOrdinaryUser(dir,
+                   [&] {
+                       try {
+                           TIniFile(path).writeString("Options", "24Hour", "Y");
+                           ADD_FAILURE() << "written";
+                       } catch (const EIniFileException& error) {
+                           EXPECT_EQ(error.message(),
+                                     "Unable to write to " + path + ": its owner (user " +
+                                         std::to_string(OtherUser) + ", group " + std::to_string(OtherGroup) +
+                                         ") cannot be kept: Operation not permitted");
+                       }
+                   },
+                   {path});
+    EXPECT_EQ(readFileBytes(path), "[Options]\n24Hour=N\n");
+    const Ownership after = ownershipOf(path);
+    EXPECT_EQ(after.owner, OtherUser);
+    EXPECT_EQ(after.group, OtherGroup);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
 
 TEST(IniFile, AWriteRemovesTheTemporariesOfWritesThatWereKilled)

@@ -22,6 +22,9 @@ TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts)
     EXPECT_EQ(result.out,
               "2027-01-01 00:00 UTC to 2028-01-01 00:00 UTC (8760 hours): 17520 of 17520 "
               "place-hours agree (100.000%), 2 places\n"
+              "Places whose zone keeps one annual rule: 17520 of 17520 place-hours agree (100.000%), "
+              "2 places in 2 zones\n"
+              "Zones that no record follows through the window: none\n"
               "Places wrong at the start: 0\n"
               "Places that agree least:\n"
               "100.000%\tWORLD|India|Mumbai\tAsia/Kolkata\t55\t3\n"

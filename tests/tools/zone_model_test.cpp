@@ -58,20 +58,19 @@ TEST_F(FixtureZones, AZoneWithoutDaylightTimeGetsRuleThreeAndAgreesEveryHour)
     EXPECT_TRUE(fit->rightAtStart);
 }
 
-TEST_F(FixtureZones, ASouthernZoneGetsTheRuleThatRunsOverNewYear)
+TEST_F(FixtureZones, ASouthernZoneGetsTheRuleThatRunsOverNewYearAtItsLawsHour)
 {
     // Daylight-saving time from the first Sunday of October at 02:00 to the
-    // first Sunday of April at 03:00, as in Sydney: code 101, which switches
-    // at 00:00 standard time. Sampled on the hour, the hour from 01:00
-    // standard time of each switch night differs.
+    // first Sunday of April at 03:00, as in Sydney: code 115, right at every
+    // hour, the switch nights included.
     compile("Rule S 2008 max - Apr Sun>=1 3:00 0 S\n"
             "Rule S 2008 max - Oct Sun>=1 2:00 1:00 D\n"
             "Zone Fix/South 10:00 S +10/+11\n");
     const auto fit = fitAt("Fix/South", "2027-01-15T00:00Z");
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->offset, 100);
-    EXPECT_EQ(fit->rule, 101);
-    EXPECT_EQ(fit->hours - fit->agreeingHours, 1 + 1);
+    EXPECT_EQ(fit->rule, 115);
+    EXPECT_EQ(fit->agreeingHours, fit->hours);
     EXPECT_TRUE(fit->rightAtStart);
 }
 
@@ -83,17 +82,17 @@ TEST_F(FixtureZones, AZoneThatChangesItsLawInsideTheTwelveMonths)
             "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
             "Zone Fix/Changing -8:00 U P%sT 2027 Mar 14 2:00\n"
             "                  -7:00 - MST\n");
-    // From 1 December 2026: the U.S. rule (code 100) is right until 7
-    // November 2027, then an hour behind to 1 December; code 3 at -8 would
-    // be right only until March.
+    // From 1 December 2026: the U.S. rule at its hour (code 106) is right
+    // until 7 November 2027, then an hour behind to 1 December; code 3 at -8
+    // would be right only until March.
     auto fit = fitAt("Fix/Changing", "2026-12-01T00:00Z");
     ASSERT_TRUE(fit);
     EXPECT_EQ(fit->offset, -80);
-    EXPECT_EQ(fit->rule, 100);
+    EXPECT_EQ(fit->rule, 106);
     EXPECT_TRUE(fit->rightAtStart);
-    // 2 hours of the switch night in March, then from 00:00 standard time of
-    // 7 November 2027 (08:00 UTC) to 1 December 00:00 UTC.
-    EXPECT_EQ(fit->hours - fit->agreeingHours, 2 + (23 * 24 + 16));
+    // From 01:00 standard time of 7 November 2027 (09:00 UTC) to 1 December
+    // 00:00 UTC.
+    EXPECT_EQ(fit->hours - fit->agreeingHours, 23 * 24 + 15);
 
     // Once the law has changed, the new offset without daylight-saving time.
     fit = fitAt("Fix/Changing", "2027-03-14T12:00Z");
@@ -105,20 +104,63 @@ TEST_F(FixtureZones, AZoneThatChangesItsLawInsideTheTwelveMonths)
 
 TEST_F(FixtureZones, RightAtTheMomentComesBeforeMoreHours)
 {
-    // On the switch night the U.S. rule has switched at 00:00 standard time,
-    // the law not until 02:00: at 01:00 only a pair without daylight-saving
-    // time shows the zone's time, and it is taken.
-    compile("Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
-            "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
-            "Zone Fix/Central -6:00 U C%sT\n");
-    auto fit = fitAt("Fix/Central", "2027-03-14T07:00Z");
+    // UTC-8 until 10 January 2027, then UTC-7 for good: from 1 December 2026
+    // UTC-7 agrees for more hours, but UTC-8 is right now, and it is taken
+    // (with the U.S. rule, which shows UTC-7 in the summer); the next fit
+    // after the change takes up UTC-7.
+    compile("Zone Fix/Moving -8:00 - PST 2027 Jan 10\n"
+            "                -7:00 - MST\n");
+    auto fit = fitAt("Fix/Moving", "2026-12-01T00:00Z");
     ASSERT_TRUE(fit);
     EXPECT_TRUE(fit->rightAtStart);
-    EXPECT_NE(fit->rule, 100);
-    fit = fitAt("Fix/Central", "2027-03-14T09:00Z");
+    EXPECT_EQ(fit->offset, -80);
+    {
+        test::ScopedEnv tzdir("TZDIR", (m_dir.path() / "zoneinfo").string());
+        ClockModel model(twelveMonthsFrom(momentOf("2026-12-01T00:00Z")));
+        EXPECT_LT(fit->agreeingHours,
+                  agreeingHours(zoneOffsets("Fix/Moving", model.window()), model, -70, 3));
+    }
+    fit = fitAt("Fix/Moving", "2027-01-10T09:00Z");
     ASSERT_TRUE(fit);
-    EXPECT_EQ(fit->offset, -60);
-    EXPECT_EQ(fit->rule, 100);
+    EXPECT_EQ(fit->offset, -70);
+    EXPECT_EQ(fit->agreeingHours, fit->hours);
+}
+
+TEST_F(FixtureZones, VerifyNamesTheZonesThatNoRecordFollows)
+{
+    compile("Rule U 2007 max - Mar Sun>=8 2:00 1:00 D\n"
+            "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
+            "Rule LH 2008 max - Apr Sun>=1 2:00 0 -\n"
+            "Rule LH 2008 max - Oct Sun>=1 2:00 0:30 -\n"
+            "Zone Fix/Central -6:00 U C%sT\n"
+            "Zone Fix/Changing -8:00 U P%sT 2027 Mar 14 2:00\n"
+            "                  -7:00 - MST\n"
+            "Zone Fix/Lord_Howe 10:30 LH +1030/+11\n");
+    test::ScopedEnv tzdir("TZDIR", (m_dir.path() / "zoneinfo").string());
+    ClockModel model(twelveMonthsFrom(momentOf("2026-12-01T00:00Z")));
+    std::vector<PlaceModel> places{{"USA|TX|Dallas", "Fix/Central", 0, 3},
+                                   {"USA|IL|Park Ridge", "Fix/Central", 0, 3},
+                                   {"USA|BC|Vancouver", "Fix/Changing", 0, 3},
+                                   {"WORLD|Australia|Lord Howe Island", "Fix/Lord_Howe", 0, 3}};
+    places = fitPlaces(places, model);
+    std::ostringstream out;
+    printVerification(verifyPlaces(places, model), model.window(), out);
+    const std::string text = out.str();
+    EXPECT_NE(
+        text.find("Places whose zone keeps one annual rule: 17520 of 17520 place-hours agree (100.000%), "
+                  "2 places in 1 zone\n"),
+        std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Zones that no record follows through the window:\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\tFix/Changing\t1 place\tits law changes within the window (it keeps no one annual "
+                        "rule, first at 2026-12-01 00:00 UTC)\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(
+        text.find("\tFix/Lord_Howe\t1 place\tdaylight-saving time of 0:30, and every rule code's is one "
+                  "hour\n"),
+        std::string::npos)
+        << text;
 }
 
 TEST_F(FixtureZones, AnUnknownZoneIsAnErrorThatNamesTheFolder)
@@ -148,10 +190,11 @@ struct FitCase {
 TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws)
 {
     const FitCase cases[] = {
-        {"America/Chicago", -60, 100}, {"America/St_Johns", -35, 100}, {"Europe/London", 0, 2},
-        {"Europe/Dublin", 0, 2},  // tz: negative DST in winter
-        {"Europe/Berlin", 10, 2},      {"Australia/Sydney", 100, 101}, {"Pacific/Auckland", 120, 102},
-        {"Asia/Kolkata", 55, 3},       {"America/Phoenix", -70, 3},    {"Pacific/Kiritimati", 140, 3},
+        {"America/Chicago", -60, 106},  {"America/St_Johns", -35, 106}, {"Europe/London", 0, 107},
+        {"Europe/Dublin", 0, 107},  // tz: negative DST in winter
+        {"Europe/Berlin", 10, 108},     {"Europe/Athens", 20, 109},     {"Australia/Sydney", 100, 115},
+        {"Pacific/Auckland", 120, 116}, {"America/Santiago", -40, 118}, {"Asia/Jerusalem", 20, 113},
+        {"Asia/Kolkata", 55, 3},        {"America/Phoenix", -70, 3},    {"Pacific/Kiritimati", 140, 3},
         {"America/Sao_Paulo", -30, 3},
     };
     // Midday in June, far from any switch night.
@@ -163,8 +206,7 @@ TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws)
         EXPECT_EQ(fit->offset, c.offset);
         EXPECT_EQ(fit->rule, c.rule);
         EXPECT_EQ(fit->hours, 8760);
-        // Only the nights of the switches differ: the model switches at 00:00.
-        EXPECT_GE(fit->agreeingHours, 8760 - 8);
+        EXPECT_EQ(fit->agreeingHours, 8760);
     }
 }
 
@@ -257,6 +299,9 @@ TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast)
     EXPECT_EQ(out.str(),
               "2026-01-01 00:00 UTC to 2027-01-01 00:00 UTC (8760 hours): 17517 of 26280 "
               "place-hours agree (66.655%), 3 places\n"
+              "Places whose zone keeps one annual rule: 17517 of 26280 place-hours agree (66.655%), "
+              "3 places in 3 zones\n"
+              "Zones that no record follows through the window: none\n"
               "Places wrong at the start: 1\n"
               "Places that agree least:\n"
               "0.000%\tUSA|IL|Park Ridge\tAmerica/Chicago\t-40\t3\n"
@@ -275,7 +320,7 @@ TEST(Verify, ShowsTwentyPlacesAtMost)
     ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
     printVerification(verifyPlaces(places, model), model.window(), out);
     const std::string text = out.str();
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 23);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
     EXPECT_NE(text.find("Places that agree least:\n0.000%\tWORLD|Japan|Tokyo 107\t"), std::string::npos);
 }
 

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "clock/plan.h"
 #include "support/computer_zone.h"
 
 namespace zonaro {
@@ -127,6 +129,78 @@ TEST(UtcOffsetText, WritesHoursAndMinutes)
     EXPECT_EQ(utcOffsetText(-570), "UTC-9:30");
     EXPECT_EQ(utcOffsetText(765), "UTC+12:45");
 }
+
+namespace plan {
+
+int64_t at(int year, int month, int day, int hour, int minute)
+{
+    return wholeMinutes(encodeDate(year, month, day) + encodeTime(hour, minute, 0, 0));
+}
+
+std::string face(int64_t minute)
+{
+    int year = 0, month = 0, day = 0, hour = 0, min = 0, second = 0, msec = 0;
+    decodeDate(minuteValue(minute), year, month, day);
+    decodeTime(minuteValue(minute), hour, min, second, msec);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d", year, month, day, hour, min);
+    return text;
+}
+
+// A planned moment on the computer's own clock, in a year that is past: a
+// step's first rounding, and a typed wall time that the clock skips or shows
+// twice.
+TEST(ComputerWallClock, PlansOnTheComputersOwnClock)
+{
+    const struct {
+        const char* tz;
+        int64_t fromUtc;
+        int step, direction;
+        int64_t toUtc;
+        int64_t toWall;
+    } steps[] = {
+        // 10:37 in Kathmandu, five and three quarter hours ahead.
+        {"Asia/Kathmandu", at(2025, 6, 15, 4, 52), HourStep, 1, at(2025, 6, 15, 5, 15),
+         at(2025, 6, 15, 11, 0)},
+        {"Asia/Kathmandu", at(2025, 6, 15, 4, 52), NotchStep, -1, at(2025, 6, 15, 4, 45),
+         at(2025, 6, 15, 10, 30)},
+        {"Asia/Kathmandu", at(2025, 6, 15, 4, 52), DayStep, 1, at(2025, 6, 15, 18, 15),
+         at(2025, 6, 16, 0, 0)},
+        // 1:37 in Berlin on its spring night: 2:00 is skipped, the step shows 3:00.
+        {"Europe/Berlin", at(2025, 3, 30, 0, 37), HourStep, 1, at(2025, 3, 30, 1, 0), at(2025, 3, 30, 3, 0)},
+        // 2:37 the second time on its autumn night: back to its 2:00.
+        {"Europe/Berlin", at(2025, 10, 26, 1, 37), HourStep, -1, at(2025, 10, 26, 1, 0),
+         at(2025, 10, 26, 2, 0)},
+    };
+    for (const auto& c : steps) {
+        SCOPED_TRACE(std::string(c.tz) + " from " + face(c.fromUtc) + " UTC");
+        ScopedComputerZone zone(c.tz);
+        const int64_t to = firstStep(c.fromUtc, c.step, c.direction, computerWallClockMinutes);
+        EXPECT_EQ(face(to), face(c.toUtc));
+        EXPECT_EQ(face(computerWallClockMinutes(to)), face(c.toWall));
+    }
+
+    ScopedComputerZone zone("Europe/Berlin");
+    const WallTimeMoment skipped = wallTimeToUtc(at(2025, 3, 30, 2, 30), computerWallClockMinutes);
+    EXPECT_EQ(skipped.kind, WallTimeKind::Skipped);
+    EXPECT_EQ(face(skipped.utc), face(at(2025, 3, 30, 1, 30)));
+    EXPECT_EQ(face(skipped.shownWall), face(at(2025, 3, 30, 3, 30)));
+    const WallTimeMoment repeated = wallTimeToUtc(at(2025, 10, 26, 2, 30), computerWallClockMinutes);
+    EXPECT_EQ(repeated.kind, WallTimeKind::Repeated);
+    EXPECT_EQ(face(repeated.utc), face(at(2025, 10, 26, 0, 30)));
+    EXPECT_EQ(face(repeated.laterUtc), face(at(2025, 10, 26, 1, 30)));
+    const WallTimeMoment exact = wallTimeToUtc(at(2025, 12, 29, 9, 0), computerWallClockMinutes);
+    EXPECT_EQ(exact.kind, WallTimeKind::Exact);
+    EXPECT_EQ(face(exact.utc), face(at(2025, 12, 29, 8, 0)));
+
+    // The year the rules take their days from is the one the computer's
+    // clock shows, not UTC's.
+    EXPECT_EQ(computerClockYear(minuteValue(at(2025, 12, 31, 23, 30))), 2026);
+    ScopedComputerZone chicago("America/Chicago");
+    EXPECT_EQ(computerClockYear(minuteValue(at(2026, 1, 1, 3, 0))), 2025);
+}
+
+}  // namespace plan
 
 }  // namespace
 }  // namespace zonaro

@@ -69,13 +69,20 @@ std::string fileBytes(const DataFilePlan& plan)
 
 }  // namespace
 
+std::vector<std::string> dataFileNames()
+{
+    return {"USA.DAT", "WORLD.DAT"};
+}
+
 int runBuild(const Arguments& arguments)
 {
     return buildDataFiles(readSourceCsv(arguments[0]), arguments[0], arguments[1]);
 }
 
-int buildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir)
+int buildDataFiles(SourceList list, const std::string& sourcePath, const std::string& outDir,
+                   std::vector<OutputFile> alongside)
 {
+    // In the order of dataFileNames.
     DataFilePlan plans[] = {{"USA", "USA.DAT", {}}, {"WORLD", "WORLD.DAT", {}}};
     for (const SourcePlace& place : list.places)
         for (DataFilePlan& plan : plans)
@@ -111,6 +118,8 @@ int buildDataFiles(SourceList list, const std::string& sourcePath, const std::st
     std::vector<OutputFile> files;
     for (const DataFilePlan& plan : plans)
         files.push_back({plan.fileName, fileBytes(plan)});
+    for (OutputFile& file : alongside)
+        files.push_back(std::move(file));
     writeFilesAtomically(outDir, files);
     for (const DataFilePlan& plan : plans)
         std::printf("%s: %zu records\n", plan.fileName, plan.places.size());

@@ -3,8 +3,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <vector>
 
+#include "atomic_output.h"
+#include "build.h"
 #include "clock/dst_rules.h"
 #include "command.h"
 #include "locations/keys.h"
@@ -152,14 +155,40 @@ private:
     int m_faults = 0;
 };
 
+// "A", "A and B", "A, B and C", with "was" or "were" to follow.
+std::string listed(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return text + (names.size() == 1 ? " was" : " were");
+}
+
 }  // namespace
 
 int runCheck(const Arguments& arguments)
 {
     const std::filesystem::path dir = arguments[0];
+    const std::vector<std::string> names = dataFileNames();
+    // A build or refresh that is replacing the files finishes first.
+    std::optional<OutputReadLock> lock;
+    std::error_code error;
+    if (std::filesystem::is_directory(dir, error))
+        lock.emplace(dir, names);
     int faults = 0;
     for (const char* name : {"WORLD.DAT", "USA.DAT"})
         faults += FileCheck((dir / name).string()).run();
+    // Each file may be sound and the two still no pair.
+    if (lock) {
+        if (const auto mixed = interruptedReplacement(dir, names)) {
+            ++faults;
+            std::printf("%s: %s replaced and %s not: a run that was replacing them was stopped "
+                        "half-way, and they are no pair; the next refresh or build into this folder puts "
+                        "the old ones back first\n",
+                        dir.string().c_str(), listed(mixed->replaced).c_str(),
+                        listed(mixed->notReplaced).c_str());
+        }
+    }
     return faults == 0 ? ExitOk : ExitNegative;
 }
 

@@ -2,10 +2,13 @@
 #include "tools/zonaro-dat/verify.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
+#include <map>
 
 #include "command.h"
 #include "platform/text.h"
+#include "zones/rule_codes.h"
 
 namespace zonaro {
 
@@ -18,6 +21,81 @@ std::string percent(double share)
     char text[32];
     std::snprintf(text, sizeof text, "%.3f%%", share * 100.0);
     return text;
+}
+
+std::string hoursAndMinutes(int seconds)
+{
+    char text[16];
+    const int minutes = std::abs(seconds) / 60;
+    std::snprintf(text, sizeof text, "%s%d:%02d", seconds < 0 ? "-" : "", minutes / 60, minutes % 60);
+    return text;
+}
+
+// Why no record follows a zone through the window, in words.
+std::string exceptionText(const ZoneLaw& law)
+{
+    switch (law.kind) {
+    case ZoneLaw::Kind::OneRule:
+        break;
+    case ZoneLaw::Kind::ChangesInWindow:
+        return "its law changes within the window (it keeps no one annual rule, first at " +
+            formatMoment(law.firstDifference) + ")";
+    case ZoneLaw::Kind::SavingNotAnHour:
+        return "daylight-saving time of " + hoursAndMinutes(law.savingSeconds) +
+            ", and every rule code's is one hour";
+    case ZoneLaw::Kind::OffsetNoTenth:
+        return "a standard offset that is no whole tenth of an hour";
+    case ZoneLaw::Kind::NoRuleCode:
+        return "no rule code for its daylight-saving rule " + law.ruleText;
+    }
+    return {};
+}
+
+struct ZoneTally {
+    ZoneLaw law;
+    int places = 0;
+    long long agreeingHours = 0, hours = 0;
+    double share() const { return hours == 0 ? 1.0 : static_cast<double>(agreeingHours) / hours; }
+};
+
+// The places whose zone keeps one annual rule that a record follows, which
+// the fit gets right at every hour, and the zones that do not, named.
+void printZoneLaws(const Verification& verification, const FitWindow& window, std::ostream& out)
+{
+    std::map<std::string, ZoneTally> zones;
+    for (const PlaceAgreement& p : verification.places) {
+        auto zone = zones.find(p.place.zone);
+        if (zone == zones.end())
+            zone = zones.emplace(p.place.zone, ZoneTally{zoneLawIn(p.place.zone, window)}).first;
+        ++zone->second.places;
+        zone->second.agreeingHours += p.agreeingHours;
+        zone->second.hours += p.hours;
+    }
+    ZoneTally oneRule;
+    int oneRuleZones = 0;
+    for (const auto& [name, zone] : zones) {
+        if (zone.law.kind != ZoneLaw::Kind::OneRule)
+            continue;
+        ++oneRuleZones;
+        oneRule.places += zone.places;
+        oneRule.agreeingHours += zone.agreeingHours;
+        oneRule.hours += zone.hours;
+    }
+    out << "Places whose zone keeps one annual rule: " << oneRule.agreeingHours << " of " << oneRule.hours
+        << " place-hours agree (" << percent(oneRule.share()) << "), " << oneRule.places
+        << (oneRule.places == 1 ? " place in " : " places in ") << oneRuleZones
+        << (oneRuleZones == 1 ? " zone\n" : " zones\n");
+    out << "Zones that no record follows through the window:";
+    bool any = false;
+    for (const auto& [name, zone] : zones) {
+        if (zone.law.kind == ZoneLaw::Kind::OneRule)
+            continue;
+        any = true;
+        out << "\n"
+            << percent(zone.share()) << '\t' << name << '\t' << zone.places
+            << (zone.places == 1 ? " place\t" : " places\t") << exceptionText(zone.law);
+    }
+    out << (any ? "\n" : " none\n");
 }
 
 }  // namespace
@@ -39,6 +117,7 @@ void printVerification(const Verification& verification, const FitWindow& window
         << window.hours << " hours): " << verification.agreeingHours << " of " << verification.hours
         << " place-hours agree (" << percent(verification.share()) << "), " << verification.places.size()
         << " places\n";
+    printZoneLaws(verification, window, out);
     std::size_t wrong = 0;
     for (const PlaceAgreement& p : verification.places)
         wrong += p.rightAtStart ? 0 : 1;

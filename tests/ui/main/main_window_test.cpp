@@ -117,8 +117,10 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
     const auto* options = findComponent<QMenu>(frmMain, "mnuOpt");
     EXPECT_EQ(bar->actions()[1], options->menuAction());
     EXPECT_EQ(options->title(), "&Options");
-    ASSERT_EQ(options->actions().size(), 1);
+    // "24-hour clock", then the planning items after a separator.
+    ASSERT_EQ(options->actions().size(), 5);
     EXPECT_EQ(options->actions()[0], option24());
+    EXPECT_TRUE(options->actions()[1]->isSeparator());
     EXPECT_EQ(option24()->text(), "24-hour clock");
     EXPECT_TRUE(option24()->isCheckable());
     EXPECT_EQ(timer1()->interval(), 1000);

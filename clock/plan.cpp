@@ -1,0 +1,107 @@
+#include "clock/plan.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace zonaro {
+
+namespace {
+
+constexpr int64_t MinutesPerDay = 24 * 60;
+constexpr int NotchAngle = 120;
+// Further than any offset from UTC, so that the offsets found there are the
+// ones before and after a change of the clock near the time looked for.
+constexpr int64_t ProbeMinutes = 36 * 60;
+
+int64_t floorDiv(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+}  // namespace
+
+int64_t wholeMinutes(DateTime value)
+{
+    return std::llround(value * static_cast<double>(MinutesPerDay));
+}
+
+DateTime minuteValue(int64_t minutes)
+{
+    const int64_t day = floorDiv(minutes, MinutesPerDay);
+    const int64_t ofDay = minutes - day * MinutesPerDay;
+    // As encodeDate + encodeTime: whole days plus milliseconds over a day.
+    return static_cast<double>(day) + static_cast<double>(ofDay * 60000) / MSecsPerDay;
+}
+
+int64_t roundToStep(int64_t wall, int step, int direction)
+{
+    const int64_t below = floorDiv(wall, step) * step;
+    if (direction > 0)
+        return below + step;
+    return below == wall ? wall - step : below;
+}
+
+WallTimeMoment wallTimeToUtc(int64_t wall, const WallClock& wallAt)
+{
+    const int64_t before = wallAt(wall - ProbeMinutes) - (wall - ProbeMinutes);
+    const int64_t after = wallAt(wall + ProbeMinutes) - (wall + ProbeMinutes);
+    const int64_t first = wall - before;
+    const int64_t second = wall - after;
+    const bool firstShows = wallAt(first) == wall;
+    const bool secondShows = first != second && wallAt(second) == wall;
+
+    WallTimeMoment moment;
+    if (firstShows && secondShows) {
+        moment.kind = WallTimeKind::Repeated;
+        moment.utc = std::min(first, second);
+        moment.laterUtc = std::max(first, second);
+    } else if (firstShows || secondShows) {
+        moment.utc = firstShows ? first : second;
+    } else {
+        // The offset from before the change, read on the clock after it.
+        moment.kind = WallTimeKind::Skipped;
+        moment.utc = first;
+    }
+    moment.shownWall = wallAt(moment.utc);
+    return moment;
+}
+
+int64_t firstStep(int64_t utc, int step, int direction, const WallClock& wallAt)
+{
+    const WallTimeMoment target = wallTimeToUtc(roundToStep(wallAt(utc), step, direction), wallAt);
+    int64_t result = target.utc;
+    if (target.kind == WallTimeKind::Repeated && direction > 0 && target.utc <= utc)
+        result = target.laterUtc;
+    if (target.kind == WallTimeKind::Repeated && direction < 0 && target.laterUtc < utc)
+        result = target.laterUtc;
+    // A change of the clock can put the grid's minute behind the step's
+    // direction; the step then moves by itself.
+    if (direction > 0 ? result <= utc : result >= utc)
+        result = nextStep(utc, step, direction);
+    return result;
+}
+
+int64_t nextStep(int64_t utc, int step, int direction)
+{
+    return utc + (direction > 0 ? step : -step);
+}
+
+bool planExpired(DateTime lastActivityUtc, DateTime nowUtc)
+{
+    const long long msecs = std::llround((nowUtc - lastActivityUtc) * MSecsPerDay);
+    return std::llabs(msecs) >= static_cast<long long>(PlanIdleMinutes) * 60 * 1000;
+}
+
+int NotchCounter::add(int angleDelta)
+{
+    // A turn back starts afresh: what was left of the other way is not owed.
+    if ((angleDelta > 0 && m_rest < 0) || (angleDelta < 0 && m_rest > 0))
+        m_rest = 0;
+    m_rest += angleDelta;
+    const int notches = m_rest / NotchAngle;
+    m_rest -= notches * NotchAngle;
+    return notches;
+}
+
+}  // namespace zonaro

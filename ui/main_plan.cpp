@@ -1,0 +1,235 @@
+// The main window's planning: every panel at a moment the user steps to or
+// types in, and the shown times copied as text.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPalette>
+#include <QPushButton>
+#include <QStringList>
+#include <QWheelEvent>
+
+#include <cstdlib>
+#include <vector>
+
+#include "clock/clock_texts.h"
+#include "clock/tick.h"
+#include "platform/application.h"
+#include "ui/Main.h"
+#include "ui/Plan.h"
+#include "ui/find_component.h"
+#include "ui/handler_event.h"
+#include "zones/computer_zone.h"
+
+namespace zonaro {
+
+namespace {
+
+// The clock texts' colour while they show a planned moment, and the
+// present's.
+const QColor PlannedColour(0x00, 0xff, 0xff);
+const QColor PresentColour(Qt::yellow);
+
+QString panelName(const char* prefix, int index)
+{
+    return QLatin1String(prefix) + QString::number(index);
+}
+
+}  // namespace
+
+void TfrmMain::buildPlanActions()
+{
+    m_mnuOpt->addSeparator();
+    m_mnuPlan = new QAction(tr("Plan a Time..."), this);
+    m_mnuPlan->setObjectName("mnuPlan");
+    m_mnuPlan->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    connect(m_mnuPlan, &QAction::triggered, this,
+            [this] { runAsOwnEvent(this, [this] { mnuPlanClick(m_mnuPlan); }); });
+    m_mnuOpt->addAction(m_mnuPlan);
+
+    // Escape is its key, and only while planning: a hidden item's shortcut
+    // does nothing.
+    m_mnuBackToNow = new QAction(tr("Back to Now"), this);
+    m_mnuBackToNow->setObjectName("mnuBackToNow");
+    m_mnuBackToNow->setShortcut(QKeySequence(Qt::Key_Escape));
+    m_mnuBackToNow->setVisible(false);
+    connect(m_mnuBackToNow, &QAction::triggered, this,
+            [this] { runAsOwnEvent(this, [this] { mnuBackToNowClick(m_mnuBackToNow); }); });
+    m_mnuOpt->addAction(m_mnuBackToNow);
+
+    m_mnuCopyTimes = new QAction(tr("Copy Times"), this);
+    m_mnuCopyTimes->setObjectName("mnuCopyTimes");
+    m_mnuCopyTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    connect(m_mnuCopyTimes, &QAction::triggered, this, [this] { mnuCopyTimesClick(m_mnuCopyTimes); });
+    m_mnuOpt->addAction(m_mnuCopyTimes);
+
+    // The menu's items answer their keys wherever the focus is in the
+    // window; the steps have keys only.
+    addActions({m_mnuPlan, m_mnuBackToNow, m_mnuCopyTimes});
+    const struct {
+        const char* name;
+        QKeySequence key;
+        int step;
+        int direction;
+    } steps[] = {
+        {"actHourLater", QKeySequence(Qt::Key_PageUp), HourStep, 1},
+        {"actHourEarlier", QKeySequence(Qt::Key_PageDown), HourStep, -1},
+        {"actDayLater", QKeySequence(Qt::CTRL | Qt::Key_PageUp), DayStep, 1},
+        {"actDayEarlier", QKeySequence(Qt::CTRL | Qt::Key_PageDown), DayStep, -1},
+    };
+    for (const auto& s : steps) {
+        auto* action = new QAction(this);
+        action->setObjectName(s.name);
+        action->setShortcut(s.key);
+        const int step = s.step, direction = s.direction;
+        connect(action, &QAction::triggered, this, [this, step, direction] {
+            runAsOwnEvent(this, [this, step, direction] { planStep(step, direction); });
+        });
+        addAction(action);
+    }
+}
+
+void TfrmMain::mnuPlanClick(QObject*)
+{
+    std::vector<TfrmPlan::Place> places;
+    for (int i = 0; i < SlotCount; ++i) {
+        const QString caption = findComponent<QGroupBox>(this, panelName("frame", i))->title();
+        places.push_back({caption.isEmpty() ? tr("Panel %1").arg(i) : caption, plannedWallClockMinutes(i)});
+    }
+    // The panel of the focused Setup button is the current one.
+    int current = 0;
+    if (const QWidget* focus = focusWidget();
+        focus && focus->objectName().startsWith(QLatin1String("cmdSetup")))
+        current = focus->property("Tag").toInt();
+    const DateTime from = m_planning ? m_plannedUtc : truncateToMinute(nowUtc());
+    TfrmPlan dialog(this, std::move(places), current, wholeMinutes(from), m_mnuOpt24->isChecked());
+    if (dialog.exec() == QDialog::Accepted)
+        planMoment(minuteValue(dialog.plannedUtc()));
+}
+
+void TfrmMain::mnuBackToNowClick(QObject*)
+{
+    backToNow();
+}
+
+void TfrmMain::mnuCopyTimesClick(QObject*)
+{
+    QGuiApplication::clipboard()->setText(copyTimesText());
+}
+
+DateTime TfrmMain::plannedWallClock(DateTime u, const data_obj& slot, int16_t index)
+{
+    if (index == 0 && localIsComputerZone)
+        return localTimeAt(u);
+    return slotWallClockInYear(u, slot.utc_offset, slot.dst_rule, OneHour, computerClockYear(u));
+}
+
+WallClock TfrmMain::plannedWallClockMinutes(int index)
+{
+    const data_obj* slot = LocationSlots[static_cast<std::size_t>(index)].get();
+    const auto panel = static_cast<int16_t>(index);
+    return [slot, panel](int64_t u) { return wholeMinutes(plannedWallClock(minuteValue(u), *slot, panel)); };
+}
+
+void TfrmMain::planStep(int step, int direction)
+{
+    const int64_t to = m_planning
+        ? nextStep(wholeMinutes(m_plannedUtc), step, direction)
+        : firstStep(wholeMinutes(truncateToMinute(nowUtc())), step, direction, plannedWallClockMinutes(0));
+    planMoment(minuteValue(to));
+}
+
+void TfrmMain::planMoment(DateTime u)
+{
+    const bool wasPlanning = m_planning;
+    const DateTime before = m_plannedUtc;
+    m_plannedUtc = u;
+    m_planning = true;
+    try {
+        showPlannedMoment();
+    } catch (...) {
+        // A moment the clock cannot show (beyond the year 9999) is not
+        // taken; the labels still show the one before.
+        m_plannedUtc = before;
+        m_planning = wasPlanning;
+        throw;
+    }
+    m_lastPlanActivity = nowUtc();
+    if (!wasPlanning)
+        setPlanLook(true);
+}
+
+void TfrmMain::showPlannedMoment()
+{
+    // Every moment first, so that a failure changes no label.
+    std::array<DateTime, SlotCount> x{};
+    for (int16_t i = 0; i < SlotCount; ++i)
+        x[static_cast<std::size_t>(i)] =
+            plannedWallClock(m_plannedUtc, *LocationSlots[static_cast<std::size_t>(i)], i);
+    const QString title = tr("Planned: ") + QString::fromStdString(titleText(x[0], m_mnuOpt24->isChecked()));
+    for (int16_t i = 0; i < SlotCount; ++i)
+        writePanelTexts(i, x[static_cast<std::size_t>(i)]);
+    Application* app = Application::instance();
+    if (app->title() != title)
+        app->setTitle(title);
+}
+
+void TfrmMain::setPlanLook(bool planning)
+{
+    const QString description = planning ? tr("Planned time, not the present") : QString();
+    for (int i = 0; i < SlotCount; ++i) {
+        auto* time = findComponent<QLabel>(this, panelName("lblTime", i));
+        for (QLabel* label : {findComponent<QLabel>(this, panelName("lblDate", i)), time}) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, planning ? PlannedColour : PresentColour);
+            label->setPalette(palette);
+        }
+        time->setAccessibleDescription(description);
+    }
+    m_mnuBackToNow->setVisible(planning);
+}
+
+void TfrmMain::leavePlan()
+{
+    m_planning = false;
+    m_notches.reset();
+    setPlanLook(false);
+    LastShownUtc = 0.0;
+}
+
+void TfrmMain::backToNow()
+{
+    if (!m_planning)
+        return;
+    leavePlan();
+    Timer1Timer(this);
+}
+
+void TfrmMain::wheelTurned(const QWheelEvent* event)
+{
+    const int notches = m_notches.add(event->angleDelta().y());
+    const int direction = notches > 0 ? 1 : -1;
+    for (int i = 0; i < std::abs(notches); ++i)
+        planStep(NotchStep, direction);
+}
+
+QString TfrmMain::copyTimesText() const
+{
+    QStringList lines;
+    for (int i = 0; i < SlotCount; ++i) {
+        const QString caption = findComponent<QGroupBox>(this, panelName("frame", i))->title();
+        const QString date = findComponent<QLabel>(this, panelName("lblDate", i))->text();
+        // A panel without a place, or before the first tick, has nothing to say.
+        if (caption.isEmpty() || date.isEmpty())
+            continue;
+        lines << caption + QStringLiteral(": ") +
+                QString::fromStdString(weekdayAbbreviation(m_shownWallClock[static_cast<std::size_t>(i)])) +
+                QLatin1Char(' ') + date + QLatin1Char(' ') +
+                findComponent<QLabel>(this, panelName("lblTime", i))->text();
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace zonaro
