@@ -27,7 +27,7 @@ for f in ./usr/lib/zonaro/zonaro ./usr/lib/zonaro/zonaro-dat ./usr/share/zonaro/
          ./usr/share/applications/org.zonaro.Zonaro.desktop ./usr/share/metainfo/org.zonaro.Zonaro.metainfo.xml \
          ./usr/share/icons/hicolor/48x48/apps/org.zonaro.Zonaro.png ./usr/share/doc/zonaro/copyright \
          ./usr/share/man/man1/zonaro.1.gz ./usr/share/man/man1/zonaro-dat.1.gz \
-         ./usr/share/doc/zonaro/changelog.Debian.gz; do
+         ./usr/share/doc/zonaro/changelog.Debian.gz ./usr/share/doc/zonaro/README.Debian; do
   grep -q " $f\$" <<<"$contents" || fail "$f is not in the package"
 done
 grep -q ' ./usr/bin/zonaro -> ../lib/zonaro/zonaro$' <<<"$contents" || fail "no /usr/bin/zonaro link"

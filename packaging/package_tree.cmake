@@ -11,7 +11,8 @@ file(COPY "${CPACK_ZONARO_PACKAGING_DIR}/debian/zonaro-data.service"
              "${CPACK_ZONARO_PACKAGING_DIR}/debian/zonaro-data.timer"
      DESTINATION "${root}/lib/systemd/system"
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
-file(COPY "${CPACK_ZONARO_CHANGELOG}" DESTINATION "${root}/usr/share/doc/zonaro"
+file(COPY "${CPACK_ZONARO_CHANGELOG}" "${CPACK_ZONARO_PACKAGING_DIR}/debian/README.Debian"
+     DESTINATION "${root}/usr/share/doc/zonaro"
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 # Debian keeps manual pages and changelogs compressed, without a time stamp
 # in the header.
