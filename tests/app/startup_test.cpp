@@ -344,12 +344,13 @@ TEST(StartFailureAdviceTest, NamesTheWayBackForWhereTheProgramLives)
     };
     const Case cases[] = {
         {"/usr/lib/zonaro/",
-         "Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: sudo zonaro-dat refresh "
-         "/usr/share/zonaro/locations.csv /var/lib/zonaro"},
+         "Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: "
+         "sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro"},
         {"/usr/local/lib/zonaro/",
          "sudo /usr/local/bin/zonaro-dat refresh /usr/local/share/zonaro/locations.csv /usr/local/lib/zonaro "
          "(or install it again with make install)"},
-        {"/home/me/zonaro/build/", "in /home/me/zonaro/build/; in a build folder, make build makes them again"},
+        {"/home/me/zonaro/build/",
+         "in /home/me/zonaro/build/; in a build folder, make build makes them again"},
     };
     for (const Case& c : cases) {
         for (const char* file : {"WORLD.DAT", "USA.DAT"}) {
@@ -358,8 +359,9 @@ TEST(StartFailureAdviceTest, NamesTheWayBackForWhereTheProgramLives)
                 << c.exeDir << file << ": " << startFailureAdvice(error, c.exeDir).toStdString();
         }
         // Another file's error, or another error, brings no advice.
-        EXPECT_TRUE(startFailureAdvice(EInOutError(2, "opening", std::string(c.exeDir) + "OTHER.DAT"), c.exeDir)
-                        .isEmpty());
+        EXPECT_TRUE(
+            startFailureAdvice(EInOutError(2, "opening", std::string(c.exeDir) + "OTHER.DAT"), c.exeDir)
+                .isEmpty());
         EXPECT_TRUE(startFailureAdvice(EIniFileException("Unable to write to x"), c.exeDir).isEmpty());
     }
 }

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "command.h"
-#include "zones/zone_model.h"
 #include "zonaro_product.h"
+#include "zones/zone_model.h"
 
 namespace zonaro::dat {
 namespace {
@@ -37,7 +37,8 @@ const Command* findCommand(std::string_view name)
 
 void printUsage(std::FILE* to)
 {
-    std::fputs("usage: zonaro-dat COMMAND ARGUMENTS...\n       zonaro-dat --help | --version\n\ncommands:\n", to);
+    std::fputs("usage: zonaro-dat COMMAND ARGUMENTS...\n       zonaro-dat --help | --version\n\ncommands:\n",
+               to);
     for (const Command& command : Commands) {
         const std::string synopsis = std::string(command.name) + " " + command.arguments;
         std::fprintf(to, "  %-26s %s\n", synopsis.c_str(), command.summary);

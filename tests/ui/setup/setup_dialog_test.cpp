@@ -122,7 +122,8 @@ protected:
     {
         if (!QTest::qWaitFor(
                 [reports] {
-                    return Application::instance()->reportCount() > reports && !QApplication::activeModalWidget();
+                    return Application::instance()->reportCount() > reports &&
+                        !QApplication::activeModalWidget();
                 },
                 10000))
             return false;
