@@ -12,6 +12,7 @@
 #include "state/globals.h"
 #include "ui/Config.h"
 #include "ui/Main.h"
+#include "ui/panel_names.h"
 #include "ui/pictures.h"
 #include "ui/start_failure.h"
 #include "ui/style.h"
@@ -114,6 +115,9 @@ void startUp(const MachineFacts& facts)
 
     resolveLocalSlot();
     resolvePlaceSlots();
+    for (int i = 0; i < SlotCount; ++i)
+        if (const QString name = readPanelName(i); !name.isEmpty())
+            frmMain->setPanelOwnName(i, name);
 
     // Showing activates the window, and its activation runs the first clock
     // tick: the dates and times appear with the window.

@@ -219,6 +219,16 @@ bool isDaylightTimeInYear(DateTime t, int16_t ruleCode, int year)
     return t <= end || t > start;
 }
 
+DateTime dstBoundaryDay(const DstBoundary& boundary, int year)
+{
+    return boundaryDay(boundary, year);
+}
+
+const DstRule* findDstRule(int16_t ruleCode)
+{
+    return findRule(ruleCode);
+}
+
 bool isDefinedRuleCode(int16_t ruleCode)
 {
     return findRule(ruleCode) != nullptr;

@@ -67,4 +67,11 @@ struct DstRule {
 // Every defined code, code 3 included, in ascending order.
 std::span<const DstRule> dstRuleTable();
 
+// The rule of a code, or nullptr for an undefined one.
+const DstRule* findDstRule(int16_t ruleCode);
+
+// 00:00 of a boundary day in a given year: what IsDaylightTime takes while
+// the computer's year is that year.
+DateTime dstBoundaryDay(const DstBoundary& boundary, int year);
+
 }  // namespace zonaro

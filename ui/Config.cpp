@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -24,6 +25,7 @@
 #include "ui/find_component.h"
 #include "ui/fonts.h"
 #include "ui/handler_event.h"
+#include "ui/panel_names.h"
 #include "ui/pictures.h"
 #include "ui_Config.h"
 
@@ -32,9 +34,9 @@ namespace zonaro {
 namespace {
 
 constexpr int ClientWidth = 325;
-// The notebook's height, and the find row above it.
+// The notebook's height, and the name and find rows above it.
 constexpr int NotebookHeight = 453;
-constexpr int FindRowHeight = 28;
+constexpr int TopRowsHeight = 56;
 
 constexpr int UsaPage = 0;
 
@@ -126,10 +128,12 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     lblFind = m_form->lblFind;
     txtFind = m_form->txtFind;
     lblFindCount = m_form->lblFindCount;
+    lblName = m_form->lblName;
+    txtName = m_form->txtName;
 
     // A dialog frame: fixed size, no system menu, no minimize or maximize
     // box.
-    setFixedSize(ClientWidth, FindRowHeight + NotebookHeight);
+    setFixedSize(ClientWidth, TopRowsHeight + NotebookHeight);
 
     // Pixel heights, which a form description cannot carry.
     const QFont pageFont = dialogPageFont();
@@ -139,7 +143,7 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     tabs.setColor(QPalette::ButtonText, Qt::black);
     tabs.setColor(QPalette::WindowText, Qt::black);
     VSIndexTab1->tabBar()->setPalette(tabs);
-    for (QLabel* label : {Label1, Label2, Label3, Label4, lblFind, lblFindCount}) {
+    for (QLabel* label : {Label1, Label2, Label3, Label4, lblFind, lblFindCount, lblName}) {
         label->setFont(pageFont);
         useButtonTextColour(label);
     }
@@ -350,6 +354,25 @@ void TfrmConfig::cmdOKClick(QObject*)
     if (const auto tab = key.find('\t'); tab != std::string::npos)
         key[tab] = '|';
 
+    // A name too long for its panel and its key is refused before anything
+    // changes; the dialog stays open with the name to shorten.
+    // A pasted tab or line break is no part of a caption.
+    QString typed = txtName->text();
+    for (QChar& c : typed)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    const QString name = typed.trimmed();
+    if (const int length = panelNameLength(name); length > MaxPanelNameLength) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("A panel's name can have at most %1 characters; this one has %2. "
+                                "Please make it shorter.")
+                                 .arg(MaxPanelNameLength)
+                                 .arg(length));
+        txtName->setFocus();
+        txtName->selectAll();
+        return;
+    }
+
     const int idx = Tag;
     data_obj& slot = *LocationSlots.at(static_cast<std::size_t>(idx));
     LookupLocation(key, slot, *WorldFile, *UsaFile);
@@ -365,6 +388,12 @@ void TfrmConfig::cmdOKClick(QObject*)
         LastShownUtc = 0.0;
         frmMain->setPanelCaption(0, fromWindows1252("Local: " + place));
         IniFile->writeString("Options", "Local", key);
+    }
+    // Stored with the place, and only when it changed: a panel that never
+    // had a name leaves the settings file as it was.
+    if (name != frmMain->panelOwnName(idx)) {
+        frmMain->setPanelOwnName(idx, name);
+        writePanelName(idx, name);
     }
     hide();
 }
@@ -384,8 +413,14 @@ void TfrmConfig::setVisible(bool visible)
     // A line edit lays its text out anew at every change of font, which
     // loads the face there and then: set when the dialog shows, not while
     // the program starts.
-    if (visible)
+    if (visible) {
         txtFind->setFont(dialogPageFont());
+        txtName->setFont(dialogPageFont());
+        // The name of the panel the dialog now serves, also when another
+        // Setup button turns it to another panel.
+        if (frmMain)
+            txtName->setText(frmMain->panelOwnName(Tag));
+    }
     // Moving it marks the position as chosen, so later showings keep
     // wherever it was (the user may drag it meanwhile).
     if (visible && !testAttribute(Qt::WA_Moved)) {

@@ -48,6 +48,9 @@ public:
     QLabel* lblFind = nullptr;
     QLineEdit* txtFind = nullptr;
     QLabel* lblFindCount = nullptr;
+    // The panel's name of the user's own, above the find row.
+    QLabel* lblName = nullptr;
+    QLineEdit* txtName = nullptr;
 
     // Handlers, named after component and event.
     void FormActivate(QObject* Sender);

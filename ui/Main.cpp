@@ -27,16 +27,19 @@
 
 #include "clock/clock_texts.h"
 #include "clock/dst_rules.h"
+#include "clock/panel_facts.h"
 #include "clock/tick.h"
 #include "platform/application.h"
 #include "platform/text.h"
 #include "state/globals.h"
 #include "ui/About.h"
 #include "ui/Config.h"
+#include "ui/clock_label.h"
 #include "ui/find_component.h"
 #include "ui/fonts.h"
 #include "ui/handler_event.h"
 #include "ui/panel_frame.h"
+#include "ui/panel_texts.h"
 #include "ui/pictures.h"
 
 namespace zonaro {
@@ -46,6 +49,8 @@ namespace {
 constexpr int ClientWidth = 290;
 constexpr int ClientHeight = 434;
 constexpr int PanelCount = SlotCount;
+// A clock change is told this many days ahead.
+constexpr int ChangeWindowDays = 14;
 
 QString indexedName(const char* prefix, int index)
 {
@@ -233,6 +238,19 @@ void TfrmMain::buildMenu()
         runAsOwnEvent(this, [this] { mnuOpt24Click(m_mnuOpt24); });
     });
     m_mnuOpt->addAction(m_mnuOpt24);
+
+    m_mnuOptWork = new QAction(tr("Mark Working Hours"), this);
+    m_mnuOptWork->setObjectName("mnuOptWork");
+    m_mnuOptWork->setCheckable(true);
+    connect(m_mnuOptWork, &QAction::triggered, this, [this](bool checkedByQt) {
+        {
+            const QSignalBlocker quiet(m_mnuOptWork);
+            m_mnuOptWork->setChecked(!checkedByQt);
+        }
+        runAsOwnEvent(this, [this] { mnuOptWorkClick(m_mnuOptWork); });
+    });
+    m_mnuOpt->addAction(m_mnuOptWork);
+
     buildPlanActions();
 }
 
@@ -245,8 +263,7 @@ void TfrmMain::buildPanel(QWidget* client, int index)
     frame->setGeometry(12, 6 + 60 * index, 265, 57);
 
     const QFont clockFont = formFont("MS Sans Serif", 13, true);
-    const auto makeClockLabel = [&](const char* prefix, int left, int width) {
-        auto* label = new QLabel(frame);
+    const auto placeClockLabel = [&](QLabel* label, const char* prefix, int left, int width) {
         label->setObjectName(indexedName(prefix, index));
         label->setProperty("Tag", index);
         label->setGeometry(left, 24, width, 19);
@@ -258,8 +275,11 @@ void TfrmMain::buildPanel(QWidget* client, int index)
         palette.setColor(QPalette::WindowText, Qt::yellow);
         label->setPalette(palette);
     };
-    makeClockLabel("lblDate", 8, 99);
-    makeClockLabel("lblTime", 120, 73);
+    placeClockLabel(new QLabel(frame), "lblDate", 8, 99);
+    // The time label can mark working hours and night.
+    auto* time = new ClockLabel(frame);
+    m_timeLabels[static_cast<std::size_t>(index)] = time;
+    placeClockLabel(time, "lblTime", 120, 73);
 
     auto* setup = new QPushButton("Setup", frame);
     setup->setObjectName(indexedName("cmdSetup", index));
@@ -290,6 +310,8 @@ void TfrmMain::FormCreate(QObject*)
 
     const std::string hours = IniFile->readString("Options", "24Hour", "N");
     m_mnuOpt24->setChecked(upperCase(hours) == "Y");
+    const std::string work = IniFile->readString("Options", "WorkHours", "N");
+    m_mnuOptWork->setChecked(upperCase(work) == "Y");
 }
 
 void TfrmMain::FormActivate(QObject* Sender)
@@ -329,9 +351,20 @@ void TfrmMain::mnuOpt24Click(QObject*)
 {
     LastShownUtc = 0.0;
     m_mnuOpt24->setChecked(!m_mnuOpt24->isChecked());
+    // The notes tell the hour of a change in the new format too.
+    m_notes.fill(PanelNote{});
     if (m_planning)
         showPlannedMoment();
     IniFile->writeString("Options", "24Hour", m_mnuOpt24->isChecked() ? "Y" : "N");
+}
+
+void TfrmMain::mnuOptWorkClick(QObject*)
+{
+    m_mnuOptWork->setChecked(!m_mnuOptWork->isChecked());
+    // At once, from the minute shown; a failed write below leaves the marks
+    // as chosen, as the 24-hour command leaves its format.
+    markDayParts();
+    IniFile->writeString("Options", "WorkHours", m_mnuOptWork->isChecked() ? "Y" : "N");
 }
 
 void TfrmMain::mnuHelpAboutClick(QObject*)
@@ -370,11 +403,17 @@ void TfrmMain::tick()
     const DateTime u = truncateToMinute(nowUtc());
     if (u == LastShownUtc)
         return;
+    // A redraw asked for (another format, another local place) is one for
+    // the notes too.
+    if (LastShownUtc == 0.0)
+        m_notes.fill(PanelNote{});
     LastShownUtc = u;
     if (localIsComputerZone)
         followComputerZone(u);
     for (int16_t i = 0; i < SlotCount; ++i)
         UpdateSlotDisplay(u, *LocationSlots[static_cast<std::size_t>(i)], i);
+    notePanels(u);
+    markDayParts();
 
     const QString title =
         QString::fromStdString(titleText(panelWallClock(u, *LocationSlots[0], 0), m_mnuOpt24->isChecked()));
@@ -388,10 +427,12 @@ void TfrmMain::followComputerZone(DateTime utc)
     rereadComputerZone();
     const ZoneYear zone = computerZoneYear(utc);
     LocationSlots[0]->utc_offset = zone.standardOffsetMinutes / 6.0;
-    auto* frame = findComponent<QGroupBox>(this, QStringLiteral("frame0"));
     const QString caption = computerZoneCaption(zone);
-    if (frame->title() != caption)
-        frame->setTitle(caption);
+    if (m_placeCaptions[0] != caption) {
+        setPanelCaption(0, caption);
+        // Another zone: other differences and changes for every panel.
+        m_notes.fill(PanelNote{});
+    }
 }
 
 DateTime TfrmMain::panelWallClock(DateTime u, const data_obj& slot, int16_t index)
@@ -415,9 +456,123 @@ void TfrmMain::writePanelTexts(int16_t index, DateTime x)
 
 void TfrmMain::setPanelCaption(int index, const QString& caption)
 {
-    findComponent<QGroupBox>(this, indexedName("frame", index))->setTitle(caption);
+    m_placeCaptions.at(static_cast<std::size_t>(index)) = caption;
+    const QString& name = m_panelNames[static_cast<std::size_t>(index)];
+    findComponent<QGroupBox>(this, indexedName("frame", index))->setTitle(name.isEmpty() ? caption : name);
+    // A new place: its note at once, where the window shows a moment.
+    m_notes[static_cast<std::size_t>(index)] = PanelNote{};
     if (m_planning)
         showPlannedMoment();
+    else if (LastShownUtc != 0.0)
+        refreshPanelNote(index, shownMoment());
+}
+
+QString TfrmMain::placeCaption(int index) const
+{
+    return m_placeCaptions.at(static_cast<std::size_t>(index));
+}
+
+void TfrmMain::setPanelOwnName(int index, const QString& name)
+{
+    m_panelNames.at(static_cast<std::size_t>(index)) = name;
+    setPanelCaption(index, m_placeCaptions[static_cast<std::size_t>(index)]);
+}
+
+QString TfrmMain::panelOwnName(int index) const
+{
+    return m_panelNames.at(static_cast<std::size_t>(index));
+}
+
+DateTime TfrmMain::shownMoment() const
+{
+    return m_planning ? m_plannedUtc : truncateToMinute(nowUtc());
+}
+
+DateTime TfrmMain::shownWallClock(int index, DateTime u) const
+{
+    const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
+    const auto panel = static_cast<int16_t>(index);
+    return m_planning ? plannedWallClock(u, slot, panel) : panelWallClock(u, slot, panel);
+}
+
+std::optional<ClockChange> TfrmMain::nextPanelChange(int index, DateTime u, int days) const
+{
+    if (index == 0 && localIsComputerZone)
+        return computerZoneNextClockChange(u, days);
+    const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
+    return nextRuleChange(u, slot.utc_offset, slot.dst_rule, OneHour, days);
+}
+
+PanelNote TfrmMain::panelNote(int index, DateTime u) const
+{
+    return panelNote(index, u, nextPanelChange(0, u, 2 * ChangeWindowDays));
+}
+
+PanelNote TfrmMain::panelNote(int index, DateTime u, const std::optional<ClockChange>& local) const
+{
+    // Changes are looked for over twice the window, so that the note knows
+    // when one will enter it.
+    const std::optional<ClockChange> own =
+        index == 0 ? local : nextPanelChange(index, u, 2 * ChangeWindowDays);
+    return notePanel(u, shownWallClock(index, u), shownWallClock(0, u), own, local, ChangeWindowDays);
+}
+
+QString TfrmMain::panelNoteText(int index, const PanelNote& note) const
+{
+    QString text;
+    if (index != 0) {
+        text += QLatin1Char('\n') + PanelTexts::difference(note.difference);
+        if (note.nextDifference)
+            text += PanelTexts::nextDifference(note.difference.minutes, *note.nextDifference);
+    }
+    // The computer's own zone changes at the hour its law says, which the
+    // tz database knows; a record's rule at the start of its day.
+    if (note.change)
+        text += QLatin1Char('\n') +
+            PanelTexts::change(*note.change, index == 0 && localIsComputerZone, m_mnuOpt24->isChecked());
+    return text;
+}
+
+void TfrmMain::notePanels(DateTime u)
+{
+    // Most minutes this is a comparison per panel: a note holds until a
+    // moment it knows, unless a difference moved that it did not foresee.
+    // Panel 0's next change, looked up once for all the notes worked out.
+    std::optional<std::optional<ClockChange>> local;
+    for (int i = 0; i < SlotCount; ++i) {
+        const PanelNote& note = m_notes[static_cast<std::size_t>(i)];
+        if (note.holdsAt(u) &&
+            wallClockDifference(m_shownWallClock[0], m_shownWallClock[static_cast<std::size_t>(i)]) ==
+                note.difference)
+            continue;
+        if (!local)
+            local = nextPanelChange(0, u, 2 * ChangeWindowDays);
+        refreshPanelNote(i, u, *local);
+    }
+}
+
+void TfrmMain::refreshPanelNote(int index, DateTime u)
+{
+    refreshPanelNote(index, u, nextPanelChange(0, u, 2 * ChangeWindowDays));
+}
+
+void TfrmMain::refreshPanelNote(int index, DateTime u, const std::optional<ClockChange>& local)
+{
+    PanelNote& note = m_notes[static_cast<std::size_t>(index)];
+    note = panelNote(index, u, local);
+    // A screen reader hears what the tooltip shows.
+    auto* frame = findComponent<QGroupBox>(this, indexedName("frame", index));
+    const QString description = panelToolTip(index, u, note);
+    if (frame->accessibleDescription() != description)
+        frame->setAccessibleDescription(description);
+}
+
+void TfrmMain::markDayParts()
+{
+    const bool mark = m_mnuOptWork->isChecked() && shownUtc() != 0.0;
+    for (int i = 0; i < SlotCount; ++i)
+        m_timeLabels[static_cast<std::size_t>(i)]->setDayPart(
+            mark ? dayPartAt(m_shownWallClock[static_cast<std::size_t>(i)]) : DayPart::Other);
 }
 
 void TfrmMain::setVisible(bool visible)
@@ -448,7 +603,12 @@ std::string TfrmMain::formatClockTime(DateTime t) const
 
 QString TfrmMain::panelToolTip(int index) const
 {
-    const DateTime utc = nowUtc();
+    const DateTime u = shownMoment();
+    return panelToolTip(index, u, panelNote(index, u));
+}
+
+QString TfrmMain::panelToolTip(int index, DateTime utc, const PanelNote& note) const
+{
     const QString daylightNow = QStringLiteral("Daylight-saving time now");
     const QString standardNow = QStringLiteral("Standard time now");
     QString facts;
@@ -467,8 +627,13 @@ QString TfrmMain::panelToolTip(int index) const
         const QString now = IsDaylightTime(standard, slot.dst_rule) ? daylightNow : standardNow;
         facts = offsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
     }
-    // A caption cut short in its panel shows whole here.
+    facts += panelNoteText(index, note);
+    // A caption cut short in its panel shows whole here; under a name of
+    // the user's own, the place's caption comes first.
     const QGroupBox* frame = findComponent<QGroupBox>(this, indexedName("frame", index));
+    const QString& place = m_placeCaptions[static_cast<std::size_t>(index)];
+    if (!m_panelNames[static_cast<std::size_t>(index)].isEmpty() && !place.isEmpty())
+        facts = place + QLatin1Char('\n') + facts;
     return captionFits(frame) ? facts : frame->title() + QLatin1Char('\n') + facts;
 }
 

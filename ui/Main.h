@@ -7,8 +7,10 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "clock/panel_facts.h"
 #include "clock/plan.h"
 #include "locations/locations.h"
 #include "platform/datetime.h"
@@ -38,6 +40,8 @@ QPoint mainWindowPlacement(QSize screen, QSize window);
 // and the zone's abbreviations over the year ("Local Time: CET/CEST").
 QString computerZoneCaption(const ZoneYear& year);
 
+class ClockLabel;
+
 class TfrmMain : public QWidget {
     Q_OBJECT
 public:
@@ -51,6 +55,7 @@ public:
     void FormClose(QObject* Sender, CloseAction& Action);
     void cmdSetupClick(QObject* Sender);
     void mnuOpt24Click(QObject* Sender);
+    void mnuOptWorkClick(QObject* Sender);
     void mnuHelpAboutClick(QObject* Sender);
     void Timer1Timer(QObject* Sender);
     void mnuPlanClick(QObject* Sender);
@@ -70,9 +75,29 @@ public:
     // rule in words and whether daylight-saving time is in force there now.
     QString panelToolTip(int index) const;
 
-    // The caption over panel index. While planning, the panel shows its
-    // (new) place at the planned moment at once.
+    // The caption of panel index's place; the panel shows it unless it has
+    // a name of its own. While planning, the panel shows its (new) place at
+    // the planned moment at once.
     void setPanelCaption(int index, const QString& caption);
+    QString placeCaption(int index) const;
+    // The panel's own name, shown as its caption in place of the place's;
+    // empty for none.
+    void setPanelOwnName(int index, const QString& name);
+    QString panelOwnName(int index) const;
+
+    // The moment the panels tell of: the planned one while planning, else
+    // the present minute.
+    DateTime shownMoment() const;
+    // Panel index's wall clock at that moment, as its labels show it.
+    DateTime shownWallClock(int index, DateTime u) const;
+    // What panel index tells beside its time at UTC minute u: its
+    // difference from panel 0 and its next clock change.
+    PanelNote panelNote(int index, DateTime u) const;
+    // The same with panel 0's next change within twice the window given.
+    PanelNote panelNote(int index, DateTime u, const std::optional<ClockChange>& localChange) const;
+    // The tooltip's lines for a note: the difference (not for panel 0) and
+    // the change.
+    QString panelNoteText(int index, const PanelNote& note) const;
 
     // ---- Planning: the panels at a moment the user chooses -------------------
     // The moment the panels show, as a UTC minute: the planned one while
@@ -123,6 +148,17 @@ private:
     void wheelTurned(const QWheelEvent* event);
     // Follows a change of the computer's zone: panel 0's caption anew.
     void followComputerZone(DateTime utc);
+    // The next change of panel index's clocks within days of u.
+    std::optional<ClockChange> nextPanelChange(int index, DateTime u, int days) const;
+    // Once per minute shown: the notes that may have changed are worked out
+    // again, and the panels' accessible descriptions follow them.
+    void notePanels(DateTime u);
+    void refreshPanelNote(int index, DateTime u);
+    void refreshPanelNote(int index, DateTime u, const std::optional<ClockChange>& localChange);
+    // The time labels' marks of working hours and night, for the wall
+    // clocks shown, while the option is on.
+    void markDayParts();
+    QString panelToolTip(int index, DateTime u, const PanelNote& note) const;
 
     // Components that are not panel controls; those are found by name.
     QMenuBar* m_mainMenu1 = nullptr;
@@ -130,6 +166,13 @@ private:
     QTimer* m_timer1 = nullptr;
     QMenu* m_mnuOpt = nullptr;
     QAction* m_mnuOpt24 = nullptr;
+    QAction* m_mnuOptWork = nullptr;
+    std::array<ClockLabel*, SlotCount> m_timeLabels{};
+
+    std::array<QString, SlotCount> m_placeCaptions;
+    std::array<QString, SlotCount> m_panelNames;
+    // What each panel tells at the moment shown.
+    std::array<PanelNote, SlotCount> m_notes{};
     QAction* m_mnuPlan = nullptr;
     QAction* m_mnuBackToNow = nullptr;
     QAction* m_mnuCopyTimes = nullptr;

@@ -19,6 +19,7 @@
 #include "platform/application.h"
 #include "ui/Main.h"
 #include "ui/Plan.h"
+#include "ui/clock_label.h"
 #include "ui/find_component.h"
 #include "ui/handler_event.h"
 #include "zones/computer_zone.h"
@@ -171,6 +172,8 @@ void TfrmMain::showPlannedMoment()
     const QString title = tr("Planned: ") + QString::fromStdString(titleText(x[0], m_mnuOpt24->isChecked()));
     for (int16_t i = 0; i < SlotCount; ++i)
         writePanelTexts(i, x[static_cast<std::size_t>(i)]);
+    notePanels(m_plannedUtc);
+    markDayParts();
     Application* app = Application::instance();
     if (app->title() != title)
         app->setTitle(title);
@@ -186,7 +189,7 @@ void TfrmMain::setPlanLook(bool planning)
             palette.setColor(QPalette::WindowText, planning ? PlannedColour : PresentColour);
             label->setPalette(palette);
         }
-        time->setAccessibleDescription(description);
+        m_timeLabels[static_cast<std::size_t>(i)]->setPlanNote(description);
     }
     m_mnuBackToNow->setVisible(planning);
 }

@@ -31,6 +31,19 @@ std::string withoutZoneFolder(const std::string& path)
     return at == std::string::npos ? path : path.substr(at + folder.size());
 }
 
+DateTime fromUnixSeconds(time_t seconds)
+{
+    static const DateTime unixEpoch = encodeDate(1970, 1, 1);
+    return unixEpoch + static_cast<DateTime>(seconds) / 86400.0;
+}
+
+int offsetMinutesAt(time_t instant)
+{
+    tm local{};
+    localtime_r(&instant, &local);
+    return static_cast<int>(local.tm_gmtoff / 60);
+}
+
 void addOnce(std::vector<std::string>& list, const char* abbreviation)
 {
     if (std::find(list.begin(), list.end(), abbreviation) == list.end())
@@ -104,6 +117,42 @@ ZoneYear computerZoneYear(DateTime fromUtc)
         addOnce(daylight ? year.daylight : year.standard, abbreviation);
     }
     return year;
+}
+
+std::optional<ZoneChange> computerZoneNextChange(DateTime fromUtc, int days)
+{
+    // A look every six hours, then halving to the second: a zone keeps each
+    // offset for weeks, and the search costs a hundred looks or so.
+    constexpr time_t Step = 6 * 3600;
+    const time_t start = unixSeconds(fromUtc);
+    const time_t stop = start + static_cast<time_t>(days) * 86400;
+    const int before = offsetMinutesAt(start);
+    for (time_t earlier = start; earlier < stop;) {
+        const time_t later = std::min(earlier + Step, stop);
+        if (offsetMinutesAt(later) == before) {
+            earlier = later;
+            continue;
+        }
+        time_t low = earlier, high = later;
+        while (high - low > 1) {
+            const time_t middle = low + (high - low) / 2;
+            (offsetMinutesAt(middle) == before ? low : high) = middle;
+        }
+        return ZoneChange{fromUnixSeconds(high), before, offsetMinutesAt(high)};
+    }
+    return std::nullopt;
+}
+
+std::optional<ClockChange> computerZoneNextClockChange(DateTime fromUtc, int days)
+{
+    const std::optional<ZoneChange> change = computerZoneNextChange(fromUtc, days);
+    if (!change)
+        return std::nullopt;
+    const DateTime leaves = change->utc + change->offsetBeforeMinutes / 1440.0;
+    // The day is the one of the hour the clocks leave: at midnight, going
+    // back, the day that starts then.
+    const DateTime day = std::floor(leaves + 0.5 / MSecsPerDay);
+    return ClockChange{change->utc, day, leaves, change->offsetAfterMinutes - change->offsetBeforeMinutes};
 }
 
 std::string utcOffsetText(int minutes)

@@ -4,9 +4,11 @@
 // (platform/datetime.h); this says what the zone is called and which
 // abbreviations and offsets it uses.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "clock/panel_facts.h"
 #include "platform/datetime.h"
 
 namespace zonaro {
@@ -47,6 +49,21 @@ struct ZoneYear {
     int standardOffsetMinutes = 0;
 };
 ZoneYear computerZoneYear(DateTime fromUtc);
+
+// A change of the zone's offset from UTC: the instant of the change and the
+// offsets on either side of it.
+struct ZoneChange {
+    DateTime utc = 0.0;
+    int offsetBeforeMinutes = 0;
+    int offsetAfterMinutes = 0;
+};
+// The zone's first change of offset after an instant and no more than `days`
+// days after it; nullopt when it keeps its offset that long. A change of
+// abbreviation alone is none.
+std::optional<ZoneChange> computerZoneNextChange(DateTime fromUtc, int days);
+// The same as the panels tell it: the day and the wall-clock time that the
+// clocks leave, and how far they move.
+std::optional<ClockChange> computerZoneNextClockChange(DateTime fromUtc, int days);
 
 // An abbreviation for people: a numeric one ("+0545", "-03") becomes
 // "UTC+5:45", "UTC-3:00"; letters stay as they are.

@@ -1,9 +1,12 @@
 // The main window's once-a-second tick as the timer delivers it (through the
 // application's event handling): its early end, which must allocate
-// nothing, and the full redraw of seven panels once a minute; and a step
-// of a planned moment.
+// nothing, and the full redraw of seven panels once a minute: as the program
+// starts, with a name for every panel and working hours marked, and with
+// every panel's note of its difference and next change worked out anew (as
+// at a midnight); and a step of a planned moment.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QTimer>
 #include <QTimerEvent>
@@ -54,7 +57,7 @@ void earlyEnd(benchmark::State& state)
 }
 BENCHMARK(earlyEnd);
 
-void minuteRedraw(benchmark::State& state)
+void redrawMinutes(benchmark::State& state, bool notesAnew)
 {
     QTimer* timer = findComponent<QTimer>(frmMain, "Timer1");
     const DateTime base = localTime;
@@ -62,11 +65,54 @@ void minuteRedraw(benchmark::State& state)
     for (auto _ : state) {
         // A new minute each time, so every label changes.
         localTime = base + static_cast<double>(++minute % 2) / (24.0 * 60.0);
+        if (notesAnew)
+            LastShownUtc = 0.0;
         tick(timer);
     }
     localTime = base;
 }
+
+void minuteRedraw(benchmark::State& state)
+{
+    redrawMinutes(state, false);
+}
 BENCHMARK(minuteRedraw);
+
+// Names and marks on, and off again afterwards.
+class Marked {
+public:
+    Marked() : m_option(findComponent<QAction>(frmMain, "mnuOptWork"))
+    {
+        for (int i = 0; i < SlotCount; ++i)
+            frmMain->setPanelOwnName(i, QStringLiteral("Name %1").arg(i));
+        m_option->trigger();
+        QCoreApplication::processEvents();
+    }
+    ~Marked()
+    {
+        for (int i = 0; i < SlotCount; ++i)
+            frmMain->setPanelOwnName(i, QString());
+        m_option->trigger();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    QAction* m_option;
+};
+
+void minuteRedrawNamedAndMarked(benchmark::State& state)
+{
+    const Marked marked;
+    redrawMinutes(state, false);
+}
+BENCHMARK(minuteRedrawNamedAndMarked);
+
+void minuteRedrawWithEveryNoteAnew(benchmark::State& state)
+{
+    const Marked marked;
+    redrawMinutes(state, true);
+}
+BENCHMARK(minuteRedrawWithEveryNoteAnew);
 
 // The tick's early end while a plan is shown: it only watches for the
 // plan's end, and allocates nothing either.

@@ -5,9 +5,10 @@ Runs the real program in a virtual X server (Xvfb, started by tools/xvfb.sh)
 with a window manager (openbox) and a D-Bus session, with a fresh settings folder and the data
 files of the build, and reads everything through the accessibility tree
 (AT-SPI): the seven panels after a first start, the 24-hour option, the About
-box, a new place chosen in the Setup dialog, and the close; a planned
-moment stepped to by Page Up and the wheel, its times copied and read back
-from the clipboard, and Escape back to the present. Mouse and keyboard
+box, a new place chosen in the Setup dialog, a panel named there with working
+hours marked, and the close; a planned moment stepped to by Page Up and the
+wheel, its times copied and read back from the clipboard, and Escape back to
+the present. Mouse and keyboard
 input goes through the X server (xdotool), at the places the accessibility
 tree gives. Screenshots of the three windows are saved to BUILD/screenshots/.
 
@@ -429,6 +430,100 @@ def find_place_by_name(desk, app, main, panels):
     return FIND_CAPTION
 
 
+NAME = "Mum"
+NAME_KEY = "Loc2=Mum"
+WEEKDAYS = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"]
+
+
+def amount(minutes):
+    hours, rest = divmod(abs(minutes), 60)
+    hours_text = "%d hour%s" % (hours, "" if hours == 1 else "s")
+    minutes_text = "%d minute%s" % (rest, "" if rest == 1 else "s")
+    if rest == 0:
+        return hours_text
+    return minutes_text if hours == 0 else hours_text + " " + minutes_text
+
+
+def wall_minutes(date, clock):
+    """Minutes since an origin of a panel's date and time, and its weekday
+    (0 Monday)."""
+    day, month, year = date.split("-")
+    import datetime
+    d = datetime.date(int(year), MONTHS.index(month) + 1, int(day))
+    return d.toordinal() * 1440 + to_minutes(clock), d.weekday()
+
+
+def day_part(minutes, weekday):
+    hour = minutes % 1440 // 60
+    if hour >= 22 or hour < 7:
+        return "night"
+    return "working hours" if weekday < 5 and 9 <= hour < 18 else ""
+
+
+def name_a_panel(desk, app, main, panels):
+    """Working hours marked from the Options menu; then Setup for panel 2:
+    its own place found again, Alt+N, a name typed, and Enter. The panel shows the name; its tooltip,
+    read as its accessible description, starts with the place's caption and
+    says how far it is from local time; each time label says whether it is
+    working hours or night there."""
+    desk.click(need(main, "menu item", "Options"))
+    item = wait_for("the Options menu", lambda: (lambda i: i if i and showing(i) else None)(
+        find(main, "menu item", "Mark Working Hours") or find(main, "check menu item", "Mark Working Hours")))
+    desk.click(item)
+    wait_for("WorkHours=Y stored", lambda: re.search(r"^WorkHours=Y$", desk.ini_text(), re.M), timeout=10)
+
+    desk.click(children(panels[2])[2])
+    setup = wait_for("the Setup dialog", lambda: (lambda w: w if w and find(w, "push button", "OK") else None)(
+        window(app, "Setup")))
+    import pyatspi
+    find_field = next((a for a in walk(setup) if a.getRoleName() in ("text", "entry") and a.name.startswith("Find")))
+    desk.key("alt+f")
+    wait_for("the focus in the find field", lambda: find_field.getState().contains(pyatspi.STATE_FOCUSED))
+    desk.key("ctrl+a")
+    subprocess.run(["xdotool", "type", "--delay", "30", "parsippany"], check=True)
+    wait_for("one place found", lambda: find_field.description == "1 place", timeout=10)
+    field = next((a for a in walk(setup) if a.getRoleName() in ("text", "entry") and a.name.startswith("Name")), None)
+    check(field is not None, "no name field in the Setup dialog")
+    desk.key("alt+n")
+    wait_for("the focus in the name field", lambda: field.getState().contains(pyatspi.STATE_FOCUSED))
+    subprocess.run(["xdotool", "type", "--delay", "30", NAME], check=True)
+    wait_for("the name typed", lambda: field.queryText().getText(0, -1) == NAME, timeout=10)
+    desk.screenshot("Setup", "setup-name.png")
+    desk.key("Return")
+    wait_for("the Setup dialog to close", lambda: window(app, "Setup") is None)
+    wait_for("the caption %r" % NAME, lambda: read_panels(main)[1][2][0] == NAME, timeout=10)
+    check(NAME_KEY in desk.ini_text().splitlines(), "%s not stored: %s" % (NAME_KEY, desk.ini_text()))
+
+    def consistent():
+        # Times and descriptions from one minute: read twice alike.
+        def read():
+            _, shown = read_panels(main)
+            labels = [max(children(p)[:2], key=lambda label: extents(label)[0]) for p in panels]
+            return shown, [label.description for label in labels], panels[2].description
+        first, second = read(), read()
+        return second if first == second else None
+
+    shown, parts, tooltip = wait_for("a settled minute", consistent)
+    lines = tooltip.split("\n")
+    check(lines[0] == "Parsippany - NJ", "the tooltip's first line is not the place's caption: %r" % tooltip)
+    local, _ = wall_minutes(shown[0][1], shown[0][2])
+    there, _ = wall_minutes(shown[2][1], shown[2][2])
+    difference = there - local
+    if difference == 0:
+        expected = "the same time as local time"
+    else:
+        expected = amount(difference) + (" ahead of local time" if difference > 0 else " behind local time")
+    days = there // 1440 - local // 1440
+    expected += {0: "", 1: ", tomorrow", -1: ", yesterday"}.get(days, "")
+    check(any(line == expected or line.startswith(expected + "; ") for line in lines[1:]),
+          "the tooltip does not say %r: %r" % (expected, tooltip))
+    for (panel_caption, date, clock), said in zip(shown, parts):
+        minutes, weekday = wall_minutes(date, clock)
+        check(said == day_part(minutes, weekday), "%s at %s %s: %r" % (panel_caption, date, clock, said))
+    desk.screenshot("Zonaro", "main-named.png")
+    return expected
+
+
 def main_window_id(desk):
     found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(desk.program.pid),
                             "--name", "^Zonaro$"], capture_output=True, text=True).stdout.split()
@@ -635,6 +730,8 @@ def inside(build_dir):
         trace("new place read")
         found = find_place_by_name(desk, app, main, panels)
         trace("place found by name")
+        difference = name_a_panel(desk, app, main, panels)
+        trace("panel named")
         # Closing the window, as the window manager's close does, ends the
         # program normally: once the main window is mapped and focused, the
         # close request goes straight to it (WM_DELETE_WINDOW).
@@ -654,8 +751,8 @@ def inside(build_dir):
         check(noise == "", "the program wrote to the console:\n" + noise)
         print("desktop session: 7 panels read, planned to %s %s by Page Up and the wheel, copied and back "
               "with Escape, 24-hour times after %.1f s, About shown, panel 6 set to %r, panel 5 to %r by name, "
-              "closed with exit code 0; screenshots in %s"
-              % (planned[0][1], planned[0][2], elapsed, caption, found, desk.screenshots))
+              "panel 2 named %r (%s), closed with exit code 0; screenshots in %s"
+              % (planned[0][1], planned[0][2], elapsed, caption, found, NAME, difference, desk.screenshots))
         return 0
     except Failure as failure:
         print("desktop session: %s (step reached: %s)" % (failure, STEP), file=sys.stderr)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -119,6 +120,59 @@ TEST(RereadComputerZone, FollowsAChangedZone)
     setenv("TZ", "<+0545>-5:45", 1);
     rereadComputerZone();
     EXPECT_EQ(computerZoneAt(July2030).utcOffsetMinutes, 345);
+}
+
+struct ChangeCase {
+    const char* tz;
+    DateTime from;  // UTC
+    bool found;
+    DateTime utc;
+    int before, after;
+    DateTime leaves;  // the wall-clock time the clocks leave
+};
+
+TEST(ComputerZoneNextChange, FindsTheInstantTheOffsetChangesWithinTheDays)
+{
+    const auto at = [](int y, int mo, int d, int h, int mi) {
+        return encodeDate(y, mo, d) + encodeTime(h, mi, 0, 0);
+    };
+    const std::vector<ChangeCase> cases{
+        // Forward at 2:00 on the second Sunday of March, back at 2:00 on the
+        // first Sunday of November.
+        {"CST6CDT,M3.2.0,M11.1.0", at(2030, 3, 1, 12, 0), true, at(2030, 3, 10, 8, 0), -360, -300,
+         at(2030, 3, 10, 2, 0)},
+        {"CST6CDT,M3.2.0,M11.1.0", at(2030, 10, 25, 0, 0), true, at(2030, 11, 3, 7, 0), -300, -360,
+         at(2030, 11, 3, 2, 0)},
+        {"CST6CDT,M3.2.0,M11.1.0", at(2030, 3, 10, 8, 0), false, 0, 0, 0, 0},  // just past
+        {"CST6CDT,M3.2.0,M11.1.0", at(2030, 2, 23, 7, 59), false, 0, 0, 0, 0},  // a minute too early
+        {"CST6CDT,M3.2.0,M11.1.0", at(2030, 2, 24, 8, 0), true, at(2030, 3, 10, 8, 0), -360, -300,
+         at(2030, 3, 10, 2, 0)},
+        // Southern: back at 3:00 on the first Sunday of April.
+        {"AEST-10AEDT,M10.1.0,M4.1.0/3", at(2030, 3, 30, 0, 0), true, at(2030, 4, 6, 16, 0), 660, 600,
+         at(2030, 4, 7, 3, 0)},
+        // Half an hour, at a quarter-hour offset.
+        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", at(2030, 9, 20, 0, 0), true, at(2030, 9, 28, 14, 0),
+         765, 825, at(2030, 9, 29, 2, 45)},
+        {"<+1030>-10:30<+11>-11,M10.1.0,M4.1.0", at(2030, 9, 28, 0, 0), true, at(2030, 10, 5, 15, 30), 630,
+         660, at(2030, 10, 6, 2, 0)},
+        {"<+0545>-5:45", at(2030, 3, 20, 0, 0), false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tz) + " from " + std::to_string(c.from));
+        ScopedComputerZone zone(c.tz);
+        const auto change = computerZoneNextChange(c.from, 14);
+        ASSERT_EQ(change.has_value(), c.found);
+        const auto clockChange = computerZoneNextClockChange(c.from, 14);
+        ASSERT_EQ(clockChange.has_value(), c.found);
+        if (!change)
+            continue;
+        EXPECT_NEAR(change->utc, c.utc, 0.5 / 86400.0);
+        EXPECT_EQ(change->offsetBeforeMinutes, c.before);
+        EXPECT_EQ(change->offsetAfterMinutes, c.after);
+        EXPECT_NEAR(clockChange->leaves, c.leaves, 0.5 / 86400.0);
+        EXPECT_EQ(clockChange->day, std::floor(c.leaves));
+        EXPECT_EQ(clockChange->minutes, c.after - c.before);
+    }
 }
 
 TEST(UtcOffsetText, WritesHoursAndMinutes)

@@ -117,12 +117,17 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
     const auto* options = findComponent<QMenu>(frmMain, "mnuOpt");
     EXPECT_EQ(bar->actions()[1], options->menuAction());
     EXPECT_EQ(options->title(), "&Options");
-    // "24-hour clock", then the planning items after a separator.
-    ASSERT_EQ(options->actions().size(), 5);
+    // "24-hour clock" and "Mark Working Hours", then the planning items
+    // after a separator.
+    ASSERT_EQ(options->actions().size(), 6);
     EXPECT_EQ(options->actions()[0], option24());
-    EXPECT_TRUE(options->actions()[1]->isSeparator());
+    EXPECT_TRUE(options->actions()[2]->isSeparator());
     EXPECT_EQ(option24()->text(), "24-hour clock");
     EXPECT_TRUE(option24()->isCheckable());
+    EXPECT_EQ(options->actions()[1], findComponent<QAction>(frmMain, "mnuOptWork"));
+    EXPECT_EQ(options->actions()[1]->text(), "Mark Working Hours");
+    EXPECT_TRUE(options->actions()[1]->isCheckable());
+    EXPECT_FALSE(options->actions()[1]->isChecked());
     EXPECT_EQ(timer1()->interval(), 1000);
 
     // Against the right edge of the screen, centred vertically.
@@ -182,23 +187,25 @@ TEST_F(MainWindowTest, ClockTextsFitTheirLabels)
     EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16);
 }
 
-TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
+TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleTheTimeInForceAndTheDifference)
 {
     start();
     // Panel 0 is the computer's zone: its standard offset, its name, and
-    // whether the computer keeps daylight time now.
+    // whether the computer keeps daylight time now. Its difference from
+    // itself goes without saying.
     EXPECT_EQ(frmMain->panelToolTip(0),
               "UTC-6:00\nThis computer's time zone: America/Chicago\nDaylight-saving time now");
     QString rule = QString::fromStdString(dstRuleName(100));
     rule[0] = rule[0].toUpper();
-    EXPECT_EQ(frmMain->panelToolTip(1), "UTC-6:00\n" + rule + "\nDaylight-saving time now");
+    EXPECT_EQ(frmMain->panelToolTip(1),
+              "UTC-6:00\n" + rule + "\nDaylight-saving time now\nthe same time as local time");
 
     setUtcTime(2026, 1, 15, 15, 0);
     EXPECT_EQ(frmMain->panelToolTip(0),
               "UTC-6:00\nThis computer's time zone: America/Chicago\nStandard time now");
     const QString london = frmMain->panelToolTip(6);
     EXPECT_TRUE(london.startsWith("UTC+0:00\n")) << london.toStdString();
-    EXPECT_TRUE(london.endsWith("\nStandard time now")) << london.toStdString();
+    EXPECT_TRUE(london.endsWith("\nStandard time now\n6 hours ahead of local time")) << london.toStdString();
 
     LocationSlots[3]->utc_offset = 55.0;
     LocationSlots[3]->dst_rule = 3;
@@ -210,9 +217,10 @@ TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleAndTheTimeInForce)
                 name[0] = name[0].toUpper();
                 return name;
             }() +
-            "\nStandard time now");
+            "\nStandard time now\n11 hours 30 minutes ahead of local time");
     LocationSlots[3]->utc_offset = -35.0;
     EXPECT_TRUE(frmMain->panelToolTip(3).startsWith("UTC-3:30\n"));
+    EXPECT_TRUE(frmMain->panelToolTip(3).endsWith("\n2 hours 30 minutes ahead of local time"));
 }
 
 TEST_F(MainWindowTest, ACaptionTooLongForItsPanelShowsWholeOnTheTooltipsFirstLine)

@@ -35,8 +35,10 @@ namespace {
 
 constexpr int UsaPage = 0;
 constexpr int WorldPage = 1;
-// The find row above the notebook makes the dialog this much higher.
-constexpr int FindRow = 28;
+// The name row and the find row above the notebook make the dialog this much
+// higher.
+constexpr int RowHeight = 28;
+constexpr int TopRows = 2 * RowHeight;
 
 // Reports show in message boxes, and each box is closed a while after it
 // shows, as a person would close it; stop() (or the end of the scope) puts
@@ -167,7 +169,7 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
     ASSERT_NE(frmConfig, nullptr);
     EXPECT_FALSE(frmConfig->isVisible());
     EXPECT_EQ(frmConfig->windowTitle(), "Setup");
-    EXPECT_EQ(frmConfig->size(), QSize(325, FindRow + 453));
+    EXPECT_EQ(frmConfig->size(), QSize(325, TopRows + 453));
     EXPECT_EQ(frmConfig->minimumSize(), frmConfig->maximumSize());
     const Qt::WindowFlags flags = frmConfig->windowFlags();
     EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
@@ -177,7 +179,7 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
                   Qt::WindowCloseButtonHint));
 
     QTabWidget* tabs = findComponent<QTabWidget>(frmConfig, "VSIndexTab1");
-    EXPECT_EQ(tabs->geometry(), QRect(0, FindRow, 325, 453));
+    EXPECT_EQ(tabs->geometry(), QRect(0, TopRows, 325, 453));
     ASSERT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(0), "U.S. Locs");
     EXPECT_EQ(tabs->tabText(1), "Non-U.S. Locs");
@@ -223,8 +225,8 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
 
     auto* ok = findComponent<QPushButton>(frmConfig, "cmdOK");
     auto* cancel = findComponent<QPushButton>(frmConfig, "cmdCancel");
-    EXPECT_EQ(ok->geometry(), QRect(48, FindRow + 408, 81, 33));
-    EXPECT_EQ(cancel->geometry(), QRect(160, FindRow + 408, 81, 33));
+    EXPECT_EQ(ok->geometry(), QRect(48, TopRows + 408, 81, 33));
+    EXPECT_EQ(cancel->geometry(), QRect(160, TopRows + 408, 81, 33));
     EXPECT_EQ(ok->text(), "&OK");
     EXPECT_EQ(cancel->text(), "C&ancel");
     EXPECT_TRUE(ok->isDefault());
@@ -238,7 +240,7 @@ TEST_F(SetupDialogTest, FormHasItsComponentsWhereTheDesignPutsThem)
     }
 }
 
-TEST_F(SetupDialogTest, FocusStartsOnOkAndTabRunsOkCancelNotebook)
+TEST_F(SetupDialogTest, FocusStartsOnOkAndTabRunsOkCancelNotebookNameFind)
 {
     open(1);
     EXPECT_EQ(QApplication::focusWidget(), frmConfig->cmdOK);
@@ -249,6 +251,8 @@ TEST_F(SetupDialogTest, FocusStartsOnOkAndTabRunsOkCancelNotebook)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), frmConfig->lstUSA);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), frmConfig->txtName);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), frmConfig->txtFind);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), frmConfig->cmdOK);
@@ -258,7 +262,7 @@ TEST_F(SetupDialogTest, OpensCentredTheFirstTimeAndWhereItWasLeftAfterwards)
 {
     open(1);
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(frmConfig->pos(), QPoint((screen.width() - 325) / 2, (screen.height() - FindRow - 453) / 2));
+    EXPECT_EQ(frmConfig->pos(), QPoint((screen.width() - 325) / 2, (screen.height() - TopRows - 453) / 2));
     frmConfig->cmdCancel->click();
     frmConfig->move(30, 40);
     open(2);
@@ -617,7 +621,8 @@ TEST_F(FindPlaceTest, TheFindRowLiesAboveTheNotebookWithAMnemonicOfItsOwn)
     for (const QWidget* w : {static_cast<const QWidget*>(label), static_cast<const QWidget*>(field),
                              static_cast<const QWidget*>(count)}) {
         EXPECT_EQ(w->parentWidget(), frmConfig) << w->objectName().toStdString();
-        EXPECT_LE(w->geometry().bottom(), FindRow) << w->objectName().toStdString();
+        EXPECT_GE(w->geometry().top(), RowHeight) << w->objectName().toStdString();
+        EXPECT_LE(w->geometry().bottom(), TopRows) << w->objectName().toStdString();
         EXPECT_GE(w->geometry().left(), 16) << w->objectName().toStdString();
     }
     EXPECT_LT(label->geometry().right(), field->geometry().left());
@@ -627,11 +632,12 @@ TEST_F(FindPlaceTest, TheFindRowLiesAboveTheNotebookWithAMnemonicOfItsOwn)
 
     // Alt+F reaches the field from anywhere; the other mnemonics stay the buttons'.
     QStringList mnemonics;
-    for (const QString& text : {label->text(), frmConfig->cmdOK->text(), frmConfig->cmdCancel->text(),
-                                frmConfig->VSIndexTab1->tabText(0), frmConfig->VSIndexTab1->tabText(1)})
+    for (const QString& text :
+         {label->text(), frmConfig->lblName->text(), frmConfig->cmdOK->text(), frmConfig->cmdCancel->text(),
+          frmConfig->VSIndexTab1->tabText(0), frmConfig->VSIndexTab1->tabText(1)})
         if (const qsizetype amp = text.indexOf('&'); amp >= 0)
             mnemonics << text.mid(amp + 1, 1).toLower();
-    EXPECT_EQ(mnemonics, (QStringList{"f", "o", "a"}));
+    EXPECT_EQ(mnemonics, (QStringList{"f", "n", "o", "a"}));
     frmConfig->lstUSA->setFocus();
     QTest::keyClick(frmConfig->lstUSA, Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), field);

@@ -1,0 +1,425 @@
+// What the panels tell beside their time, in the running program: names of
+// the user's own, through the Setup dialog and the settings file; the
+// difference from panel 0 and the next clock change in the tooltip and the
+// accessible description; working hours and night on the time labels.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <string>
+#include <vector>
+
+#include "controls/Tablist.h"
+#include "state/globals.h"
+#include "support/program_fixture.h"
+#include "ui/Config.h"
+#include "ui/clock_label.h"
+#include "ui/find_component.h"
+
+namespace zonaro::test {
+namespace {
+
+// The US rule fixed as the computer's zone, so that any tz database agrees.
+constexpr const char* ChicagoRule = "CST6CDT,M3.2.0,M11.1.0";
+
+const std::string DefaultPlaces =
+    "[Locations]\n"
+    "Loc1=USA|IL|Park Ridge\nLoc2=USA|NJ|Parsippany\nLoc3=USA|OH|Cleveland\n"
+    "Loc4=USA|TX|Dallas\nLoc5=USA|WA|Seattle\nLoc6=WORLD|United Kingdom|London\n";
+
+QString description(QWidget* widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Description);
+}
+
+QGroupBox* frame(int panel)
+{
+    return findComponent<QGroupBox>(frmMain, QStringLiteral("frame%1").arg(panel));
+}
+
+ClockLabel* timeLabel(int panel)
+{
+    return findComponent<ClockLabel>(frmMain, QStringLiteral("lblTime%1").arg(panel));
+}
+
+class PanelNotesTest : public ProgramTest {
+protected:
+    static void tick() { frmMain->Timer1Timer(frmMain); }
+
+    static void open(int panel)
+    {
+        frmConfig->Tag = panel;
+        frmConfig->show();
+        frmConfig->activateWindow();
+        settle();
+    }
+
+    static void pressOk()
+    {
+        frmConfig->cmdOK->click();
+        settle();
+    }
+
+    // The texts of the message boxes shown meanwhile, each closed as it
+    // shows.
+    class MessageBoxes {
+    public:
+        MessageBoxes()
+        {
+            QObject::connect(&m_timer, &QTimer::timeout, [this] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    texts.push_back(box->text().toStdString());
+                    box->close();
+                }
+            });
+            m_timer.start(20);
+        }
+        std::vector<std::string> texts;
+
+    private:
+        QTimer m_timer;
+    };
+};
+
+TEST_F(PanelNotesTest, NamesInAnyScriptComeBackAsTypedAndLeaveTheRestOfTheFileAlone)
+{
+    const std::string settings = "; clocks of the family\n[Options]\n24Hour=N\nColour=blue\n" +
+        DefaultPlaces +
+        "[Names]\n"
+        "Local=\xE3\x82\x8F\xE3\x81\x9F\xE3\x81\x97\n"  // わたし
+        "Loc2=Mum \xF0\x9F\x8C\xB8\n"  // a blossom
+        "Loc3=\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 & Co\n"  // Москва
+        "Loc4=\xD9\x85\xD9\x83\xD8\xAA\xD8\xA8\n"  // مكتب
+        "Loc7=never read\n";
+    writeSettings(settings);
+    start();
+    EXPECT_EQ(captionOf(0), QString::fromUtf8("\xE3\x82\x8F\xE3\x81\x9F\xE3\x81\x97"));
+    EXPECT_EQ(captionOf(1), "Park Ridge - IL");
+    EXPECT_EQ(captionOf(2), QString::fromUtf8("Mum \xF0\x9F\x8C\xB8"));
+    EXPECT_EQ(captionOf(3), QString::fromUtf8("\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 & Co"));
+    EXPECT_EQ(captionOf(4), QString::fromUtf8("\xD9\x85\xD9\x83\xD8\xAA\xD8\xA8"));
+    // The place's own caption leads the tooltip, and what a screen reader
+    // hears of the panel.
+    EXPECT_TRUE(frmMain->panelToolTip(0).startsWith("Local Time: CST/CDT\nUTC-6:00\n"))
+        << frmMain->panelToolTip(0).toStdString();
+    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("Parsippany - NJ\nUTC-5:00\n"));
+    EXPECT_TRUE(frmMain->panelToolTip(1).startsWith("UTC-6:00\n"));
+    EXPECT_EQ(description(frame(2)), frmMain->panelToolTip(2));
+    EXPECT_EQ(settingsText(), settings);
+
+    // A new name for panel 5, with a place chosen in the dialog; the field
+    // is reached by its mnemonic.
+    open(5);
+    EXPECT_EQ(frmConfig->txtName->text(), "");
+    QTest::keyClick(frmConfig->cmdOK, Qt::Key_N, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), frmConfig->txtName);
+    const QString oma = QString::fromUtf8("Oma \xF0\x9F\x91\xB5\xF0\x9F\x8F\xBD \xE6\x9D\xB1\xE4\xBA\xAC");
+    frmConfig->txtName->setText(QStringLiteral("  ") + oma + QStringLiteral(" "));
+    frmConfig->lstUSA->setItemIndex(5);  // Seattle
+    pressOk();
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(captionOf(5), oma);
+    EXPECT_TRUE(frmMain->panelToolTip(5).startsWith("Seattle - WA\n"));
+    std::string expected = settings;
+    expected += "Loc5=" + oma.toStdString() + "\n";
+    EXPECT_EQ(settingsText(), expected);
+
+    // The dialog shows each panel's name; an empty one gives the place's
+    // caption back.
+    open(2);
+    EXPECT_EQ(frmConfig->txtName->text(), QString::fromUtf8("Mum \xF0\x9F\x8C\xB8"));
+    frmConfig->txtName->clear();
+    pressOk();
+    EXPECT_EQ(captionOf(2), "Seattle - WA");
+    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("UTC-8:00\n"));
+
+    // And all of it again at the next start.
+    shutDown();
+    start();
+    EXPECT_EQ(captionOf(5), oma);
+    EXPECT_EQ(captionOf(2), "Seattle - WA");
+    EXPECT_EQ(captionOf(3), QString::fromUtf8("\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 & Co"));
+}
+
+TEST_F(PanelNotesTest, WithoutNamesTheSettingsFileGetsNoNamesSection)
+{
+    start();
+    const std::string before = settingsText();
+    open(3);
+    frmConfig->lstUSA->setItemIndex(5);
+    pressOk();
+    EXPECT_EQ(captionOf(3), "Seattle - WA");
+    EXPECT_EQ(settingsText().find("[Names]"), std::string::npos) << settingsText();
+}
+
+TEST_F(PanelNotesTest, ANameLongerThanSixtyCharactersIsRefusedWithAClearMessage)
+{
+    start();
+    const std::string before = settingsText();
+    open(4);
+    frmConfig->lstUSA->setItemIndex(4);
+    {
+        MessageBoxes boxes;
+        frmConfig->txtName->setText(QString(61, QChar('x')));
+        pressOk();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.texts.empty(); }, 10000));
+        settle();
+        EXPECT_EQ(boxes.texts[0],
+                  "A panel's name can have at most 60 characters; this one has 61. Please make it shorter.");
+    }
+    EXPECT_TRUE(frmConfig->isVisible());
+    EXPECT_EQ(frmConfig->focusWidget(), frmConfig->txtName);
+    EXPECT_EQ(captionOf(4), "Dallas - TX");
+    EXPECT_EQ(settingsText(), before);
+
+    // Sixty characters are taken, emoji counted as one each.
+    QString sixty;
+    for (int i = 0; i < 60; ++i)
+        sixty += QString::fromUtf8("\xF0\x9F\x98\x80");
+    frmConfig->txtName->setText(sixty);
+    pressOk();
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(captionOf(4), sixty);
+    EXPECT_EQ(IniFile->readString("Names", "Loc4", ""), sixty.toStdString());
+
+    // Pasted tabs and line breaks become blanks.
+    open(4);
+    frmConfig->txtName->setText("Aunt\tMay\nand Ben");
+    pressOk();
+    EXPECT_EQ(captionOf(4), "Aunt May and Ben");
+    EXPECT_EQ(IniFile->readString("Names", "Loc4", ""), "Aunt May and Ben");
+}
+
+TEST_F(PanelNotesTest, TooltipsTellTheDifferenceFromLocalTimeAndTheNextChange)
+{
+    ScopedComputerZone::set(ChicagoRule);
+    setUtcTime(2027, 3, 25, 12, 0);  // 7:00 AM in Chicago (daylight time since 14 March)
+    start();
+    struct Place {
+        double offset;
+        int16_t rule;
+        const char* expectedEnd;
+    };
+    const std::vector<Place> places{
+        {-60.0, 100, "\nthe same time as local time"},
+        // Europe: forward on its own switch day, and the difference with it.
+        {10.0, 2,
+         "\n6 hours ahead of local time; 7 from Sun 28-Mar-2027\n"
+         "Clocks go forward 1 hour on Sun 28-Mar-2027"},
+        // Sydney: back on the first Sunday of April.
+        {100.0, 101,
+         "\n16 hours ahead of local time; 15 from Sun 4-Apr-2027\n"
+         "Clocks go back 1 hour on Sun 4-Apr-2027"},
+        {55.0, 3, "\n10 hours 30 minutes ahead of local time"},
+        {-100.0, 3, "\n5 hours behind local time"},
+        {127.5, 3, "\n17 hours 45 minutes ahead of local time, tomorrow"},
+    };
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        LocationSlots[i + 1]->utc_offset = places[i].offset;
+        LocationSlots[i + 1]->dst_rule = places[i].rule;
+    }
+    LastShownUtc = 0.0;
+    tick();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const QString tip = frmMain->panelToolTip(static_cast<int>(i + 1));
+        EXPECT_TRUE(tip.endsWith(QString::fromUtf8(places[i].expectedEnd)))
+            << i + 1 << ": " << tip.toStdString();
+        EXPECT_EQ(description(frame(static_cast<int>(i + 1))), tip) << i + 1;
+    }
+    // Panel 0, the computer's zone, has nothing to change within 14 days.
+    EXPECT_FALSE(frmMain->panelToolTip(0).contains("Clocks go"));
+}
+
+TEST_F(PanelNotesTest, TheComputersChangeComesWithItsHourFourteenDaysAheadToTheMinute)
+{
+    ScopedComputerZone::set(ChicagoRule);
+    // Forward at 2:00 AM on 14 March 2027, which is 08:00 UTC.
+    setUtcTime(2027, 2, 28, 7, 59);
+    start();
+    tick();
+    EXPECT_FALSE(description(frame(0)).contains("Clocks go")) << description(frame(0)).toStdString();
+    // Park Ridge keeps the same law and switches two hours before the
+    // computer (at midnight of its standard time): one switching night, and
+    // the same time as local time after it.
+    EXPECT_TRUE(description(frame(1)).endsWith(
+        "\nthe same time as local time\nClocks go forward 1 hour on Sun 14-Mar-2027"))
+        << description(frame(1)).toStdString();
+
+    setUtcTime(2027, 2, 28, 8, 0);
+    tick();
+    EXPECT_TRUE(description(frame(0)).endsWith("\nClocks go forward 1 hour on Sun 14-Mar-2027 at 2:00 AM"))
+        << description(frame(0)).toStdString();
+    // London (rule 104) goes forward later: its difference changes with
+    // local time first.
+    EXPECT_TRUE(description(frame(6)).contains("\n6 hours ahead of local time; 5 from Sun 14-Mar-2027"))
+        << description(frame(6)).toStdString();
+
+    // In 24-hour form from the next redraw.
+    findComponent<QAction>(frmMain, "mnuOpt24")->trigger();
+    settle();
+    tick();
+    EXPECT_TRUE(description(frame(0)).endsWith(" at 2:00")) << description(frame(0)).toStdString();
+
+    // Gone once the clocks have changed.
+    setUtcTime(2027, 3, 14, 8, 0);
+    tick();
+    EXPECT_FALSE(description(frame(0)).contains("Clocks go")) << description(frame(0)).toStdString();
+}
+
+TEST_F(PanelNotesTest, AQuarterHourComputerZoneGetsExactDifferences)
+{
+    struct Case {
+        const char* tz;
+        int year, month, day, hour, minute;  // UTC
+        double offset;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        {"<+0545>-5:45", 2027, 6, 1, 12, 0, 55.0, "15 minutes behind local time"},
+        {"<+0545>-5:45", 2027, 6, 1, 12, 0, 60.0, "15 minutes ahead of local time"},
+        {"<+0545>-5:45", 2027, 6, 1, 12, 0, -60.0, "11 hours 45 minutes behind local time"},
+        {"<+0545>-5:45", 2027, 6, 1, 16, 0, 100.0, "4 hours 15 minutes ahead of local time, tomorrow"},
+        // Chatham in its summer, +13:45: Honolulu is yesterday.
+        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", 2027, 1, 15, 0, 0, -100.0,
+         "23 hours 45 minutes behind local time, yesterday"},
+        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", 2027, 1, 15, 0, 0, 137.5,
+         "the same time as local time"},
+        {"<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45", 2027, 1, 15, 0, 0, 127.5,
+         "1 hour behind local time"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tz) + " " + c.expected);
+        ScopedComputerZone::set(c.tz);
+        setUtcTime(c.year, c.month, c.day, c.hour, c.minute);
+        start();
+        LocationSlots[3]->utc_offset = c.offset;
+        LocationSlots[3]->dst_rule = 3;
+        EXPECT_TRUE(frmMain->panelToolTip(3).endsWith(QString("\n") + c.expected))
+            << frmMain->panelToolTip(3).toStdString();
+        shutDown();
+    }
+}
+
+TEST_F(PanelNotesTest, WorkingHoursAndNightAreMarkedWithoutChangingTheLabels)
+{
+    writeSettings(DefaultPlaces + "[Options]\nWorkHours=y\n");
+    // Friday 19 March 2027, 15:00 UTC: 10:00 in Chicago, 15:00 in London.
+    setUtcTime(2027, 3, 19, 15, 0);
+    start();
+    auto* option = findComponent<QAction>(frmMain, "mnuOptWork");
+    ASSERT_TRUE(option->isChecked());
+    LocationSlots[3]->utc_offset = 100.0;  // 01:00 on Saturday
+    LocationSlots[3]->dst_rule = 3;
+    LocationSlots[4]->utc_offset = 55.0;  // 20:30
+    LocationSlots[4]->dst_rule = 3;
+    LastShownUtc = 0.0;
+    tick();
+    const QRect geometry = timeLabel(3)->geometry();
+    const QString text = timeLabel(3)->text();
+    EXPECT_EQ(timeLabel(0)->dayPart(), DayPart::WorkingHours);
+    EXPECT_EQ(timeLabel(6)->dayPart(), DayPart::WorkingHours);
+    EXPECT_EQ(timeLabel(3)->dayPart(), DayPart::Night);
+    EXPECT_EQ(timeLabel(4)->dayPart(), DayPart::Other);
+    EXPECT_EQ(description(timeLabel(0)), "working hours");
+    EXPECT_EQ(description(timeLabel(3)), "night");
+    EXPECT_EQ(description(timeLabel(4)), "");
+
+    // The colour behind the text, and a bar that does not need it: solid
+    // along the bottom for working hours, dotted along the top for night.
+    const QImage working = timeLabel(0)->grab().toImage();
+    const QImage night = timeLabel(3)->grab().toImage();
+    const QImage neither = timeLabel(4)->grab().toImage();
+    EXPECT_EQ(QColor(working.pixel(1, 9)), ClockLabel::workingHoursColour());
+    EXPECT_EQ(QColor(night.pixel(1, 9)), ClockLabel::nightColour());
+    EXPECT_EQ(QColor(neither.pixel(1, 9)), QColor(Qt::black));
+    const int bottom = working.height() - 1;
+    for (int x = 2; x < working.width() - 2; ++x) {
+        EXPECT_EQ(QColor(working.pixel(x, bottom)), QColor(Qt::yellow)) << x;
+        EXPECT_NE(QColor(working.pixel(x, 0)), QColor(Qt::yellow)) << x;
+        EXPECT_NE(QColor(night.pixel(x, bottom)), QColor(Qt::yellow)) << x;
+    }
+    EXPECT_EQ(QColor(night.pixel(2, 0)), QColor(Qt::yellow));
+    EXPECT_NE(QColor(night.pixel(4, 0)), QColor(Qt::yellow));
+    for (int x = 0; x < neither.width(); ++x) {
+        EXPECT_NE(QColor(neither.pixel(x, 0)), QColor(Qt::yellow)) << x;
+        EXPECT_NE(QColor(neither.pixel(x, bottom)), QColor(Qt::yellow)) << x;
+    }
+
+    // Off: at once, stored, and nothing marked nor said.
+    option->trigger();
+    settle();
+    EXPECT_FALSE(option->isChecked());
+    EXPECT_NE(settingsText().find("WorkHours=N"), std::string::npos) << settingsText();
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(timeLabel(i)->dayPart(), DayPart::Other) << i;
+        EXPECT_EQ(description(timeLabel(i)), "") << i;
+    }
+    EXPECT_EQ(QColor(timeLabel(0)->grab().toImage().pixel(1, 9)), QColor(Qt::black));
+    EXPECT_EQ(timeLabel(3)->geometry(), geometry);
+    EXPECT_EQ(timeLabel(3)->text(), text);
+
+    // On again, from the menu; the marks follow the minutes shown.
+    option->trigger();
+    settle();
+    EXPECT_NE(settingsText().find("WorkHours=Y"), std::string::npos);
+    EXPECT_EQ(timeLabel(0)->dayPart(), DayPart::WorkingHours);
+    setUtcTime(2027, 3, 19, 23, 0);  // 18:00 in Chicago
+    tick();
+    EXPECT_EQ(timeLabel(0)->dayPart(), DayPart::Other);
+    EXPECT_EQ(timeLabel(6)->dayPart(), DayPart::Night);
+}
+
+TEST_F(PanelNotesTest, TheOptionIsOffUnlessStoredAsY)
+{
+    for (const char* value : {"", "N", "yes", "1", "Y", "y"}) {
+        SCOPED_TRACE(value);
+        writeSettings(DefaultPlaces + "[Options]\nWorkHours=" + value + "\n");
+        start();
+        const bool on = std::string(value) == "Y" || std::string(value) == "y";
+        EXPECT_EQ(findComponent<QAction>(frmMain, "mnuOptWork")->isChecked(), on);
+        // Tuesday 1 July 2025, 3:30 PM in Chicago.
+        EXPECT_EQ(timeLabel(0)->dayPart(), on ? DayPart::WorkingHours : DayPart::Other);
+        EXPECT_EQ(description(timeLabel(0)), on ? "working hours" : "");
+        shutDown();
+    }
+}
+
+TEST_F(PanelNotesTest, WhilePlanningTheNotesAndMarksTellOfThePlannedMoment)
+{
+    ScopedComputerZone::set(ChicagoRule);
+    writeSettings(DefaultPlaces + "[Options]\nWorkHours=Y\n");
+    setUtcTime(2027, 3, 19, 15, 0);  // Friday, 10:00 AM in Chicago
+    start();
+    EXPECT_EQ(description(timeLabel(0)), "working hours");
+    const QString present = description(frame(6));
+
+    // Wednesday 20 October 2027, 7:00 AM in Chicago; London goes back on
+    // the last Sunday of October, Chicago only in November.
+    frmMain->planMoment(encodeDate(2027, 10, 20) + encodeTime(12, 0, 0, 0));
+    EXPECT_EQ(description(timeLabel(0)), "Planned time, not the present");
+    EXPECT_EQ(description(timeLabel(6)), "Planned time, not the present; working hours");
+    EXPECT_TRUE(description(frame(6)).endsWith("\n6 hours ahead of local time; 5 from Sun 31-Oct-2027\n"
+                                               "Clocks go back 1 hour on Sun 31-Oct-2027"))
+        << description(frame(6)).toStdString();
+    EXPECT_EQ(frmMain->panelToolTip(6), description(frame(6)));
+
+    // Eleven at night in Chicago.
+    frmMain->planMoment(encodeDate(2027, 10, 21) + encodeTime(4, 0, 0, 0));
+    EXPECT_EQ(description(timeLabel(0)), "Planned time, not the present; night");
+
+    frmMain->backToNow();
+    EXPECT_EQ(description(timeLabel(0)), "working hours");
+    EXPECT_EQ(description(frame(6)), present);
+}
+
+}  // namespace
+}  // namespace zonaro::test
