@@ -16,6 +16,7 @@
 #include "ui/error_texts.h"
 #include "ui/panel_names.h"
 #include "ui/pictures.h"
+#include "ui/start_failure.h"
 #include "ui/style.h"
 #include "zones/computer_zone.h"
 
@@ -175,7 +176,7 @@ int runZonaro(Application& app, const MachineFacts& facts)
         // Released before the report: the report's message box runs events,
         // and a half-built program must not tick meanwhile.
         shutDown();
-        app.showException(error);
+        app.showException(error, startFailureAdvice(error, facts.exeDir));
         return 1;
     }
     app.exec();

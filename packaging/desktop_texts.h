@@ -35,7 +35,7 @@ inline constexpr Text Texts[] = {
                        "an item of the software centre's list of features"),
     QT_TRANSLATE_NOOP3("AppStream", "Your choices are kept between runs",
                        "an item of the software centre's list of features"),
-    QT_TRANSLATE_NOOP3("AppStream", "Freeware. All suggestions welcome.",
+    QT_TRANSLATE_NOOP3("AppStream", "Zonaro is free software under the MIT licence.",
                        "a paragraph of the software centre's description"),
 };
 

@@ -133,15 +133,20 @@ bool Application::notify(QObject* receiver, QEvent* event)
     }
 }
 
-void Application::showException(const std::exception& error)
+void Application::showException(const std::exception& error, const QString& advice)
 {
     const QString asRaised = reportText(error.what());
-    const QString text = m_reportWording ? m_reportWording(asRaised) : asRaised;
-    m_lastReport = text;
-    ++m_reportCount;
     // The words in the user's language, the facts (paths, names) as the
     // error holds them.
-    std::fprintf(stderr, "%s\n", text == asRaised ? error.what() : text.toLocal8Bit().constData());
+    const QString words = m_reportWording ? m_reportWording(asRaised) : asRaised;
+    QString text = words;
+    if (!advice.isEmpty())
+        text += QStringLiteral("\n\n") + advice;
+    m_lastReport = text;
+    ++m_reportCount;
+    std::fprintf(stderr, "%s\n", words == asRaised ? error.what() : words.toLocal8Bit().constData());
+    if (!advice.isEmpty())
+        std::fprintf(stderr, "%s\n", advice.toLocal8Bit().constData());
     std::fflush(stderr);
     if (m_reportsInBox)
         QMessageBox::critical(activeWindow(), QStringLiteral("Zonaro"), text);

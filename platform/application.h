@@ -52,7 +52,9 @@ public:
     static void processPendingEvents();
 
     // Reports an exception: a message box, and the same text on stderr.
-    void showException(const std::exception& error);
+    // advice, when given, follows the error's own text in a paragraph of
+    // its own: what the person can do about it.
+    void showException(const std::exception& error, const QString& advice = {});
     // What the report says for an error's text: the windows put it into the
     // user's language. Unset, the report is the text itself.
     void setReportWording(std::function<QString(const QString&)> wording)

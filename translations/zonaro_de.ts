@@ -34,9 +34,9 @@
         <translation>Ihre Auswahl bleibt zwischen den Starts erhalten</translation>
     </message>
     <message>
-        <source>Freeware. All suggestions welcome.</source>
+        <source>Zonaro is free software under the MIT licence.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation>Freeware. Alle Vorschläge sind willkommen.</translation>
+        <translation>Zonaro ist freie Software unter der MIT-Lizenz.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +505,40 @@
         <source>%1 at %2</source>
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 um %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>The place lists come with the Debian package. Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</source>
+        <translation>Die Ortslisten gehören zum Debian-Paket. Installieren Sie es neu (sudo apt-get install --reinstall zonaro), oder erstellen Sie sie neu: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</translation>
+    </message>
+    <message>
+        <source>Make the place lists again where Zonaro is installed: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (or install it again with make install).</source>
+        <translation>Erstellen Sie die Ortslisten dort neu, wo Zonaro installiert ist: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (oder installieren Sie es erneut mit make install).</translation>
+    </message>
+    <message>
+        <source>USA.DAT and WORLD.DAT must lie beside the program, in %1; in a build folder, make build makes them again.</source>
+        <translation>USA.DAT und WORLD.DAT müssen neben dem Programm liegen, in %1; in einem Build-Ordner erstellt make build sie neu.</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro</name>
+    <message>
+        <source>Usage: zonaro [--help | --version]
+A desktop world clock: the date and time at your own place and at six
+places you choose in its Setup dialog. Your choices are kept in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
+place lists USA.DAT and WORLD.DAT lie beside the program, and
+zonaro-dat(1) fits them to the time-zone database again.
+Other arguments are ignored. See zonaro(1).</source>
+        <translation>Aufruf: zonaro [--help | --version]
+Eine Weltuhr für den Desktop: Datum und Uhrzeit an Ihrem eigenen Ort und an
+sechs Orten, die Sie im Setup-Dialog wählen. Ihre Auswahl steht in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); die
+Ortslisten USA.DAT und WORLD.DAT liegen neben dem Programm, und
+zonaro-dat(1) passt sie wieder an die Zeitzonendatenbank an.
+Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
     </message>
 </context>
 <context>

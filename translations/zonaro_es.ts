@@ -34,9 +34,9 @@
         <translation>Sus elecciones se conservan entre ejecuciones</translation>
     </message>
     <message>
-        <source>Freeware. All suggestions welcome.</source>
+        <source>Zonaro is free software under the MIT licence.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation>Software gratuito. Todas las sugerencias son bienvenidas.</translation>
+        <translation>Zonaro es software libre bajo la licencia MIT.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +505,40 @@
         <source>%1 at %2</source>
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 a las %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>The place lists come with the Debian package. Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</source>
+        <translation>Las listas de lugares vienen con el paquete de Debian. Reinstálelo (sudo apt-get install --reinstall zonaro) o vuelva a crearlas: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</translation>
+    </message>
+    <message>
+        <source>Make the place lists again where Zonaro is installed: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (or install it again with make install).</source>
+        <translation>Vuelva a crear las listas de lugares donde está instalado Zonaro: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (o instálelo de nuevo con make install).</translation>
+    </message>
+    <message>
+        <source>USA.DAT and WORLD.DAT must lie beside the program, in %1; in a build folder, make build makes them again.</source>
+        <translation>USA.DAT y WORLD.DAT deben estar junto al programa, en %1; en una carpeta de compilación, make build las vuelve a crear.</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro</name>
+    <message>
+        <source>Usage: zonaro [--help | --version]
+A desktop world clock: the date and time at your own place and at six
+places you choose in its Setup dialog. Your choices are kept in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
+place lists USA.DAT and WORLD.DAT lie beside the program, and
+zonaro-dat(1) fits them to the time-zone database again.
+Other arguments are ignored. See zonaro(1).</source>
+        <translation>Uso: zonaro [--help | --version]
+Un reloj mundial de escritorio: la fecha y la hora de su lugar y de seis
+lugares que elija en su diálogo de configuración. Sus elecciones se guardan en
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); las
+listas de lugares USA.DAT y WORLD.DAT están junto al programa, y
+zonaro-dat(1) las vuelve a ajustar a la base de datos de zonas horarias.
+Los demás argumentos se ignoran. Véase zonaro(1).</translation>
     </message>
 </context>
 <context>

@@ -34,9 +34,9 @@
         <translation>Vos choix sont conservés d’un lancement à l’autre</translation>
     </message>
     <message>
-        <source>Freeware. All suggestions welcome.</source>
+        <source>Zonaro is free software under the MIT licence.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation>Gratuiciel. Toutes les suggestions sont les bienvenues.</translation>
+        <translation>Zonaro est un logiciel libre sous licence MIT.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +505,40 @@
         <source>%1 at %2</source>
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 à %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>The place lists come with the Debian package. Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</source>
+        <translation>Les listes de lieux sont fournies par le paquet Debian. Réinstallez-le (sudo apt-get install --reinstall zonaro), ou refaites-les : sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</translation>
+    </message>
+    <message>
+        <source>Make the place lists again where Zonaro is installed: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (or install it again with make install).</source>
+        <translation>Refaites les listes de lieux là où Zonaro est installé : sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (ou réinstallez-le avec make install).</translation>
+    </message>
+    <message>
+        <source>USA.DAT and WORLD.DAT must lie beside the program, in %1; in a build folder, make build makes them again.</source>
+        <translation>USA.DAT et WORLD.DAT doivent se trouver à côté du programme, dans %1 ; dans un dossier de compilation, make build les refait.</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro</name>
+    <message>
+        <source>Usage: zonaro [--help | --version]
+A desktop world clock: the date and time at your own place and at six
+places you choose in its Setup dialog. Your choices are kept in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
+place lists USA.DAT and WORLD.DAT lie beside the program, and
+zonaro-dat(1) fits them to the time-zone database again.
+Other arguments are ignored. See zonaro(1).</source>
+        <translation>Utilisation : zonaro [--help | --version]
+Une horloge mondiale de bureau : la date et l’heure de votre lieu et de six
+lieux choisis dans sa boîte de dialogue de configuration. Vos choix sont gardés dans
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI) ; les
+listes de lieux USA.DAT et WORLD.DAT se trouvent à côté du programme, et
+zonaro-dat(1) les ajuste de nouveau à la base des fuseaux horaires.
+Les autres arguments sont ignorés. Voir zonaro(1).</translation>
     </message>
 </context>
 <context>

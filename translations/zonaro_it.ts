@@ -34,9 +34,9 @@
         <translation>Le tue scelte vengono conservate tra un avvio e l&apos;altro</translation>
     </message>
     <message>
-        <source>Freeware. All suggestions welcome.</source>
+        <source>Zonaro is free software under the MIT licence.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation>Freeware. Ogni suggerimento è benvenuto.</translation>
+        <translation>Zonaro è software libero con licenza MIT.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +505,40 @@
         <source>%1 at %2</source>
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 alle %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>The place lists come with the Debian package. Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</source>
+        <translation>Gli elenchi dei luoghi fanno parte del pacchetto Debian. Reinstallalo (sudo apt-get install --reinstall zonaro) oppure creali di nuovo: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</translation>
+    </message>
+    <message>
+        <source>Make the place lists again where Zonaro is installed: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (or install it again with make install).</source>
+        <translation>Crea di nuovo gli elenchi dei luoghi dove Zonaro è installato: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (oppure installalo di nuovo con make install).</translation>
+    </message>
+    <message>
+        <source>USA.DAT and WORLD.DAT must lie beside the program, in %1; in a build folder, make build makes them again.</source>
+        <translation>USA.DAT e WORLD.DAT devono stare accanto al programma, in %1; in una cartella di compilazione, make build li crea di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro</name>
+    <message>
+        <source>Usage: zonaro [--help | --version]
+A desktop world clock: the date and time at your own place and at six
+places you choose in its Setup dialog. Your choices are kept in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
+place lists USA.DAT and WORLD.DAT lie beside the program, and
+zonaro-dat(1) fits them to the time-zone database again.
+Other arguments are ignored. See zonaro(1).</source>
+        <translation>Uso: zonaro [--help | --version]
+Un orologio mondiale per il desktop: la data e l&apos;ora del tuo luogo e di sei
+luoghi scelti nella sua finestra di impostazione. Le tue scelte sono in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); gli
+elenchi dei luoghi USA.DAT e WORLD.DAT stanno accanto al programma, e
+zonaro-dat(1) li adatta di nuovo al database dei fusi orari.
+Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
     </message>
 </context>
 <context>

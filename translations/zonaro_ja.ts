@@ -34,9 +34,9 @@
         <translation>選んだ内容は次回の起動時にも保持されます</translation>
     </message>
     <message>
-        <source>Freeware. All suggestions welcome.</source>
+        <source>Zonaro is free software under the MIT licence.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation>フリーウェアです。ご意見をお待ちしています。</translation>
+        <translation>Zonaro は MIT ライセンスのフリーソフトウェアです。</translation>
     </message>
 </context>
 <context>
@@ -500,6 +500,40 @@
         <source>%1 at %2</source>
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>The place lists come with the Debian package. Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</source>
+        <translation>場所の一覧は Debian パッケージに含まれています。パッケージを再インストールする (sudo apt-get install --reinstall zonaro) か、作り直してください: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</translation>
+    </message>
+    <message>
+        <source>Make the place lists again where Zonaro is installed: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (or install it again with make install).</source>
+        <translation>Zonaro をインストールした場所で場所の一覧を作り直してください: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (または make install で再インストールしてください)。</translation>
+    </message>
+    <message>
+        <source>USA.DAT and WORLD.DAT must lie beside the program, in %1; in a build folder, make build makes them again.</source>
+        <translation>USA.DAT と WORLD.DAT はプログラムと同じ場所 (%1) に必要です。ビルドフォルダーでは make build で作り直せます。</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro</name>
+    <message>
+        <source>Usage: zonaro [--help | --version]
+A desktop world clock: the date and time at your own place and at six
+places you choose in its Setup dialog. Your choices are kept in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
+place lists USA.DAT and WORLD.DAT lie beside the program, and
+zonaro-dat(1) fits them to the time-zone database again.
+Other arguments are ignored. See zonaro(1).</source>
+        <translation>使い方: zonaro [--help | --version]
+デスクトップ用の世界時計です。あなたの場所と、設定ダイアログで選んだ 6 か所の
+日付と時刻を表示します。選んだ内容は
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI) に保存されます。
+場所の一覧 USA.DAT と WORLD.DAT はプログラムと同じ場所にあり、
+zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
+その他の引数は無視されます。zonaro(1) を参照してください。</translation>
     </message>
 </context>
 <context>

@@ -34,9 +34,9 @@
         <translation>Uw keuzes blijven bewaard tussen sessies</translation>
     </message>
     <message>
-        <source>Freeware. All suggestions welcome.</source>
+        <source>Zonaro is free software under the MIT licence.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation>Freeware. Alle suggesties zijn welkom.</translation>
+        <translation>Zonaro is vrije software onder de MIT-licentie.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +505,40 @@
         <source>%1 at %2</source>
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 om %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>The place lists come with the Debian package. Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</source>
+        <translation>De plaatslijsten horen bij het Debian-pakket. Installeer het opnieuw (sudo apt-get install --reinstall zonaro), of maak ze opnieuw: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</translation>
+    </message>
+    <message>
+        <source>Make the place lists again where Zonaro is installed: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (or install it again with make install).</source>
+        <translation>Maak de plaatslijsten opnieuw waar Zonaro geïnstalleerd is: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (of installeer het opnieuw met make install).</translation>
+    </message>
+    <message>
+        <source>USA.DAT and WORLD.DAT must lie beside the program, in %1; in a build folder, make build makes them again.</source>
+        <translation>USA.DAT en WORLD.DAT moeten naast het programma staan, in %1; in een buildmap maakt make build ze opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro</name>
+    <message>
+        <source>Usage: zonaro [--help | --version]
+A desktop world clock: the date and time at your own place and at six
+places you choose in its Setup dialog. Your choices are kept in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
+place lists USA.DAT and WORLD.DAT lie beside the program, and
+zonaro-dat(1) fits them to the time-zone database again.
+Other arguments are ignored. See zonaro(1).</source>
+        <translation>Gebruik: zonaro [--help | --version]
+Een wereldklok voor het bureaublad: de datum en tijd op uw eigen plaats en op
+zes plaatsen die u in het instellingenvenster kiest. Uw keuzes staan in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); de
+plaatslijsten USA.DAT en WORLD.DAT staan naast het programma, en
+zonaro-dat(1) past ze opnieuw aan de tijdzonedatabase aan.
+Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
     </message>
 </context>
 <context>

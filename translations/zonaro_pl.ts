@@ -34,9 +34,9 @@
         <translation>Twoje wybory są zachowywane między uruchomieniami</translation>
     </message>
     <message>
-        <source>Freeware. All suggestions welcome.</source>
+        <source>Zonaro is free software under the MIT licence.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation>Freeware. Wszelkie sugestie mile widziane.</translation>
+        <translation>Zonaro jest wolnym oprogramowaniem na licencji MIT.</translation>
     </message>
 </context>
 <context>
@@ -510,6 +510,40 @@
         <source>%1 at %2</source>
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 o %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>The place lists come with the Debian package. Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</source>
+        <translation>Listy miejsc są częścią pakietu Debiana. Zainstaluj go ponownie (sudo apt-get install --reinstall zonaro) albo utwórz je od nowa: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</translation>
+    </message>
+    <message>
+        <source>Make the place lists again where Zonaro is installed: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (or install it again with make install).</source>
+        <translation>Utwórz listy miejsc od nowa tam, gdzie zainstalowano Zonaro: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (albo zainstaluj go ponownie przez make install).</translation>
+    </message>
+    <message>
+        <source>USA.DAT and WORLD.DAT must lie beside the program, in %1; in a build folder, make build makes them again.</source>
+        <translation>USA.DAT i WORLD.DAT muszą leżeć obok programu, w %1; w katalogu kompilacji make build tworzy je od nowa.</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro</name>
+    <message>
+        <source>Usage: zonaro [--help | --version]
+A desktop world clock: the date and time at your own place and at six
+places you choose in its Setup dialog. Your choices are kept in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
+place lists USA.DAT and WORLD.DAT lie beside the program, and
+zonaro-dat(1) fits them to the time-zone database again.
+Other arguments are ignored. See zonaro(1).</source>
+        <translation>Użycie: zonaro [--help | --version]
+Zegar światowy na pulpit: data i godzina w Twoim miejscu oraz w sześciu
+miejscach wybranych w oknie ustawień. Twoje wybory są zapisane w
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI);
+listy miejsc USA.DAT i WORLD.DAT leżą obok programu, a
+zonaro-dat(1) ponownie dopasowuje je do bazy stref czasowych.
+Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
     </message>
 </context>
 <context>

@@ -34,9 +34,9 @@
         <translation>Suas escolhas são mantidas entre as execuções</translation>
     </message>
     <message>
-        <source>Freeware. All suggestions welcome.</source>
+        <source>Zonaro is free software under the MIT licence.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation>Freeware. Todas as sugestões são bem-vindas.</translation>
+        <translation>O Zonaro é software livre sob a licença MIT.</translation>
     </message>
 </context>
 <context>
@@ -505,6 +505,40 @@
         <source>%1 at %2</source>
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 às %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>The place lists come with the Debian package. Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</source>
+        <translation>As listas de locais vêm com o pacote Debian. Reinstale-o (sudo apt-get install --reinstall zonaro) ou crie-as novamente: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</translation>
+    </message>
+    <message>
+        <source>Make the place lists again where Zonaro is installed: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (or install it again with make install).</source>
+        <translation>Crie novamente as listas de locais onde o Zonaro está instalado: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (ou instale-o de novo com make install).</translation>
+    </message>
+    <message>
+        <source>USA.DAT and WORLD.DAT must lie beside the program, in %1; in a build folder, make build makes them again.</source>
+        <translation>USA.DAT e WORLD.DAT precisam ficar ao lado do programa, em %1; numa pasta de compilação, make build as cria novamente.</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro</name>
+    <message>
+        <source>Usage: zonaro [--help | --version]
+A desktop world clock: the date and time at your own place and at six
+places you choose in its Setup dialog. Your choices are kept in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
+place lists USA.DAT and WORLD.DAT lie beside the program, and
+zonaro-dat(1) fits them to the time-zone database again.
+Other arguments are ignored. See zonaro(1).</source>
+        <translation>Uso: zonaro [--help | --version]
+Um relógio mundial de área de trabalho: a data e a hora do seu local e de seis
+locais que você escolhe na janela de configuração. Suas escolhas ficam em
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); as
+listas de locais USA.DAT e WORLD.DAT ficam ao lado do programa, e
+zonaro-dat(1) as ajusta novamente ao banco de dados de fusos horários.
+Outros argumentos são ignorados. Veja zonaro(1).</translation>
     </message>
 </context>
 <context>

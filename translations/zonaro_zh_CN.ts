@@ -34,9 +34,9 @@
         <translation>您的选择在下次运行时仍会保留</translation>
     </message>
     <message>
-        <source>Freeware. All suggestions welcome.</source>
+        <source>Zonaro is free software under the MIT licence.</source>
         <comment>a paragraph of the software centre&apos;s description</comment>
-        <translation>免费软件。欢迎提出任何建议。</translation>
+        <translation>Zonaro 是采用 MIT 许可证的自由软件。</translation>
     </message>
 </context>
 <context>
@@ -500,6 +500,40 @@
         <source>%1 at %2</source>
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartFailure</name>
+    <message>
+        <source>The place lists come with the Debian package. Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</source>
+        <translation>地点列表随 Debian 软件包提供。请重新安装软件包 (sudo apt-get install --reinstall zonaro)，或重新生成它们： sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro</translation>
+    </message>
+    <message>
+        <source>Make the place lists again where Zonaro is installed: sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro (or install it again with make install).</source>
+        <translation>请在 Zonaro 的安装位置重新生成地点列表：sudo %1bin/zonaro-dat refresh %1share/zonaro/locations.csv %1lib/zonaro（或用 make install 重新安装）。</translation>
+    </message>
+    <message>
+        <source>USA.DAT and WORLD.DAT must lie beside the program, in %1; in a build folder, make build makes them again.</source>
+        <translation>USA.DAT 和 WORLD.DAT 必须位于程序旁边，即 %1；在构建文件夹中，make build 会重新生成它们。</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro</name>
+    <message>
+        <source>Usage: zonaro [--help | --version]
+A desktop world clock: the date and time at your own place and at six
+places you choose in its Setup dialog. Your choices are kept in
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
+place lists USA.DAT and WORLD.DAT lie beside the program, and
+zonaro-dat(1) fits them to the time-zone database again.
+Other arguments are ignored. See zonaro(1).</source>
+        <translation>用法：zonaro [--help | --version]
+桌面世界时钟：显示您所在地点以及您在设置对话框中选择的六个地点的
+日期和时间。您的选择保存在
+$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI)；
+地点列表 USA.DAT 和 WORLD.DAT 位于程序旁边，
+zonaro-dat(1) 可将它们重新匹配到时区数据库。
+其他参数将被忽略。参见 zonaro(1)。</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,26 @@ std::unique_ptr<QTranslator> loadFirst(const QString& prefix, const QString& nam
     return nullptr;
 }
 
+// The program's catalogue for the first of the locale's languages that has
+// one; none when English comes first. name: the catalogue's language.
+std::unique_ptr<QTranslator> programCatalogue(const QLocale& locale, const QStringList& folders,
+                                              QString& name)
+{
+    for (const QString& uiLanguage : locale.uiLanguages()) {
+        const QLocale language(uiLanguage);
+        // The user would rather read English than a language named after it.
+        if (language.language() == QLocale::English || language.language() == QLocale::C)
+            return nullptr;
+        for (const QString& candidate : catalogueNames(uiLanguage)) {
+            if (auto program = loadFirst(QStringLiteral("zonaro_"), candidate, folders)) {
+                name = candidate;
+                return program;
+            }
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QStringList catalogueFolders(const std::string& exeDir)
@@ -77,31 +97,32 @@ QString loadCatalogues(const QLocale& locale, const QStringList& folders, const 
     unload(now.qt);
     now.locale = QLocale(QLocale::English, QLocale::UnitedStates);
 
-    for (const QString& uiLanguage : locale.uiLanguages()) {
-        const QLocale language(uiLanguage);
-        // The user would rather read English than a language named after it.
-        if (language.language() == QLocale::English || language.language() == QLocale::C)
-            return {};
-        for (const QString& name : catalogueNames(uiLanguage)) {
-            auto program = loadFirst(QStringLiteral("zonaro_"), name, folders);
-            if (!program)
-                continue;
-            QCoreApplication::installTranslator(program.get());
-            now.program = std::move(program);
-            now.locale = QLocale(name);
-            // Qt's own catalogue for the same language, as particular as it
-            // comes ("pt_BR", else "pt").
-            for (const QString& qtName : catalogueNames(name)) {
-                if (auto qt = loadFirst(QStringLiteral("qtbase_"), qtName, {qtFolder})) {
-                    QCoreApplication::installTranslator(qt.get());
-                    now.qt = std::move(qt);
-                    break;
-                }
-            }
-            return name;
+    QString name;
+    auto program = programCatalogue(locale, folders, name);
+    if (!program)
+        return {};
+    QCoreApplication::installTranslator(program.get());
+    now.program = std::move(program);
+    now.locale = QLocale(name);
+    // Qt's own catalogue for the same language, as particular as it comes
+    // ("pt_BR", else "pt").
+    for (const QString& qtName : catalogueNames(name)) {
+        if (auto qt = loadFirst(QStringLiteral("qtbase_"), qtName, {qtFolder})) {
+            QCoreApplication::installTranslator(qt.get());
+            now.qt = std::move(qt);
+            break;
         }
     }
-    return {};
+    return name;
+}
+
+QString translatedBeforeStart(const QLocale& locale, const QStringList& folders, const char* context,
+                              const char* source)
+{
+    QString name;
+    const auto program = programCatalogue(locale, folders, name);
+    const QString text = program ? program->translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
 bool localeUsesTwentyFourHour(const QLocale& locale)

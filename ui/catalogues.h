@@ -26,6 +26,12 @@ QString qtCatalogueFolder();
 // loaded ("de", "pt_BR"), or an empty text.
 QString loadCatalogues(const QLocale& locale, const QStringList& folders, const QString& qtFolder);
 
+// A text in the user's language before the application object exists (the
+// answer to --help): from the program's catalogue as loadCatalogues would
+// choose it, the text itself where none has it.
+QString translatedBeforeStart(const QLocale& locale, const QStringList& folders, const char* context,
+                              const char* source);
+
 // Whether the locale writes its short times without an AM/PM marker
 // ("HH:mm" in German); false for English (United States) and the C locale.
 bool localeUsesTwentyFourHour(const QLocale& locale);
