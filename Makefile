@@ -17,7 +17,23 @@ export LSAN_OPTIONS := suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions
 export UBSAN_OPTIONS := print_stacktrace=1:halt_on_error=1
 endif
 
-.PHONY: all build test run demo bench clean install package fuzz fuzz-merge format
+.PHONY: all build program test run demo bench clean install package fuzz fuzz-merge format
+
+INSTALL_DEPS = ZONARO_INSTALL_LOG=$(BUILD_DIR)/install.log tools/install-deps.sh
+BUILD = tools/build.sh $(BUILD_DIR) $(JOBS)
+
+# `make run` without a desktop session says so in one line and ends with
+# exit code 1, before anything is installed or built. A failed recipe and
+# $(error) would each add a line of make's own; on SIGQUIT make ends at
+# once, with that exit code and no words (should the signal be ignored,
+# $(error) ends it all the same).
+ifneq ($(filter run,$(MAKECMDGOALS)),)
+ifeq ($(strip $(DISPLAY)$(WAYLAND_DISPLAY)),)
+no_display := Zonaro needs a desktop session (no DISPLAY or WAYLAND_DISPLAY is set); try it in a virtual display with 'make demo', which saves a screenshot to $(BUILD_DIR)/screenshots/.
+$(shell echo "$(no_display)" >&2; kill -QUIT $$PPID)
+$(error $(no_display))
+endif
+endif
 
 all: build
 
@@ -37,32 +53,36 @@ define configure
 	fi
 endef
 
+# Everything configured: the program, its tools and data, and the tests or
+# benchmarks once a command turned them on.
 build:
-	@tools/install-deps.sh build $(SANITIZE_NEED)
+	@$(INSTALL_DEPS) build $(SANITIZE_NEED)
 	$(call configure)
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@$(BUILD)
+
+# Only the program and its data files, whatever else is configured.
+program:
+	@$(INSTALL_DEPS) build $(SANITIZE_NEED)
+	$(call configure)
+	@$(BUILD) zonaro
 
 test:
-	@tools/install-deps.sh build test $(SANITIZE_NEED)
+	@$(INSTALL_DEPS) build test $(SANITIZE_NEED)
 	$(call configure,TESTS)
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
-	@cd $(BUILD_DIR) && ctest --output-on-failure --timeout 300 -j $(JOBS) $(CTEST_FLAGS)
+	@$(BUILD)
+	@cd $(BUILD_DIR) && ctest --output-on-failure --no-label-summary --timeout 300 -j $(JOBS) $(CTEST_FLAGS)
 
-run: build
-	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
-	  echo "Zonaro needs a desktop session (no DISPLAY or WAYLAND_DISPLAY is set); try it in a virtual display with 'make demo', which saves a screenshot to $(BUILD_DIR)/screenshots/." >&2; \
-	  exit 1; \
-	fi; \
-	./$(BUILD_DIR)/zonaro
+run: program
+	@./$(BUILD_DIR)/zonaro
 
-demo: build
-	@tools/install-deps.sh demo
+demo: program
+	@$(INSTALL_DEPS) demo
 	@tools/demo.sh $(BUILD_DIR)
 
 bench:
-	@tools/install-deps.sh build bench
+	@$(INSTALL_DEPS) build bench
 	$(call configure,BENCH)
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@$(BUILD)
 	@for b in $(BUILD_DIR)/bench/*/bench_*; do [ -x "$$b" ] && "$$b"; done; true
 
 clean:
@@ -75,16 +95,16 @@ clean:
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD_DIR ?= build-fuzz
 fuzz:
-	@tools/install-deps.sh build fuzz
+	@$(INSTALL_DEPS) build fuzz
 	@tools/fuzz.sh run $(FUZZ_BUILD_DIR) $(FUZZ_SECONDS) $(JOBS)
 
 fuzz-merge:
-	@tools/install-deps.sh build fuzz
+	@$(INSTALL_DEPS) build fuzz
 	@tools/fuzz.sh merge $(FUZZ_BUILD_DIR)
 
 # Lays out the C++ sources by .clang-format.
 format:
-	@tools/install-deps.sh format
+	@$(INSTALL_DEPS) format
 	@tools/format.sh
 
 # Installs into $(DESTDIR)$(PREFIX): the program and its data files in
@@ -95,5 +115,5 @@ install: build
 
 # A Debian package in $(BUILD_DIR)/package/.
 package: build
-	@tools/install-deps.sh package
+	@$(INSTALL_DEPS) package
 	@cd $(BUILD_DIR) && cpack -G DEB

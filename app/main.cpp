@@ -1,15 +1,54 @@
 // Zonaro: a desktop world clock.
 #include <malloc.h>
 
+#include <QCoreApplication>
+
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "app/startup.h"
 #include "platform/inifile.h"
 #include "ui/fonts.h"
 #include "zonaro_product.h"
 
+namespace {
+
+// --help and --version answer as every command does and end the program;
+// any other argument is left alone, so a launcher that passes one changes
+// nothing. Asked before the window system starts: neither needs a display.
+std::optional<int> answerHelpOrVersion(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        QString text;
+        if (std::strcmp(argv[i], "--help") == 0)
+            text = QCoreApplication::translate(
+                       "zonaro",
+                       "Usage: zonaro [--help | --version]\n"
+                       "A desktop world clock: the date and time at your own place and at six\n"
+                       "places you choose in its Setup dialog. Your choices are kept in\n"
+                       "$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the\n"
+                       "place lists USA.DAT and WORLD.DAT lie beside the program, and\n"
+                       "zonaro-dat(1) fits them to the time-zone database again.\n"
+                       "Other arguments are ignored. See zonaro(1).") +
+                QLatin1Char('\n');
+        else if (std::strcmp(argv[i], "--version") == 0)
+            text = QStringLiteral("zonaro %1\n").arg(QString::fromUtf8(zonaro::product::Version));
+        else
+            continue;
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> answered = answerHelpOrVersion(argc, argv))
+        return *answered;
     // One heap for every thread. The font preload's thread allocates the
     // font configuration and Qt's font database, which the user-interface
     // thread then keeps using; in an arena of the thread's own, the memory

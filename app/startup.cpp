@@ -14,6 +14,7 @@
 #include "ui/Main.h"
 #include "ui/panel_names.h"
 #include "ui/pictures.h"
+#include "ui/start_failure.h"
 #include "ui/style.h"
 #include "zones/computer_zone.h"
 
@@ -165,7 +166,7 @@ int runZonaro(Application& app, const MachineFacts& facts)
         // Released before the report: the report's message box runs events,
         // and a half-built program must not tick meanwhile.
         shutDown();
-        app.showException(error);
+        app.showException(error, startFailureAdvice(error, facts.exeDir));
         return 1;
     }
     app.exec();

@@ -80,7 +80,9 @@ fi
 work=$BENCH_WORK
 openbox >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-for ((i = 0; i < 100; i++)); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.05; done
+# Ready once it has published its window list: a window mapped before that
+# (its check window comes earlier) is never managed.
+for ((i = 0; i < 100; i++)); do xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)' && break; sleep 0.05; done
 # A desktop session has its accessibility bus from the start; without this,
 # the first program that asks for it would start it while the others watch.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 || true

@@ -25,7 +25,9 @@ contents=$(dpkg-deb --contents "$deb")
 for f in ./usr/lib/zonaro/zonaro ./usr/lib/zonaro/zonaro-dat ./usr/share/zonaro/locations.csv \
          ./lib/systemd/system/zonaro-data.service ./lib/systemd/system/zonaro-data.timer \
          ./usr/share/applications/org.zonaro.Zonaro.desktop ./usr/share/metainfo/org.zonaro.Zonaro.metainfo.xml \
-         ./usr/share/icons/hicolor/48x48/apps/org.zonaro.Zonaro.png ./usr/share/doc/zonaro/copyright; do
+         ./usr/share/icons/hicolor/48x48/apps/org.zonaro.Zonaro.png ./usr/share/doc/zonaro/copyright \
+         ./usr/share/man/man1/zonaro.1.gz ./usr/share/man/man1/zonaro-dat.1.gz \
+         ./usr/share/doc/zonaro/changelog.Debian.gz ./usr/share/doc/zonaro/README.Debian; do
   grep -q " $f\$" <<<"$contents" || fail "$f is not in the package"
 done
 grep -q ' ./usr/bin/zonaro -> ../lib/zonaro/zonaro$' <<<"$contents" || fail "no /usr/bin/zonaro link"
@@ -38,6 +40,24 @@ dpkg-deb --control "$deb" "$control"
 grep -qx 'interest-noawait /usr/share/zoneinfo' "$control/triggers" || fail "no trigger on /usr/share/zoneinfo"
 rm -rf "$control"
 echo "package: $(basename "$deb"): contents and Depends ok"
+
+# The refit service's sandbox, as systemd rates the unit the package ships
+# (0 to 10; "OK" and better up to 2.0, which --threshold counts in tenths).
+unpacked=$(mktemp -d)
+dpkg-deb -x "$deb" "$unpacked"
+unit=$unpacked/lib/systemd/system/zonaro-data.service
+exposure=$(systemd-analyze security --offline=true "$unit" 2>&1 | sed -n 's/.*Overall exposure level for [^:]*: //p')
+systemd-analyze security --offline=true --threshold=20 "$unit" >/dev/null 2>&1 ||
+  { rm -rf "$unpacked"; fail "the refit service's exposure is $exposure, above 2.0"; }
+# The changelog's latest entry is this package's version, by its maintainer.
+zcat "$unpacked/usr/share/doc/zonaro/changelog.Debian.gz" >"$unpacked/changelog"
+for field in Version Maintainer; do
+  expected=$(dpkg-deb --field "$deb" $field)
+  [[ $(dpkg-parsechangelog -l "$unpacked/changelog" -S $field) == "$expected" ]] ||
+    { rm -rf "$unpacked"; fail "changelog.Debian's $field is not $expected"; }
+done
+rm -rf "$unpacked"
+echo "package: the refit service's exposure: $exposure"
 
 if [[ $(id -u) -ne 0 ]] || dpkg-query -W zonaro >/dev/null 2>&1; then
   echo "package: install check skipped (needs root and no installed zonaro)"
@@ -60,6 +80,17 @@ for name in USA.DAT WORLD.DAT; do
 done
 /usr/lib/zonaro/zonaro-dat check /usr/lib/zonaro >/dev/null || fail "the data files fail zonaro-dat check"
 [[ -L /etc/systemd/system/timers.target.wants/zonaro-data.timer ]] || fail "the monthly timer is not enabled"
+# The units as installed, with the program they start in place (the manual
+# pages are checked above, so man need not be there).
+verified=$(systemd-analyze verify --man=no /lib/systemd/system/zonaro-data.service \
+  /lib/systemd/system/zonaro-data.timer 2>&1) && [[ -z $verified ]] || fail "systemd-analyze verify: $verified"
+# Under a running systemd, the refit in its sandbox renews the files.
+if [[ -d /run/systemd/system ]]; then
+  inode=$(stat -c %i /var/lib/zonaro/USA.DAT)
+  systemctl start zonaro-data.service || fail "zonaro-data.service failed: $(journalctl -u zonaro-data.service -n 20 --no-pager)"
+  [[ $(stat -c %i /var/lib/zonaro/USA.DAT) != "$inode" ]] || fail "zonaro-data.service did not renew USA.DAT"
+  /usr/lib/zonaro/zonaro-dat check /usr/lib/zonaro >/dev/null || fail "the service's files fail zonaro-dat check"
+fi
 
 # A changed tz database, without touching the system's: a copy in which
 # Chicago keeps UTC-5 all year, read by the trigger's run through TZDIR.

@@ -11,3 +11,11 @@ file(COPY "${CPACK_ZONARO_PACKAGING_DIR}/debian/zonaro-data.service"
              "${CPACK_ZONARO_PACKAGING_DIR}/debian/zonaro-data.timer"
      DESTINATION "${root}/lib/systemd/system"
      FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+file(COPY "${CPACK_ZONARO_CHANGELOG}" "${CPACK_ZONARO_PACKAGING_DIR}/debian/README.Debian"
+     DESTINATION "${root}/usr/share/doc/zonaro"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# Debian keeps manual pages and changelogs compressed, without a time stamp
+# in the header.
+foreach(file share/man/man1/zonaro.1 share/man/man1/zonaro-dat.1 share/doc/zonaro/changelog.Debian)
+  execute_process(COMMAND gzip -9n "${root}/usr/${file}" COMMAND_ERROR_IS_FATAL ANY)
+endforeach()

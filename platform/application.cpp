@@ -133,12 +133,16 @@ bool Application::notify(QObject* receiver, QEvent* event)
     }
 }
 
-void Application::showException(const std::exception& error)
+void Application::showException(const std::exception& error, const QString& advice)
 {
-    const QString text = reportText(error.what());
+    QString text = reportText(error.what());
+    if (!advice.isEmpty())
+        text += QStringLiteral("\n\n") + advice;
     m_lastReport = text;
     ++m_reportCount;
     std::fprintf(stderr, "%s\n", error.what());
+    if (!advice.isEmpty())
+        std::fprintf(stderr, "%s\n", advice.toLocal8Bit().constData());
     std::fflush(stderr);
     if (m_reportsInBox)
         QMessageBox::critical(activeWindow(), QStringLiteral("Zonaro"), text);

@@ -51,7 +51,9 @@ public:
     static void processPendingEvents();
 
     // Reports an exception: a message box, and the same text on stderr.
-    void showException(const std::exception& error);
+    // advice, when given, follows the error's own text in a paragraph of
+    // its own: what the person can do about it.
+    void showException(const std::exception& error, const QString& advice = {});
     // Tests turn the message box off (stderr still gets the text) and read
     // the last report.
     void setReportsInMessageBox(bool on) { m_reportsInBox = on; }

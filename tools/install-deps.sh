@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the named needs call for, and only those
-# that are missing. Quiet when nothing is missing.
+# that are missing. Quiet when nothing is missing; otherwise one line per step
+# (updating the package lists, installing N packages), with apt's and dpkg's
+# own output in a log (ZONARO_INSTALL_LOG, else build/install.log), whose
+# last lines it shows when a step fails.
 #   tools/install-deps.sh NEED...      (NEED: build test demo bench sanitize fuzz package format)
 # Each make command names what it needs; `make run` and `make build` need
 # only "build".
@@ -38,30 +41,71 @@ need_package=(
 )
 
 [[ $# -gt 0 ]] || set -- build
-packages=()
-for need in "$@"; do
-  list="need_${need}[@]"
-  declare -p "need_$need" >/dev/null 2>&1 || { echo "install-deps: no such need: $need" >&2; exit 2; }
-  packages+=("${!list}")
-done
+# What each need is for, in the line that says what is installed.
+declare -A purpose=([build]="building" [test]="the tests" [demo]="the demo" [bench]="the benchmarks"
+  [sanitize]="the sanitizer build" [fuzz]="fuzzing" [package]="packaging" [format]="formatting")
 
 missing=()
-for p in "${packages[@]}"; do
-  [[ " ${missing[*]} " == *" $p "* ]] && continue
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+for_needs=()
+for need in "$@"; do
+  declare -p "need_$need" >/dev/null 2>&1 || { echo "install-deps: no such need: $need" >&2; exit 2; }
+  list="need_${need}[@]"
+  adds=0
+  for p in "${!list}"; do
+    [[ " ${missing[*]} " == *" $p "* ]] && continue
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || { missing+=("$p"); adds=1; }
+  done
+  [[ $adds -eq 1 ]] && for_needs+=("${purpose[$need]}")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
   sudo=()
 elif command -v sudo >/dev/null; then
   sudo=(sudo)
 else
-  echo "Please install as root: apt-get install ${missing[*]}" >&2
+  echo "Please install as root: apt-get install --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+log=${ZONARO_INSTALL_LOG:-$root/build/install.log}
+mkdir -p "$(dirname "$log")"
+shown_log=${log#"$PWD"/}
+{
+  echo
+  echo "=== $(date '+%F %T') install-deps $*: ${missing[*]}"
+} >>"$log"
+
+# Runs one step with its output in the log; on a failure shows the log's
+# last lines and ends.
+step() {
+  local what=$1 status=0 start
+  shift
+  echo "$what (log: $shown_log)…"
+  echo "--- $*" >>"$log"
+  start=$(wc -l <"$log")
+  "$@" >>"$log" 2>&1 </dev/null || status=$?
+  if [[ $status -ne 0 ]]; then
+    echo "install-deps: that failed (exit code $status); the last lines of $shown_log:" >&2
+    tail -n +"$((start + 1))" "$log" | tail -n 15 | sed 's/^/  /' >&2
+    exit $status
+  fi
+}
+
+joined=${for_needs[0]}
+for ((i = 1; i < ${#for_needs[@]}; i++)); do
+  if ((i == ${#for_needs[@]} - 1)); then joined+=" and ${for_needs[i]}"; else joined+=", ${for_needs[i]}"; fi
+done
+# sudo starts its command with a clean environment: the front end for
+# debconf goes on its command line.
+apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o Dpkg::Use-Pty=0)
+step "Updating the list of Debian packages" "${apt[@]}" update
+# What apt will install, dependencies included, as its dry run counts it.
+count=$(apt-get -s install --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
+[[ $count -gt 0 ]] || count=${#missing[@]}
+packages="Debian packages"
+[[ $count -eq 1 ]] && packages="Debian package"
+step "Installing $count $packages for $joined" \
+  "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/application.h"
 #include "ui/icon_design.h"
 
 namespace {
@@ -56,7 +57,12 @@ int main(int argc, char** argv)
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Through the program's own start of the window system: without it, Qt
+    // warns of an unset XDG_RUNTIME_DIR (a chroot, a root shell, a
+    // container) in the middle of the build's output.
+    zonaro::beginWindowSystemStart(argv[0]);
     QGuiApplication app(argc, argv);
+    zonaro::endWindowSystemStart();
     QList<int> sizes;
     for (int i = 2; i < argc; ++i) {
         const int size = std::atoi(argv[i]);

@@ -15,6 +15,7 @@
 
 #include "app/startup.h"
 #include "platform/application.h"
+#include "platform/errors.h"
 #include "state/globals.h"
 #include "support/location_files.h"
 #include "support/program_fixture.h"
@@ -23,6 +24,7 @@
 #include "ui/Main.h"
 #include "ui/find_component.h"
 #include "ui/pictures.h"
+#include "ui/start_failure.h"
 
 namespace zonaro::test {
 namespace {
@@ -227,6 +229,7 @@ struct FailedStart {
     const char* report;
     const char* where;  // the file and the reason
     bool settingsUntouched;  // fails before anything is written
+    const char* advice = nullptr;  // what to do, for a place list
 };
 
 void PrintTo(const FailedStart& failure, std::ostream* out)
@@ -284,6 +287,12 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
     EXPECT_EQ(app.reportCount(), reportsBefore + 1);
     EXPECT_TRUE(app.lastReport().contains(failure.report)) << app.lastReport().toStdString();
     EXPECT_TRUE(app.lastReport().contains(failure.where)) << app.lastReport().toStdString();
+    if (failure.advice) {
+        EXPECT_TRUE(app.lastReport().contains(QStringLiteral("\n\n") + QString::fromUtf8(failure.advice)))
+            << app.lastReport().toStdString();
+    } else {
+        EXPECT_FALSE(app.lastReport().contains(QStringLiteral("\n\n"))) << app.lastReport().toStdString();
+    }
     EXPECT_EQ(shows.windowsShown, 0);
     EXPECT_EQ(frmMain, nullptr);
     EXPECT_EQ(UsaFile, nullptr);
@@ -300,25 +309,62 @@ TEST_P(FailedStartTest, IsReportedAndEndsWithCodeOneBeforeAnythingIsShown)
 INSTANTIATE_TEST_SUITE_P(
     Failures, FailedStartTest,
     ::testing::Values(FailedStart{"NoWorldFile", Spoil::MissingWorldFile, "I/O error 2 opening ",
-                                  "WORLD.DAT: No such file or directory", true},
+                                  "WORLD.DAT: No such file or directory", true,
+                                  "USA.DAT and WORLD.DAT must lie beside the program, in "},
                       FailedStart{"NoUsaFile", Spoil::MissingUsaFile, "I/O error 2 opening ",
-                                  "USA.DAT: No such file or directory", true},
+                                  "USA.DAT: No such file or directory", true,
+                                  "USA.DAT and WORLD.DAT must lie beside the program, in "},
                       FailedStart{"UsaFileIsAFolder", Spoil::UsaFileIsAFolder, "I/O error 21 opening ",
-                                  "USA.DAT: Is a directory", true},
+                                  "USA.DAT: Is a directory", true,
+                                  "USA.DAT and WORLD.DAT must lie beside the program, in "},
                       FailedStart{"LookupReadsBeyondTheEnd", Spoil::EmptyUsaFile,
                                   "I/O error 100 reading record 1 of ",
-                                  "USA.DAT: read beyond the end of the file", false},
+                                  "USA.DAT: read beyond the end of the file", false,
+                                  "USA.DAT and WORLD.DAT must lie beside the program, in "},
                       FailedStart{"SettingsUnwritable", Spoil::SettingsFolderIsAFile, "Unable to write to ",
                                   "blocked/ZONARO.INI: Not a directory", false},
                       FailedStart{"WorldFileIsAFifo", Spoil::WorldFileIsAFifo, "I/O error 22 opening ",
-                                  "WORLD.DAT: it is a FIFO, not a regular file", true},
+                                  "WORLD.DAT: it is a FIFO, not a regular file", true,
+                                  "USA.DAT and WORLD.DAT must lie beside the program, in "},
                       FailedStart{"UsaFileIsAFifo", Spoil::UsaFileIsAFifo, "I/O error 22 opening ",
-                                  "USA.DAT: it is a FIFO, not a regular file", true},
+                                  "USA.DAT: it is a FIFO, not a regular file", true,
+                                  "USA.DAT and WORLD.DAT must lie beside the program, in "},
                       FailedStart{"SettingsFileIsAFifo", Spoil::SettingsFileIsAFifo, "Unable to write to ",
                                   "ZONARO.INI: it is not a regular file", false},
                       FailedStart{"SettingsFileUnreadable", Spoil::SettingsFileIsALinkLoop, "Unable to read ",
                                   "ZONARO.INI: Too many levels of symbolic links", false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where the program lives says how its place lists come back.
+TEST(StartFailureAdviceTest, NamesTheWayBackForWhereTheProgramLives)
+{
+    struct Case {
+        const char* exeDir;
+        const char* advice;
+    };
+    const Case cases[] = {
+        {"/usr/lib/zonaro/",
+         "Reinstall it (sudo apt-get install --reinstall zonaro), or make them again: "
+         "sudo zonaro-dat refresh /usr/share/zonaro/locations.csv /var/lib/zonaro"},
+        {"/usr/local/lib/zonaro/",
+         "sudo /usr/local/bin/zonaro-dat refresh /usr/local/share/zonaro/locations.csv /usr/local/lib/zonaro "
+         "(or install it again with make install)"},
+        {"/home/me/zonaro/build/",
+         "in /home/me/zonaro/build/; in a build folder, make build makes them again"},
+    };
+    for (const Case& c : cases) {
+        for (const char* file : {"WORLD.DAT", "USA.DAT"}) {
+            const EInOutError error(2, "opening", std::string(c.exeDir) + file);
+            EXPECT_TRUE(startFailureAdvice(error, c.exeDir).contains(QString::fromUtf8(c.advice)))
+                << c.exeDir << file << ": " << startFailureAdvice(error, c.exeDir).toStdString();
+        }
+        // Another file's error, or another error, brings no advice.
+        EXPECT_TRUE(
+            startFailureAdvice(EInOutError(2, "opening", std::string(c.exeDir) + "OTHER.DAT"), c.exeDir)
+                .isEmpty());
+        EXPECT_TRUE(startFailureAdvice(EIniFileException("Unable to write to x"), c.exeDir).isEmpty());
+    }
+}
 
 }  // namespace
 }  // namespace zonaro::test

@@ -190,10 +190,13 @@ class Desktop:
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                    stderr=open(self.wm_log, "wb"))
 
+        # It takes in new windows once it has published its window list; its
+        # check window comes before it has loaded its theme's fonts, and a
+        # window mapped in between is never managed.
         def managing():
             check(self.wm.poll() is None, "the window manager ended with exit code %s" % self.wm.returncode)
-            return b"window id" in subprocess.run(
-                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], capture_output=True).stdout
+            return subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"],
+                                  capture_output=True).stdout.startswith(b"_NET_CLIENT_LIST(WINDOW)")
         wait_for("the window manager", managing)
 
     def start_accessibility_bus(self):

@@ -25,7 +25,8 @@ DESTDIR=$dest cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 root=$dest$prefix
 
 for f in lib/zonaro/zonaro lib/zonaro/USA.DAT lib/zonaro/WORLD.DAT lib/zonaro/zonaro-dat share/zonaro/locations.csv \
-         share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml; do
+         share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
+         share/man/man1/zonaro.1 share/man/man1/zonaro-dat.1; do
   [[ -f $root/$f ]] || fail "$prefix/$f is missing"
 done
 [[ -x $root/lib/zonaro/zonaro ]] || fail "the program is not executable"
@@ -43,7 +44,7 @@ for size in 16 22 24 32 48 64 128 256; do
   [[ -f $icon ]] || fail "no ${size}-pixel icon"
   [[ $(identify -format '%wx%h' "$icon") == "${size}x${size}" ]] || fail "the ${size}-pixel icon has the wrong size"
 done
-unexpected=$(cd "$root" && find . -type f -o -type l | grep -vE '^\./(lib/zonaro/|bin/zonaro(-dat)?$|share/(applications|metainfo|icons/hicolor|zonaro)/|share/doc/zonaro/copyright$)' || true)
+unexpected=$(cd "$root" && find . -type f -o -type l | grep -vE '^\./(lib/zonaro/|bin/zonaro(-dat)?$|share/(applications|metainfo|icons/hicolor|zonaro)/|share/doc/zonaro/copyright$|share/man/man1/zonaro(-dat)?\.1$)' || true)
 [[ -z $unexpected ]] || fail "unexpected files: $unexpected"
 
 desktop-file-validate "$root/share/applications/$app_id.desktop" || fail "desktop entry does not validate"

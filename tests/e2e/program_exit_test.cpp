@@ -261,9 +261,12 @@ TEST_F(ProgramExitTest, MissingDataFileIsReportedAndEndsWithCodeOne)
     EXPECT_EQ(run.wait(0ms), std::nullopt) << "the report waits for the user";
     windows.close(report->first);
     EXPECT_EQ(run.wait(60s), 1) << run.output();
+    // The file, the reason, and what to do.
     EXPECT_EQ(run.output(),
               "I/O error 2 opening " + m_exe.parent_path().string() +
-                  "/WORLD.DAT: No such file or directory\n");
+                  "/WORLD.DAT: No such file or directory\n"
+                  "USA.DAT and WORLD.DAT must lie beside the program, in " +
+                  m_exe.parent_path().string() + "/; in a build folder, make build makes them again.\n");
     EXPECT_FALSE(fs::exists(settingsFile()));
 }
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "command.h"
+#include "zonaro_product.h"
 #include "zones/zone_model.h"
 
 namespace zonaro::dat {
@@ -36,7 +37,8 @@ const Command* findCommand(std::string_view name)
 
 void printUsage(std::FILE* to)
 {
-    std::fputs("usage: zonaro-dat COMMAND ARGUMENTS...\n\ncommands:\n", to);
+    std::fputs("usage: zonaro-dat COMMAND ARGUMENTS...\n       zonaro-dat --help | --version\n\ncommands:\n",
+               to);
     for (const Command& command : Commands) {
         const std::string synopsis = std::string(command.name) + " " + command.arguments;
         std::fprintf(to, "  %-26s %s\n", synopsis.c_str(), command.summary);
@@ -72,6 +74,10 @@ int run(int argc, char** argv)
     const std::string_view name = argv[1];
     if (name == "--help" || name == "-h" || name == "help") {
         printUsage(stdout);
+        return ExitOk;
+    }
+    if (name == "--version") {
+        std::printf("zonaro-dat %s\n", zonaro::product::Version);
         return ExitOk;
     }
     const Command* command = findCommand(name);

@@ -104,6 +104,38 @@ protected:
         settle();
     }
 
+    // As a person opens it: from the main window, which is active by then
+    // (its Setup button takes a click). A window manager activates a window
+    // some time after it asks, so that is waited for.
+    static bool openFromTheActiveMainWindow(int panel)
+    {
+        if (!QTest::qWaitFor([] { return frmMain->isActiveWindow(); }, 10000))
+            return false;
+        open(panel);
+        return true;
+    }
+
+    // Until the report the test expects has shown and been closed and the
+    // focus is back in the dialog, which a window manager gives back when a
+    // report box closes (on the offscreen platform, with no manager, the
+    // test gives it back as one would). Then what that return of the focus
+    // brings is handled too.
+    static bool waitUntilReportedAndBackInTheDialog(int reports)
+    {
+        if (!QTest::qWaitFor(
+                [reports] {
+                    return Application::instance()->reportCount() > reports &&
+                        !QApplication::activeModalWidget();
+                },
+                10000))
+            return false;
+        if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+            frmConfig->activateWindow();
+        const bool back = QTest::qWaitFor([] { return frmConfig->isActiveWindow(); }, 10000);
+        settle();
+        return back;
+    }
+
     // OK runs as an event of its own after the click.
     static void pressOk()
     {
@@ -500,11 +532,11 @@ TEST_F(SetupDialogTest, AFillThatFailsIsReportedOnceNotAgainWhenItsReportCloses)
     const int reports = app->reportCount();
     CloseDataFile(*UsaFile);
     ReportsClosedByAPerson person;
-    open(1);
-    QTest::qWait(1500);
-    // No report can be open here: each one runs its own loop inside qWait.
+    ASSERT_TRUE(openFromTheActiveMainWindow(1));
+    ASSERT_TRUE(waitUntilReportedAndBackInTheDialog(reports));
     person.stop();
     EXPECT_EQ(app->reportCount(), reports + 1);
+    EXPECT_EQ(app->lastReport().toStdString(), EInOutError(103).message());
     EXPECT_TRUE(frmConfig->isVisible());
 }
 
@@ -778,16 +810,17 @@ TEST_F(FindPlaceTest, CtrlTabAndCtrlPageKeysSwitchPagesWhereverTheFocusIs)
 // the report closes brings no second try and no second report.
 TEST_F(FindPlaceTest, AFillThatFailsWhenTheFieldTakesTheFocusIsReportedOnce)
 {
-    open(1);
+    ASSERT_TRUE(openFromTheActiveMainWindow(1));
+    // Focus given to a window not active yet arrives only with its
+    // activation, which is no user's choice of the field.
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmConfig->isActiveWindow(); }, 10000));
     Application* app = Application::instance();
     const int reports = app->reportCount();
     CloseDataFile(*WorldFile);
     ReportsClosedByAPerson person;
-    // Focus given to a window not active yet arrives only with its
-    // activation, which is no user's choice of the field.
-    ASSERT_TRUE(QTest::qWaitFor([] { return frmConfig->isActiveWindow(); }, 10000));
     frmConfig->txtFind->setFocus(Qt::ShortcutFocusReason);
-    QTest::qWait(1500);
+    ASSERT_TRUE(waitUntilReportedAndBackInTheDialog(reports));
+    EXPECT_TRUE(frmConfig->txtFind->hasFocus());
     person.stop();
     EXPECT_EQ(app->reportCount(), reports + 1);
     EXPECT_EQ(app->lastReport().toStdString(), EInOutError(103).message());

@@ -30,16 +30,19 @@ trap cleanup EXIT
 
 HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-# The manager has taken the screen once its check window is on the root; a
-# busy machine may take a while, an ended manager ends the wait.
+# The manager takes in new windows once it has published its window list.
+# Its check window comes earlier, before it loads its theme's fonts (a font
+# cache that is stale for this user makes that take a while), and a window
+# mapped in between stays unmapped and never active. A busy machine may take
+# a while; an ended manager ends the wait.
 step="waiting for openbox to manage the screen"
+managing() { xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q '^_NET_CLIENT_LIST(WINDOW)'; }
 for ((i = 0; i < 1200; i++)); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  managing && break
   kill -0 "$wm_pid" 2>/dev/null || { echo "openbox ended before it managed the screen" >&2; exit 1; }
   sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-  { echo "openbox did not manage the screen within 60 s" >&2; exit 1; }
+managing || { echo "openbox did not manage the screen within 60 s" >&2; exit 1; }
 
 # The X keyboard library copies names out of reply buffers with strndup,
 # which strict string checks of a sanitizer build take for an overflow.

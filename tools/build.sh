@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds the given targets of a configured build folder (all of them when
+# none is given) and shows what the build does: compiling, linking, the
+# generated files. The lines for targets already up to date stay out, so an
+# up-to-date tree prints nothing.
+#   tools/build.sh BUILD_DIR JOBS [TARGET...]
+set -euo pipefail
+dir=$1
+jobs=$2
+shift 2
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+# pipefail: the build's own exit code, whatever the filter lets through.
+cmake --build "$dir" -j "$jobs" "${targets[@]}" |
+  { grep --line-buffered -v -E '^\[ *[0-9]+%\] (Built target|Automatic MOC and UIC for target) |^Consolidate compiler generated dependencies of target ' || true; }
