@@ -10,10 +10,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <string_view>
 #include <vector>
 
 #include "platform/errors.h"
+#include "platform/small_file.h"
 #include "platform/text.h"
 
 namespace zonaro {
@@ -128,31 +130,26 @@ enum class ReadResult { Read, Missing, NotAFile, Failed };
 // and cannot be read.
 ReadResult readWholeFile(const std::string& path, std::string& content)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0)
-        return errno == ENOENT || errno == ENOTDIR ? ReadResult::Missing : ReadResult::Failed;
-    struct stat info { };
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = errno;
-        const bool stated = info.st_mode != 0;
-        ::close(fd);
-        errno = error;
-        return stated ? ReadResult::NotAFile : ReadResult::Failed;
+    // A settings file has no size of its own to keep to: whatever a regular
+    // file holds is read.
+    constexpr std::size_t NoLimit = std::numeric_limits<std::size_t>::max() / 2;
+    SmallFile file = readSmallFile(path, NoLimit);
+    errno = file.error;
+    switch (file.outcome) {
+    case SmallFile::Outcome::Read:
+        content = std::move(file.bytes);
+        return ReadResult::Read;
+    case SmallFile::Outcome::Missing:
+        return ReadResult::Missing;
+    case SmallFile::Outcome::NotRegular:
+        return ReadResult::NotAFile;
+    case SmallFile::Outcome::TooLarge:
+        errno = EFBIG;
+        return ReadResult::Failed;
+    case SmallFile::Outcome::Failed:
+        break;
     }
-    content.clear();
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            const int error = errno;
-            ::close(fd);
-            errno = error;
-            return got == 0 ? ReadResult::Read : ReadResult::Failed;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-    }
+    return ReadResult::Failed;
 }
 
 bool writeAll(int fd, std::string_view bytes)
@@ -172,29 +169,6 @@ bool breaksLines(std::string_view text)
 {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
-
-// An open descriptor that closes itself.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) { }
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-    bool close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int m_fd;
-};
 
 // The new content of the lines after any byte-order mark with the key set
 // to value.
@@ -390,7 +364,7 @@ void TIniFile::writeStrings(const std::string& section, const std::vector<KeyVal
     // The lock is on the folder, not on the file: the file is replaced by
     // rename, and a lock on the old file would not keep a second writer from
     // reading a copy that is already stale.
-    Descriptor lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor lock(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (lock.get() < 0)
         failWithErrno();
     while (::flock(lock.get(), LOCK_EX) != 0)
@@ -423,7 +397,7 @@ void TIniFile::writeStrings(const std::string& section, const std::vector<KeyVal
 
     // Under the lock no other copy of the program picks the same name.
     const std::string tempName = (folder / (tempPrefix + std::to_string(::getpid()) + ".0")).string();
-    Descriptor temp(::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    FileDescriptor temp(::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
     if (temp.get() < 0)
         failWithErrno();
     const auto failRemovingTemporary = [&](const std::string& reason) {

@@ -192,6 +192,23 @@ TfrmConfig::TfrmConfig(QWidget* parent)
         list->OnDblClick = [this](QObject* sender) {
             runAsOwnEvent(this, [this, sender] { cmdOKClick(sender); });
         };
+
+    // The lists' page and lines stay from the last showing, which may have
+    // served another panel: a user who only renames a panel has not chosen
+    // the line still selected, and OK must not move the panel there. A
+    // choice is anything that puts a line before OK during this showing:
+    // any change of either list's selection (click, keys, type-ahead, the
+    // find field's Down and Up), a press on a line even if it was selected
+    // already, a search that selects its first match, and any page change,
+    // since OK then takes the other list's line. The focus entering a list
+    // selects nothing and is no choice, nor is clearing the find field,
+    // which leaves the lines as they were.
+    const auto chosen = [this] { m_placeChosen = true; };
+    connect(VSIndexTab1, &QTabWidget::currentChanged, this, chosen);
+    for (TTabListBox* list : {lstUSA, lstWorld}) {
+        connect(list, &QListWidget::itemSelectionChanged, this, chosen);
+        connect(list, &TTabListBox::clickedByUser, this, chosen);
+    }
 }
 
 TfrmConfig::~TfrmConfig() = default;
@@ -295,6 +312,8 @@ void TfrmConfig::showMatches(TTabListBox& list, FoundLines& found, const std::st
         if (QListWidgetItem* current = list.currentItem())
             list.scrollToItem(current);
     } else if (found.first >= 0) {
+        // Also when it was selected before: the search has chosen it.
+        m_placeChosen = true;
         list.setItemIndex(found.first);
         list.scrollToItem(list.item(found.first));
     } else {
@@ -367,28 +386,32 @@ bool TfrmConfig::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
+QString TfrmConfig::typedName() const
+{
+    QString typed = txtName->text();
+    for (QChar& c : typed)
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    return typed.trimmed();
+}
+
 void TfrmConfig::cmdOKClick(QObject*)
 {
     const bool usa = VSIndexTab1->tabText(VSIndexTab1->currentIndex()) == VSIndexTab1->tabText(0);
     TTabListBox* list = usa ? lstUSA : lstWorld;
     const int selected = list->itemIndex();
-    if (selected < 0)
+    const int idx = Tag;
+    const QString name = typedName();
+    const bool renamed = name != frmMain->panelOwnName(idx);
+    // With the name as it was, OK is about the place alone; a new name
+    // keeps the panel's place unless the user chose one in this showing,
+    // and needs no place selected at all.
+    const bool takePlace = selected >= 0 && (!renamed || m_placeChosen);
+    if (!takePlace && !renamed)
         return;
-
-    // The line shows the names from the data file's bytes; the key carries
-    // the same bytes.
-    std::string key = std::string(usa ? "USA|" : "WORLD|") + toWindows1252(list->item(selected)->text());
-    if (const auto tab = key.find('\t'); tab != std::string::npos)
-        key[tab] = '|';
 
     // A name too long for its panel and its key is refused before anything
     // changes; the dialog stays open with the name to shorten.
-    // A pasted tab or line break is no part of a caption.
-    QString typed = txtName->text();
-    for (QChar& c : typed)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    const QString name = typed.trimmed();
     if (const int length = panelNameLength(name); length > MaxPanelNameLength) {
         QMessageBox::warning(this, windowTitle(),
                              tr("A panel's name can have at most %1 characters; this one has %2. "
@@ -400,7 +423,25 @@ void TfrmConfig::cmdOKClick(QObject*)
         return;
     }
 
-    const int idx = Tag;
+    if (takePlace) {
+        // The line shows the names from the data file's bytes; the key
+        // carries the same bytes.
+        std::string key = std::string(usa ? "USA|" : "WORLD|") + toWindows1252(list->item(selected)->text());
+        if (const auto tab = key.find('\t'); tab != std::string::npos)
+            key[tab] = '|';
+        storePlace(idx, key);
+    }
+    // Only when it changed: a panel that never had a name leaves the
+    // settings file as it was.
+    if (renamed) {
+        frmMain->setPanelOwnName(idx, name);
+        writePanelName(idx, name);
+    }
+    hide();
+}
+
+void TfrmConfig::storePlace(int idx, const std::string& key)
+{
     data_obj& slot = *LocationSlots.at(static_cast<std::size_t>(idx));
     LookupLocation(key, slot, *WorldFile, *UsaFile);
     const std::string place = slot.city + " - " + slot.region;
@@ -416,13 +457,6 @@ void TfrmConfig::cmdOKClick(QObject*)
         frmMain->setPanelCaption(0, localPlaceCaption(fromWindows1252(place)));
         IniFile->writeString("Options", "Local", key);
     }
-    // Stored with the place, and only when it changed: a panel that never
-    // had a name leaves the settings file as it was.
-    if (name != frmMain->panelOwnName(idx)) {
-        frmMain->setPanelOwnName(idx, name);
-        writePanelName(idx, name);
-    }
-    hide();
 }
 
 void TfrmConfig::cmdCancelClick(QObject*)
@@ -447,6 +481,12 @@ void TfrmConfig::setVisible(bool visible)
         // Setup button turns it to another panel.
         if (frmMain)
             txtName->setText(frmMain->panelOwnName(Tag));
+        // A line chosen before served another panel, or none: the choice
+        // starts afresh with each showing and with each other panel. The
+        // same Setup button pressed again keeps it.
+        if (!isVisible() || Tag != m_shownFor)
+            m_placeChosen = false;
+        m_shownFor = Tag;
         showCutTextsInToolTips(this);
     }
     // Moving it marks the position as chosen, so later showings keep

@@ -87,6 +87,12 @@ private:
     void fillListsForSearch();
     void showMatches(TTabListBox& list, FoundLines& found, const std::string& query);
     void showFindCount();
+    // The name field's text as a caption takes it: blanks for pasted tabs
+    // and line breaks, none at either end.
+    QString typedName() const;
+    // Resolves key into the slot of panel idx, relabels the panel and
+    // stores the key.
+    void storePlace(int idx, const std::string& key);
     // Ctrl+Tab, Ctrl+PgDn: +1; Ctrl+Shift+Tab, Ctrl+PgUp: -1; else 0.
     static int pageStep(const QEvent* event);
 
@@ -98,6 +104,10 @@ private:
     // then neither hidden nor left for another window of the program.
     bool m_activeForm = false;
     bool m_activationPending = false;
+    // The user has chosen a place for the panel served since it was shown
+    // (see the constructor for what counts); the panel it was shown for.
+    bool m_placeChosen = false;
+    int m_shownFor = -1;
 };
 
 }  // namespace zonaro

@@ -66,7 +66,7 @@ std::optional<Switch> switchOf(const PosixTzDate& date, int clockToStandard)
 std::string hourText(int seconds)
 {
     const int magnitude = std::abs(seconds);
-    char text[32];
+    char text[32] = "";
     if (magnitude % 60 != 0)
         std::snprintf(text, sizeof text, "%s%d:%02d:%02d", seconds < 0 ? "-" : "", magnitude / 3600,
                       magnitude / 60 % 60, magnitude % 60);
@@ -78,20 +78,19 @@ std::string hourText(int seconds)
 
 std::string dateText(const PosixTzDate& date)
 {
-    std::string text;
+    char text[32] = "";
     switch (date.form) {
     case PosixTzDate::Form::MonthWeekDay:
-        text = "M" + std::to_string(date.month) + "." + std::to_string(date.week) + "." +
-            std::to_string(date.weekday);
+        std::snprintf(text, sizeof text, "M%d.%d.%d", date.month, date.week, date.weekday);
         break;
     case PosixTzDate::Form::Julian1:
-        text = "J" + std::to_string(date.day);
+        std::snprintf(text, sizeof text, "J%d", date.day);
         break;
     case PosixTzDate::Form::Julian0:
-        text = std::to_string(date.day);
+        std::snprintf(text, sizeof text, "%d", date.day);
         break;
     }
-    return text + "/" + hourText(date.timeSeconds);
+    return std::string(text) + "/" + hourText(date.timeSeconds);
 }
 
 }  // namespace

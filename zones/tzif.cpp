@@ -1,9 +1,5 @@
 #include "zones/tzif.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -11,6 +7,7 @@
 #include <cstring>
 
 #include "platform/errors.h"
+#include "platform/small_file.h"
 
 namespace zonaro {
 
@@ -244,69 +241,28 @@ bool sameWhereBothTell(const ZoneFile& narrow, const ZoneFile& wide, std::string
     return true;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) { }
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
 [[noreturn]] void refuse(const std::string& zone, const std::string& path, const std::string& reason)
 {
     throw Exception("time zone '" + zone + "': " + path + ": " + reason);
 }
 
-// The whole file, or nullopt when there is none. Never blocks (a FIFO is
-// refused without waiting for a writer) and never reads more than
-// MaxZoneFileBytes (a link to /dev/zero, a sparse file).
+// The whole file, or nullopt when there is none.
 std::optional<std::string> readBytes(const std::string& zone, const std::string& path)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return std::nullopt;
-        refuse(zone, path, std::strerror(errno));
-    }
-    struct stat status { };
-    if (::fstat(fd.get(), &status) != 0)
-        refuse(zone, path, std::strerror(errno));
-    if (!S_ISREG(status.st_mode))
+    SmallFile file = readSmallFile(path, MaxZoneFileBytes);
+    switch (file.outcome) {
+    case SmallFile::Outcome::Read:
+        return std::move(file.bytes);
+    case SmallFile::Outcome::Missing:
+        return std::nullopt;
+    case SmallFile::Outcome::NotRegular:
         refuse(zone, path, "not a regular file");
-    if (status.st_size < 0 || static_cast<uint64_t>(status.st_size) > MaxZoneFileBytes)
-        refuse(zone, path,
-               "larger than " + std::to_string(MaxZoneFileBytes) + " bytes, which no zone file is");
-    // One byte more than it says: a file that grows while it is read is
-    // still caught at the limit.
-    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
-    std::size_t got = 0;
-    for (;;) {
-        if (got == bytes.size()) {
-            if (bytes.size() > MaxZoneFileBytes)
-                refuse(zone, path,
-                       "larger than " + std::to_string(MaxZoneFileBytes) + " bytes, which no zone file is");
-            bytes.resize(std::min(bytes.size() * 2, MaxZoneFileBytes + 1));
-        }
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            refuse(zone, path, std::strerror(errno));
-        }
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
+    case SmallFile::Outcome::TooLarge:
+        refuse(zone, path, "larger than " + std::to_string(MaxZoneFileBytes) + " bytes, which no zone file is");
+    case SmallFile::Outcome::Failed:
+        break;
     }
-    bytes.resize(got);
-    return bytes;
+    refuse(zone, path, std::strerror(file.error));
 }
 
 }  // namespace

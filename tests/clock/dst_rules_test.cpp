@@ -226,8 +226,9 @@ TEST(DstRuleTable, DefinesTheThreeBlocksOfCodes)
         ASSERT_EQ(isDefinedRuleCode(static_cast<int16_t>(code)), defined) << code;
         const auto row = std::find_if(dstRuleTable().begin(), dstRuleTable().end(),
                                       [&](const DstRule& rule) { return rule.code == code; });
-        if (row != dstRuleTable().end())
+        if (row != dstRuleTable().end()) {
             EXPECT_EQ(row->atLawHour, code >= 106) << code;
+        }
     }
 }
 

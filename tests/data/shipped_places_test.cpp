@@ -151,8 +151,9 @@ TEST(BuiltDataFiles, AgreeWithTheTzDatabaseForTheTwelveMonthsFromTheirMaking)
     EXPECT_GE(verification.share(), ListShare) << report(verification, model.window());
     ZoneLaws laws(model.window());
     for (const PlaceAgreement& p : verification.places) {
-        if (laws.of(p.place.zone).kind == ZoneLaw::Kind::OneRule)
+        if (laws.of(p.place.zone).kind == ZoneLaw::Kind::OneRule) {
             EXPECT_EQ(p.agreeingHours, p.hours) << p.place.key << " " << p.place.zone;
+        }
     }
 }
 

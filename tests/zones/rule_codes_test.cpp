@@ -154,8 +154,9 @@ TEST_F(LawHourCodes, EveryCodeAtItsLawsHourHasItsLawHere)
     for (const LawCase& c : LawCases)
         covered.insert(c.rule);
     for (const DstRule& rule : dstRuleTable())
-        if (rule.atLawHour)
+        if (rule.atLawHour) {
             EXPECT_EQ(covered.count(rule.code), 1u) << "code " << rule.code;
+        }
 }
 
 TEST_F(LawHourCodes, AZoneIsTakenAsItsLawKeepsIt)

@@ -1,15 +1,12 @@
 #include "last_fit.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <map>
 #include <sstream>
 
 #include "command.h"
+#include "platform/small_file.h"
 
 namespace zonaro::dat {
 namespace {
@@ -18,53 +15,25 @@ constexpr std::size_t MaxRecordBytes = 4096;
 constexpr const char* AgreeingKey = "agreeing-place-hours";
 constexpr const char* HoursKey = "place-hours";
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : m_fd(fd) { }
-    ~FileDescriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
-
-// The whole small file; nullopt when there is none. A FIFO or a device in
-// its place is refused without waiting on it.
-std::optional<std::string> readSmallFile(const std::filesystem::path& path)
+// The whole small file; nullopt when there is none.
+std::optional<std::string> readRecordFile(const std::filesystem::path& path)
 {
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.get() < 0) {
-        if (errno == ENOENT)
+    SmallFile file = readSmallFile(path.string(), MaxRecordBytes);
+    switch (file.outcome) {
+    case SmallFile::Outcome::Read:
+        return std::move(file.bytes);
+    case SmallFile::Outcome::Missing:
+        if (file.error == ENOENT)
             return std::nullopt;
-        throw FileError(path.string(), std::strerror(errno));
-    }
-    struct stat status { };
-    if (::fstat(fd.get(), &status) != 0)
-        throw FileError(path.string(), std::strerror(errno));
-    if (!S_ISREG(status.st_mode))
+        break;
+    case SmallFile::Outcome::NotRegular:
         throw FileError(path.string(), "not a regular file");
-    std::string bytes(MaxRecordBytes + 1, '\0');
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throw FileError(path.string(), std::strerror(errno));
-        if (n == 0)
-            break;
-        got += static_cast<std::size_t>(n);
-    }
-    if (got > MaxRecordBytes)
+    case SmallFile::Outcome::TooLarge:
         throw FileError(path.string(), "larger than a record of a fit can be");
-    bytes.resize(got);
-    return bytes;
+    case SmallFile::Outcome::Failed:
+        break;
+    }
+    throw FileError(path.string(), std::strerror(file.error));
 }
 
 bool parseCount(const std::string& text, long long& value)
@@ -80,7 +49,7 @@ bool parseCount(const std::string& text, long long& value)
 std::optional<FitAgreement> readLastFit(const std::filesystem::path& dir)
 {
     const std::filesystem::path path = dir / LastFitFileName;
-    const std::optional<std::string> text = readSmallFile(path);
+    const std::optional<std::string> text = readRecordFile(path);
     if (!text)
         return std::nullopt;
     const auto refuse = [&](const std::string& why) {

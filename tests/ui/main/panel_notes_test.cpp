@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -134,19 +135,20 @@ TEST_F(PanelNotesTest, NamesInAnyScriptComeBackAsTypedAndLeaveTheRestOfTheFileAl
     EXPECT_EQ(settingsText(), expected);
 
     // The dialog shows each panel's name; an empty one gives the place's
-    // caption back.
+    // caption back. Seattle, still selected, was chosen for panel 5: panel
+    // 2 keeps its own place.
     open(2);
     EXPECT_EQ(frmConfig->txtName->text(), QString::fromUtf8("Mum \xF0\x9F\x8C\xB8"));
     frmConfig->txtName->clear();
     pressOk();
-    EXPECT_EQ(captionOf(2), "Seattle - WA");
-    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("UTC-8:00\n"));
+    EXPECT_EQ(captionOf(2), "Parsippany - NJ");
+    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("UTC-5:00\n"));
 
     // And all of it again at the next start.
     shutDown();
     start();
     EXPECT_EQ(captionOf(5), oma);
-    EXPECT_EQ(captionOf(2), "Seattle - WA");
+    EXPECT_EQ(captionOf(2), "Parsippany - NJ");
     EXPECT_EQ(captionOf(3), QString::fromUtf8("\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 & Co"));
 }
 
@@ -197,6 +199,178 @@ TEST_F(PanelNotesTest, ANameLongerThanSixtyCharactersIsRefusedWithAClearMessage)
     pressOk();
     EXPECT_EQ(captionOf(4), "Aunt May and Ben");
     EXPECT_EQ(IniFile->readString("Names", "Loc4", ""), "Aunt May and Ben");
+}
+
+// The lists keep their lines from one showing to the next, for whichever
+// panel they served: a new name alone does not take the line still
+// selected, nor does it need one.
+TEST_F(PanelNotesTest, ANewNameAloneKeepsThePanelsPlaceAndStoresOnlyTheName)
+{
+    start();
+    // Nothing selected yet: the name goes in all the same.
+    open(3);
+    ASSERT_EQ(frmConfig->lstUSA->itemIndex(), -1);
+    frmConfig->txtName->setText("Office");
+    pressOk();
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(captionOf(3), "Office");
+    EXPECT_TRUE(frmMain->panelToolTip(3).startsWith("Cleveland - OH\n"))
+        << frmMain->panelToolTip(3).toStdString();
+
+    // Seattle for panel 2, left selected.
+    open(2);
+    frmConfig->lstUSA->setItemIndex(5);
+    pressOk();
+    ASSERT_EQ(captionOf(2), "Seattle - WA");
+    const std::string before = settingsText();
+
+    struct Rename {
+        int panel;
+        const char* name;
+        QString placeCaption;
+    };
+    for (const Rename& r : {Rename{4, "Mum", "Dallas - TX"}, Rename{0, "Home", "Local Time: CST/CDT"}}) {
+        SCOPED_TRACE(r.panel);
+        open(r.panel);
+        ASSERT_EQ(frmConfig->lstUSA->itemIndex(), 5);
+        frmConfig->txtName->setText(r.name);
+        pressOk();
+        EXPECT_FALSE(frmConfig->isVisible());
+        EXPECT_EQ(captionOf(r.panel), r.name);
+        EXPECT_TRUE(frmMain->panelToolTip(r.panel).startsWith(r.placeCaption + "\n"))
+            << frmMain->panelToolTip(r.panel).toStdString();
+    }
+    EXPECT_EQ(LocationSlots[4]->city, "Dallas");
+    EXPECT_TRUE(localIsComputerZone);
+    // The places' keys are as they were, to the byte; only the names came.
+    const std::string after = settingsText();
+    const std::string names = "[Names]\nLoc3=Office\nLoc4=Mum\nLocal=Home\n";
+    EXPECT_EQ(after, before.substr(0, before.find("[Names]")) + names) << after;
+    EXPECT_EQ(before.substr(before.find("[Names]")), "[Names]\nLoc3=Office\n");
+
+    // Clearing a name alone gives back the caption of the panel's own place.
+    open(4);
+    frmConfig->txtName->clear();
+    pressOk();
+    EXPECT_EQ(captionOf(4), "Dallas - TX");
+    EXPECT_EQ(IniFile->readString("Locations", "Loc4", ""), "USA|TX|Dallas");
+}
+
+// Whatever puts a line before OK in this showing is a choice, and a new
+// name then comes with the place; what only moves the focus, or leaves no
+// line, is none.
+TEST_F(PanelNotesTest, ANewNameWithAPlaceChosenInTheSameShowingStoresBoth)
+{
+    start();
+    // Both lists filled, and a line in each left from an earlier use.
+    open(0);
+    frmConfig->VSIndexTab1->setCurrentIndex(1);
+    settle();
+    frmConfig->cmdCancel->click();
+    const auto leaveLines = [] {
+        frmConfig->txtFind->clear();
+        frmConfig->VSIndexTab1->setCurrentIndex(0);
+        settle();
+        frmConfig->lstUSA->setItemIndex(1);  // Park Ridge
+        frmConfig->lstWorld->setItemIndex(0);  // Sao Paulo
+    };
+
+    // Each on a panel of another place than the lines left.
+    TTabListBox* usa = frmConfig->lstUSA;
+    struct Choice {
+        const char* what;
+        int panel;
+        std::function<void()> act;
+        std::string key;  // stored for the panel afterwards
+        QString placeCaption;
+    };
+    const std::vector<Choice> choices{
+        {"a press on the line already selected", 3,
+         [usa] {
+             QTest::mouseClick(usa->viewport(), Qt::LeftButton, {},
+                               usa->visualItemRect(usa->item(1)).center());
+         },
+         "USA|IL|Park Ridge", "Park Ridge - IL"},
+        {"Down in the list", 4,
+         [usa] {
+             usa->setFocus();
+             QTest::keyClick(usa, Qt::Key_Down);
+         },
+         "USA|NJ|Parsippany", "Parsippany - NJ"},
+        // Its first matches are the lines selected already, in both lists.
+        {"a search", 5,
+         [] {
+             frmConfig->txtFind->setFocus();
+             QTest::keyClicks(frmConfig->txtFind, "p");
+         },
+         "USA|IL|Park Ridge", "Park Ridge - IL"},
+        {"a change of page", 6, [usa] { QTest::keyClick(usa, Qt::Key_PageDown, Qt::ControlModifier); },
+         "WORLD|Brazil|S\xE3o Paulo", QString::fromUtf8("S\u00E3o Paulo - Brazil")},
+        // No choices: the panel keeps its place.
+        {"the focus entering the list", 2, [usa] { usa->setFocus(Qt::TabFocusReason); }, "USA|NJ|Parsippany",
+         "Parsippany - NJ"},
+        {"a search that finds nothing", 1,
+         [] {
+             frmConfig->txtFind->setFocus();
+             QTest::keyClicks(frmConfig->txtFind, "atlantis");
+         },
+         "USA|IL|Park Ridge", "Park Ridge - IL"},
+    };
+    for (const Choice& c : choices) {
+        SCOPED_TRACE(c.what);
+        leaveLines();
+        open(c.panel);
+        frmConfig->txtName->setText(QString("Panel %1").arg(c.panel));
+        c.act();
+        settle();
+        pressOk();
+        EXPECT_FALSE(frmConfig->isVisible());
+        EXPECT_EQ(captionOf(c.panel), QString("Panel %1").arg(c.panel));
+        EXPECT_TRUE(frmMain->panelToolTip(c.panel).startsWith(c.placeCaption + "\n"))
+            << frmMain->panelToolTip(c.panel).toStdString();
+        EXPECT_EQ(IniFile->readString("Locations", "Loc" + std::to_string(c.panel), ""), c.key);
+        EXPECT_EQ(IniFile->readString("Names", "Loc" + std::to_string(c.panel), ""),
+                  "Panel " + std::to_string(c.panel));
+    }
+}
+
+// Another Setup button pressed while the dialog is open turns it to that
+// panel: a line chosen before served the first panel, one chosen after
+// serves the second.
+TEST_F(PanelNotesTest, AnotherSetupButtonPressedMeanwhileStartsTheChoiceAfresh)
+{
+    writeSettings(DefaultPlaces + "[Names]\nLoc3=Office\n");
+    start();
+    struct Round {
+        bool chooseAfterTheSwitch;
+        QString nameBefore;  // of panel 3, shown once the dialog serves it
+        std::string key;  // of panel 3 afterwards
+    };
+    for (const Round& r :
+         {Round{false, "Office", "USA|OH|Cleveland"}, Round{true, "Bob", "USA|HI|Honolulu"}}) {
+        SCOPED_TRACE(r.chooseAfterTheSwitch);
+        QString nameShown;
+        QTimer::singleShot(0, [&] {
+            settle();
+            frmConfig->lstUSA->setItemIndex(r.chooseAfterTheSwitch ? 1 : 0);
+            QTimer::singleShot(0, [&] {
+                nameShown = frmConfig->txtName->text();
+                if (r.chooseAfterTheSwitch)
+                    frmConfig->lstUSA->setItemIndex(0);
+                frmConfig->txtName->setText(r.chooseAfterTheSwitch ? "Rita" : "Bob");
+                pressOk();
+                frmConfig->hide();  // ends both waits, whatever went wrong
+            });
+            findComponent<QPushButton>(frmMain, "cmdSetup3")->click();
+        });
+        findComponent<QPushButton>(frmMain, "cmdSetup5")->click();
+        EXPECT_FALSE(frmConfig->isVisible());
+        EXPECT_EQ(nameShown, r.nameBefore);
+        EXPECT_EQ(IniFile->readString("Locations", "Loc3", ""), r.key);
+        EXPECT_EQ(IniFile->readString("Locations", "Loc5", ""), "USA|WA|Seattle");
+        EXPECT_EQ(captionOf(3), r.chooseAfterTheSwitch ? "Rita" : "Bob");
+        EXPECT_EQ(captionOf(5), "Seattle - WA");
+    }
 }
 
 TEST_F(PanelNotesTest, TooltipsTellTheDifferenceFromLocalTimeAndTheNextChange)
