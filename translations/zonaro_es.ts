@@ -779,11 +779,11 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
     </message>
     <message>
         <source>%1 on %2 does not occur there: the clocks move forward. Planned: %3.</source>
-        <translation>Las %1 del %2 no existen allí: los relojes se adelantan. Planificado: %3.</translation>
+        <translation>La hora %1 del %2 no existe allí: los relojes se adelantan. Planificado: %3.</translation>
     </message>
     <message>
         <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
-        <translation>Las %1 del %2 ocurren dos veces allí: los relojes se atrasan. Planificado: las primeras %1, %3 minutos antes de las segundas.</translation>
+        <translation>La hora %1 del %2 se repite allí: los relojes se atrasan. Planificado: la primera vez que marcan %1, %3 minutos antes de la segunda.</translation>
     </message>
 </context>
 </TS>

@@ -779,11 +779,11 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
     </message>
     <message>
         <source>%1 on %2 does not occur there: the clocks move forward. Planned: %3.</source>
-        <translation>Le %1 del %2 non esistono lì: gli orologi vanno avanti. Pianificato: %3.</translation>
+        <translation>L&apos;ora %1 del %2 non esiste lì: gli orologi vanno avanti. Pianificato: %3.</translation>
     </message>
     <message>
         <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
-        <translation>Le %1 del %2 ricorrono due volte lì: gli orologi tornano indietro. Pianificato: le prime %1, %3 minuti prima delle seconde.</translation>
+        <translation>L&apos;ora %1 del %2 si ripete lì: gli orologi tornano indietro. Pianificato: la prima volta che segnano %1, %3 minuti prima della seconda.</translation>
     </message>
 </context>
 </TS>
