@@ -142,6 +142,12 @@ def outside(build_dir):
             "XDG_RUNTIME_DIR": os.path.join(work, "runtime"),
             "LC_ALL": "C.UTF-8",
             "ZONARO_E2E_WORK": work,
+            # Panel 0 is the computer's own zone, which the test names. The
+            # whole session runs in it, not only the program: libfaketime
+            # reads an absolute FAKETIME ("@2027-03-14 06:30:00") as a wall
+            # time of the zone each process starts in, and a test in another
+            # zone would be given another moment than the program it checks.
+            "TZ": COMPUTER_ZONE,
         }
         # The tz database the build fitted to, and a clock given from
         # outside (libfaketime: LD_PRELOAD and FAKETIME), reach the session
@@ -223,8 +229,6 @@ class Desktop:
         # through the desktop's settings, this test through Qt's switch.
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["QT_QPA_PLATFORM"] = "xcb"
-        # Panel 0 is the computer's own zone; the test names it.
-        env["TZ"] = COMPUTER_ZONE
         self.program_log = os.path.join(self.work, "program.log")
         self.program = subprocess.Popen([os.path.join(self.build_dir, "zonaro")], env=env,
                                         stdout=open(self.program_log, "wb"), stderr=subprocess.STDOUT)
@@ -399,6 +403,53 @@ def to_minutes(text):
     match = TIME24_RE.match(text)
     check(match, "not a time: %r" % text)
     return int(match.group(1)) * 60 + int(match.group(2))
+
+
+def is_computer_clock(date, clock):
+    """Whether a panel shows what the computer's clock shows now or showed a
+    minute ago (the tick may not have come yet)."""
+    now = time.time()
+    return any((date, to_minutes(clock)) == ("%d-%s-%d" % (t.tm_mday, MONTHS[t.tm_mon - 1], t.tm_year),
+                                             t.tm_hour * 60 + t.tm_min)
+               for t in (time.localtime(now), time.localtime(now - 60)))
+
+
+# The longest the shown minute may trail the computer's clock: the tick
+# comes once a second, and the switch below is given two.
+TICK_LAG_SECONDS = 3
+
+
+def switch_to_24_hours(desk, main, panels):
+    """The 24-hour clock from the Options menu: the seven time labels turn to
+    the same moment in 24-hour form within two seconds. A minute that may
+    have changed meanwhile leaves nothing to compare with (a clock change
+    can make it a jump of an hour): then back to 12 hours, and again.
+    The 24-hour times and how long they took."""
+    # Only the seven time labels are polled: a few round trips on the bus
+    # each, so that a slow bus does not eat the two seconds.
+    time_labels = [max(children(panel)[:2], key=lambda label: extents(label)[0]) for panel in panels]
+
+    def toggle(pattern, what):
+        desk.click(need(main, "menu item", "Options"))
+        item = wait_for("the Options menu", lambda: (lambda i: i if i and showing(i) else None)(
+            find(main, "menu item", "24-hour clock") or find(main, "check menu item", "24-hour clock")))
+        desk.click(item)
+        started = time.monotonic()
+        texts = wait_for(what, lambda: (lambda texts: texts if all(pattern.match(t) for t in texts) else None)(
+            [label.name for label in time_labels]), timeout=2.0)
+        return texts, time.monotonic() - started
+
+    for _ in range(3):
+        read_at = time.time()
+        before = [label.name for label in time_labels]
+        check(all(TIME12_RE.match(t) for t in before), "not 12-hour times: %r" % before)
+        after, elapsed = toggle(TIME24_RE, "24-hour times")
+        if (read_at - TICK_LAG_SECONDS) // 60 == time.time() // 60:
+            for caption, was, now in zip(DEFAULT_CAPTIONS, before, after):
+                check(to_minutes(now) == to_minutes(was), "%s: %r then %r" % (caption, was, now))
+            return after, elapsed
+        toggle(TIME12_RE, "12-hour times again")
+    raise Failure("every switch to 24 hours fell on a change of minute")
 
 
 FIND_TYPED = "zurich"
@@ -590,8 +641,9 @@ def plan_and_copy(desk, main, panels, present):
     # Escape: the present again, at once.
     desk.key("Escape")
     back = wait_for("the present after Escape", panels_differ_from(wheeled), timeout=10)
-    minutes = (to_minutes(back[0][2]) - to_minutes(present[0][2])) % 1440
-    check(minutes <= 5, "Escape: %r, before planning %r" % (back[0], present[0]))
+    # The computer's clock, not a distance from the present read before
+    # planning: a clock change may lie between the two.
+    check(is_computer_clock(back[0][1], back[0][2]), "Escape: %r, before planning %r" % (back[0], present[0]))
     check(all(label.description == "" for label in time_labels), "still planned: %r"
           % [label.description for label in time_labels])
     return wheeled
@@ -631,8 +683,10 @@ def inside(build_dir):
         # dates and 12-hour times that agree with each other.
         def settled_panels():
             # Two reads alike, so that no change of minute falls between panels.
+            # An empty label takes its panel's caption as its accessible
+            # name: until the first tick fills them, both read as the caption.
             first, second = read_panels(main), read_panels(main)
-            complete = all(d and t for _, d, t in second[1])
+            complete = all(d and t and c not in (d, t) for c, d, t in second[1])
             return second if complete and first[1] == second[1] else None
 
         panels, shown = wait_for("dates and times in every panel", settled_panels)
@@ -645,14 +699,7 @@ def inside(build_dir):
         # the three places on the local rule and offset show the local time.
         check(len({m % 60 for m in minutes}) == 1, "minutes differ: %r" % shown)
         check(minutes[0] == minutes[1] == minutes[4], "Local, Park Ridge and Dallas differ: %r" % shown)
-        # Panel 0 is what the computer's clock shows, now or a minute ago.
-        os.environ["TZ"] = COMPUTER_ZONE
-        time.tzset()
-        now = time.time()
-        computer = [time.localtime(t) for t in (now, now - 60)]
-        check(any((shown[0][1], minutes[0]) == ("%d-%s-%d" % (t.tm_mday, MONTHS[t.tm_mon - 1], t.tm_year),
-                                                t.tm_hour * 60 + t.tm_min) for t in computer),
-              "panel 0 is not the computer's clock: %r" % (shown[0],))
+        check(is_computer_clock(shown[0][1], shown[0][2]), "panel 0 is not the computer's clock: %r" % (shown[0],))
         check(unnamed_controls(main) == [], "controls without a name: %r" % unnamed_controls(main))
         ini = desk.ini_text()
         check("Loc1=USA|IL|Park Ridge" in ini and "Loc6=WORLD|United Kingdom|London" in ini,
@@ -661,23 +708,8 @@ def inside(build_dir):
 
         trace("first start read")
         planned = plan_and_copy(desk, main, panels, shown)
-        # The 24-hour option: every time turns to 24-hour form within two
-        # seconds, and the choice is stored.
-        desk.click(need(main, "menu item", "Options"))
-        item = wait_for("the Options menu", lambda: (lambda i: i if i and showing(i) else None)(
-            find(main, "menu item", "24-hour clock") or find(main, "check menu item", "24-hour clock")))
-        # Only the seven time labels are polled: a few round trips on the bus
-        # each, so that a slow bus does not eat the two seconds.
-        time_labels = [max(children(panel)[:2], key=lambda label: extents(label)[0]) for panel in panels]
-        desk.click(item)
-        started = time.monotonic()
-        times24 = wait_for("24-hour times", lambda: (
-            lambda texts: texts if all(TIME24_RE.match(t) for t in texts) else None)(
-                [label.name for label in time_labels]), timeout=2.0)
-        elapsed = time.monotonic() - started
-        for (caption, _, before), after in zip(shown, times24):
-            # The same moment, or the minute after.
-            check((to_minutes(after) - to_minutes(before)) % 1440 in (0, 1, 2), "%s: %r then %r" % (caption, before, after))
+        # The 24-hour option, and the choice stored.
+        _, elapsed = switch_to_24_hours(desk, main, panels)
         check(re.search(r"^24Hour=Y$", desk.ini_text(), re.M), "24Hour=Y not stored: " + desk.ini_text())
 
         trace("24-hour times read")
