@@ -208,7 +208,7 @@ WindowFacts factsOf(const OpenWindows& windows)
         // The main window's menu bar is as high as its captions' face
         // needs (Japanese a pixel more): the client area below it is what
         // the design fixes.
-        // The Plan dialog is laid out for its texts.
+        // The Plan dialog takes the size its texts need.
         const bool designed = window != windows.plan.get();
         const std::string prefix = window->objectName().toStdString() + "/";
         if (window != frmMain && designed)
