@@ -1,8 +1,11 @@
-// The verify and fit commands of the real build/zonaro-dat.
+// The verify and fit commands of the real build/zonaro-dat, on the tests'
+// own named zones (support/named_zones.h), which the tool finds through
+// TZDIR.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "support/named_zones.h"
 #include "support/temp_dir.h"
 #include "tools/run_tool.h"
 
@@ -11,6 +14,7 @@ namespace {
 
 TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts)
 {
+    const test::NamedZones named;
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -34,6 +38,7 @@ TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts)
 
 TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment)
 {
+    const test::NamedZones named;
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -58,6 +63,7 @@ TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment)
 
 TEST(VerifyCommand, NamesAnUnknownZone)
 {
+    const test::NamedZones named;
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
