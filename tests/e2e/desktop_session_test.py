@@ -724,10 +724,13 @@ def inside(build_dir):
             check(DATE_RE.match(date), "%s: date %r" % (caption, date))
             check(TIME12_RE.match(clock), "%s: 12-hour time %r" % (caption, clock))
         minutes = [to_minutes(clock) for _, _, clock in shown]
-        # Every default place has a whole-hour offset: the minutes agree, and
-        # the three places on the local rule and offset show the local time.
-        check(len({m % 60 for m in minutes}) == 1, "minutes differ: %r" % shown)
-        check(minutes[0] == minutes[1] == minutes[4], "Local, Park Ridge and Dallas differ: %r" % shown)
+        # Every default place has a whole-hour offset: their minutes agree,
+        # and the two in Chicago's zone show the same time. (Panel 0 is the
+        # computer's clock, read from the zone's file; the places' records
+        # come from the fit the build made, which the checks of the shipped
+        # places hold against the tz database.)
+        check(len({m % 60 for m in minutes[1:]}) == 1, "minutes differ: %r" % shown)
+        check(minutes[1] == minutes[4], "Park Ridge and Dallas differ: %r" % shown)
         check(is_computer_clock(shown[0][1], shown[0][2]), "panel 0 is not the computer's clock: %r" % (shown[0],))
         check(unnamed_controls(main) == [], "controls without a name: %r" % unnamed_controls(main))
         ini = desk.ini_text()
