@@ -3,7 +3,7 @@
 # folder gets links to /var/lib/zonaro/ in their place, and the monthly
 # timer that fits them again.
 set(root "${CPACK_TEMPORARY_DIRECTORY}")
-foreach(name USA.DAT WORLD.DAT)
+foreach(name USA.DAT WORLD.DAT LASTFIT.TXT)
   file(REMOVE "${root}/usr/lib/zonaro/${name}")
   file(CREATE_LINK /var/lib/zonaro/${name} "${root}/usr/lib/zonaro/${name}" SYMBOLIC)
 endforeach()
