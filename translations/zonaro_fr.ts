@@ -589,77 +589,77 @@
     <message>
         <source>first Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier dimanche en %1</translation>
+        <translation>premier dimanche %1</translation>
     </message>
     <message>
         <source>second Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>deuxième dimanche en %1</translation>
+        <translation>deuxième dimanche %1</translation>
     </message>
     <message>
         <source>third Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>troisième dimanche en %1</translation>
+        <translation>troisième dimanche %1</translation>
     </message>
     <message>
         <source>last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dernier dimanche en %1</translation>
+        <translation>dernier dimanche %1</translation>
     </message>
     <message>
         <source>first Monday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier lundi en %1</translation>
+        <translation>premier lundi %1</translation>
     </message>
     <message>
         <source>third Tuesday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>troisième mardi en %1</translation>
+        <translation>troisième mardi %1</translation>
     </message>
     <message>
         <source>last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dernier jeudi en %1</translation>
+        <translation>dernier jeudi %1</translation>
     </message>
     <message>
         <source>first Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier vendredi en %1</translation>
+        <translation>premier vendredi %1</translation>
     </message>
     <message>
         <source>second Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>deuxième vendredi en %1</translation>
+        <translation>deuxième vendredi %1</translation>
     </message>
     <message>
         <source>third Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>troisième vendredi en %1</translation>
+        <translation>troisième vendredi %1</translation>
     </message>
     <message>
         <source>last Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dernier vendredi en %1</translation>
+        <translation>dernier vendredi %1</translation>
     </message>
     <message>
         <source>first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier samedi en %1</translation>
+        <translation>premier samedi %1</translation>
     </message>
     <message>
         <source>Sunday after the first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dimanche suivant le premier samedi en %1</translation>
+        <translation>dimanche suivant le premier samedi %1</translation>
     </message>
     <message>
         <source>Friday before the last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>vendredi précédant le dernier dimanche en %1</translation>
+        <translation>vendredi précédant le dernier dimanche %1</translation>
     </message>
     <message>
         <source>Friday after the last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>vendredi suivant le dernier jeudi en %1</translation>
+        <translation>vendredi suivant le dernier jeudi %1</translation>
     </message>
     <message>
         <source>no daylight-saving time</source>
@@ -674,17 +674,17 @@
     <message>
         <source>Saturday before the last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>samedi précédant le dernier dimanche en %1</translation>
+        <translation>samedi précédant le dernier dimanche %1</translation>
     </message>
     <message>
         <source>Friday after the fourth Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>vendredi suivant le quatrième jeudi en %1</translation>
+        <translation>vendredi suivant le quatrième jeudi %1</translation>
     </message>
     <message>
         <source>Saturday after the fourth Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>samedi suivant le quatrième jeudi en %1</translation>
+        <translation>samedi suivant le quatrième jeudi %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 at %2</source>
@@ -693,6 +693,66 @@
             <numerusform>%1 à %2</numerusform>
             <numerusform>%1 à %2</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>January</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>d’avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>d’août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>d’octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de décembre</translation>
     </message>
 </context>
 <context>
@@ -875,7 +935,7 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
     <message>
         <source>Local: %1</source>
         <comment>panel 0&apos;s caption: the user&apos;s own place; %1: city - region</comment>
-        <translation>Local : %1</translation>
+        <translation>Ici : %1</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -916,7 +976,7 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
     </message>
     <message>
         <source>Back to Now</source>
-        <translation>Revenir à maintenant</translation>
+        <translation>Revenir à l’heure actuelle</translation>
     </message>
     <message>
         <source>Copy Times</source>

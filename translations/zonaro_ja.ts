@@ -250,7 +250,7 @@
     <message>
         <source>it is too large: %1 records, at most %2 can be read</source>
         <comment>the reason of an I/O error on a place file</comment>
-        <translation>大きすぎます: レコード数 %1、読めるのは最大 %2 件です</translation>
+        <translation>大きすぎます: レコード数 %1、読めるのは最大%2件です</translation>
     </message>
     <message>
         <source>the value of %1 holds a line end or a NUL byte</source>
@@ -661,6 +661,66 @@
             <numerusform>%1%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>January</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>12月</translation>
+    </message>
 </context>
 <context>
     <name>StartFailure</name>
@@ -799,13 +859,13 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     <message>
         <source>1 place</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels).</extracomment>
-        <translation>1 か所</translation>
+        <translation>1か所</translation>
     </message>
     <message numerus="yes">
         <source>%n places</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels); never 0 or 1, which have texts of their own.</extracomment>
         <translation>
-            <numerusform>%n か所</numerusform>
+            <numerusform>%nか所</numerusform>
         </translation>
     </message>
     <message>
@@ -823,7 +883,7 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     </message>
     <message>
         <source>A panel&apos;s name can have at most %1 characters; this one has %2. Please make it shorter.</source>
-        <translation>パネルの名前は最大 %1 文字です。この名前は %2 文字あります。短くしてください。</translation>
+        <translation>パネルの名前は最大%1文字です。この名前は%2文字あります。短くしてください。</translation>
     </message>
 </context>
 <context>
@@ -856,7 +916,7 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     <message>
         <source>24-hour clock</source>
         <comment>menu item: show times from 0:00 to 23:59</comment>
-        <translation>24 時間表示</translation>
+        <translation>24時間表示</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -951,7 +1011,7 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     </message>
     <message>
         <source>%1 on %2 does not occur there: the clocks move forward. Planned: %3.</source>
-        <translation>%2 の %1 はその場所には存在しません（時計が進められます）。計画: %3。</translation>
+        <translation>%2の%1はその場所には存在しません（時計が進められます）。計画: %3。</translation>
     </message>
     <message>
         <source>Choose the date on a calendar (Alt+Down)</source>

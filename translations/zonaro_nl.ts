@@ -694,6 +694,66 @@
             <numerusform>%1 om %2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>January</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>januari</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>februari</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>maart</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>april</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>mei</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>augustus</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>september</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>november</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>december</translation>
+    </message>
 </context>
 <context>
     <name>StartFailure</name>
@@ -916,7 +976,7 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
     </message>
     <message>
         <source>Back to Now</source>
-        <translation>Terug naar nu</translation>
+        <translation>Terug naar de huidige tijd</translation>
     </message>
     <message>
         <source>Copy Times</source>

@@ -205,7 +205,7 @@
     <message>
         <source>I/O error %1 reading record %2 of %3: %4</source>
         <comment>%1: error code, %2: the record&apos;s number, %3: a file, %4: the reason</comment>
-        <translation>读取 %3 的第 %2 条记录时出现输入/输出错误 %1：%4</translation>
+        <translation>读取 %3 的第%2条记录时出现输入/输出错误 %1：%4</translation>
     </message>
     <message>
         <source>I/O error %1</source>
@@ -250,7 +250,7 @@
     <message>
         <source>it is too large: %1 records, at most %2 can be read</source>
         <comment>the reason of an I/O error on a place file</comment>
-        <translation>文件太大：共 %1 条记录，最多只能读取 %2 条</translation>
+        <translation>文件太大：共%1条记录，最多只能读取%2条</translation>
     </message>
     <message>
         <source>the value of %1 holds a line end or a NUL byte</source>
@@ -661,6 +661,66 @@
             <numerusform>%1%2</numerusform>
         </translation>
     </message>
+    <message>
+        <source>January</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>12月</translation>
+    </message>
 </context>
 <context>
     <name>StartFailure</name>
@@ -799,13 +859,13 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
     <message>
         <source>1 place</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels).</extracomment>
-        <translation>1 个地点</translation>
+        <translation>1个地点</translation>
     </message>
     <message numerus="yes">
         <source>%n places</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels); never 0 or 1, which have texts of their own.</extracomment>
         <translation>
-            <numerusform>%n 个地点</numerusform>
+            <numerusform>%n个地点</numerusform>
         </translation>
     </message>
     <message>
@@ -823,7 +883,7 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
     </message>
     <message>
         <source>A panel&apos;s name can have at most %1 characters; this one has %2. Please make it shorter.</source>
-        <translation>面板名称最多 %1 个字符；此名称有 %2 个。请缩短。</translation>
+        <translation>面板名称最多%1个字符；此名称有%2个。请缩短。</translation>
     </message>
 </context>
 <context>
@@ -856,7 +916,7 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
     <message>
         <source>24-hour clock</source>
         <comment>menu item: show times from 0:00 to 23:59</comment>
-        <translation>24 小时制</translation>
+        <translation>24小时制</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -882,7 +942,7 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
     </message>
     <message>
         <source>Back to Now</source>
-        <translation>回到现在</translation>
+        <translation>回到当前时间</translation>
     </message>
     <message>
         <source>Copy Times</source>
@@ -951,7 +1011,7 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
     </message>
     <message>
         <source>%1 on %2 does not occur there: the clocks move forward. Planned: %3.</source>
-        <translation>该地点在 %2 没有 %1：时钟会拨快。规划：%3。</translation>
+        <translation>该地点在%2没有%1：时钟会拨快。规划：%3。</translation>
     </message>
     <message>
         <source>Choose the date on a calendar (Alt+Down)</source>

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "clock/dst_rules.h"
-#include "ui/catalogues.h"
 
 namespace zonaro {
 
@@ -84,13 +83,30 @@ const DstRule* findRule(int16_t code)
     return nullptr;
 }
 
+// The month as it stands in a rule's day, with what the language joins to
+// it there: the genitive in Polish ("marca"), "d’avril" beside "de mars" in
+// French, "March" in English.
+constexpr std::array<Words, 12> MonthsInRules{{
+    QT_TRANSLATE_NOOP3("RuleWords", "January", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "February", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "March", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "April", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "May", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "June", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "July", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "August", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "September", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "October", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "November", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "December", "the month in a rule's day, as %1 of: first Sunday of %1"),
+}};
+
 QString dayInWords(const DstBoundary& b)
 {
-    // The month as the catalogue's language writes it in a date: the
-    // genitive in Polish ("marca"), "March" in English.
     const DayPhrase& phrase = *phraseFor(b);
+    const Words& month = MonthsInRules[static_cast<std::size_t>(b.month - 1)];
     return QCoreApplication::translate("RuleWords", phrase.words.source, phrase.words.comment)
-        .arg(catalogueLocale().monthName(b.month, QLocale::LongFormat));
+        .arg(QCoreApplication::translate("RuleWords", month.source, month.comment));
 }
 
 // A change at a law's hour: the hour brought into 0:00 to 24:00 by moving

@@ -621,7 +621,12 @@ TEST_F(LanguagesTest, RulesReadAsSentencesOfTheLanguage)
           Case{"de", 110,
                "Samstag vor dem letzten Sonntag im März um 23:00 bis letzter Sonntag im Oktober um 0:00"},
           Case{"pl", 2, "ostatnia niedziela marca – ostatnia niedziela października"},
-          Case{"fr", 3, "pas d’heure d’été"}, Case{"ja", 101, "10月の第1日曜日から4月の第1日曜日まで"}}) {
+          Case{"fr", 3, "pas d’heure d’été"},
+          Case{"fr", 2, "du dernier dimanche de mars au dernier dimanche d’octobre"},
+          Case{"es", 110,
+               "del sábado anterior al último domingo de marzo a las 23:00 al último domingo de octubre a "
+               "las 0:00"},
+          Case{"ja", 101, "10月の第1日曜日から4月の第1日曜日まで"}}) {
         loadCatalogues(QLocale(QString::fromLatin1(c.language)), {builtCatalogueFolder()},
                        qtCatalogueFolder());
         EXPECT_EQ(ruleInWords(c.code).toStdString(), c.words) << c.language;
