@@ -754,6 +754,16 @@
         <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
         <translation>Dezember</translation>
     </message>
+    <message>
+        <source>%1, clocks 30 minutes ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by half an hour (Lord Howe Island); %1: its days and hours, as in: first Sunday of October at 2:00 to first Sunday of April at 2:00</comment>
+        <translation>%1, Uhren um 30 Minuten vorgestellt</translation>
+    </message>
+    <message>
+        <source>%1, clocks 2 hours ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by two hours (Troll, Antarctica); %1: its days and hours, as in: last Sunday of March at 1:00 to last Sunday of October at 3:00</comment>
+        <translation>%1, Uhren um 2 Stunden vorgestellt</translation>
+    </message>
 </context>
 <context>
     <name>StartFailure</name>
@@ -1015,6 +1025,16 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <comment>copied times</comment>
         <extracomment>A line of the copied times: %1 the panel&apos;s caption, %2 the weekday and date, %3 the time, as in &quot;London - United Kingdom: Sun 25-Dec-2026 3:30 PM&quot;.</extracomment>
         <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>Die Zeitregelung dieses Ortes hat sich am %1 geändert: Seitdem kann die Uhrzeit hier falsch sein.</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>Um die Ortslisten zu aktualisieren, führen Sie aus: %1</translation>
     </message>
 </context>
 <context>

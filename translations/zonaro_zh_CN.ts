@@ -721,6 +721,16 @@
         <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
         <translation>12月</translation>
     </message>
+    <message>
+        <source>%1, clocks 30 minutes ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by half an hour (Lord Howe Island); %1: its days and hours, as in: first Sunday of October at 2:00 to first Sunday of April at 2:00</comment>
+        <translation>%1，时钟拨快 30 分钟</translation>
+    </message>
+    <message>
+        <source>%1, clocks 2 hours ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by two hours (Troll, Antarctica); %1: its days and hours, as in: last Sunday of March at 1:00 to last Sunday of October at 3:00</comment>
+        <translation>%1，时钟拨快 2 小时</translation>
+    </message>
 </context>
 <context>
     <name>StartFailure</name>
@@ -981,6 +991,16 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
         <comment>copied times</comment>
         <extracomment>A line of the copied times: %1 the panel&apos;s caption, %2 the weekday and date, %3 the time, as in &quot;London - United Kingdom: Sun 25-Dec-2026 3:30 PM&quot;.</extracomment>
         <translation>%1：%2 %3</translation>
+    </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>该地的时间法规已于 %1 变更：此后这里显示的时间可能有误。</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>要更新地点列表，请运行：%1</translation>
     </message>
 </context>
 <context>
