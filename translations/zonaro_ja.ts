@@ -658,7 +658,7 @@
         <source>%1 at %2</source>
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00; %n is the hour</comment>
         <translation>
-            <numerusform>%1%2</numerusform>
+            <numerusform>%1の%2</numerusform>
         </translation>
     </message>
     <message>

@@ -410,18 +410,18 @@ TEST_F(LanguagesTest, SentencesWithNumbersTakeEachPluralForm)
     EXPECT_EQ(forward(120, true, 1), "Clocks go forward 2 hours on Sun 28-Mar-2027 at 1:00");
 
     // Polish: one, a few (2 to 4, 22 to 24) and many (5, 12, 25), in the
-    // accusative that "o" takes.
+    // accusative ("1 godzinę później").
     loadCatalogues(QLocale(QStringLiteral("pl")), {builtCatalogueFolder()}, qtCatalogueFolder());
     struct Count {
         int hours;
         const char* words;
     };
-    for (const Count& c : {Count{1, "o 1 godzinę później"}, Count{2, "o 2 godziny później"},
-                           Count{5, "o 5 godzin później"}, Count{12, "o 12 godzin później"},
-                           Count{22, "o 22 godziny później"}, Count{25, "o 25 godzin później"}})
+    for (const Count& c : {Count{1, "1 godzinę później"}, Count{2, "2 godziny później"},
+                           Count{5, "5 godzin później"}, Count{12, "12 godzin później"},
+                           Count{22, "22 godziny później"}, Count{25, "25 godzin później"}})
         EXPECT_EQ(ahead(60 * c.hours), std::string(c.words) + " niż czas lokalny");
-    EXPECT_EQ(ahead(-330), "o 5 godzin 30 minut wcześniej niż czas lokalny");
-    EXPECT_EQ(ahead(-24), "o 24 minuty wcześniej niż czas lokalny");
+    EXPECT_EQ(ahead(-330), "5 godzin 30 minut wcześniej niż czas lokalny");
+    EXPECT_EQ(ahead(-24), "24 minuty wcześniej niż czas lokalny");
     EXPECT_EQ(forward(60, false, 2), "Zegary przesuwa się o 1 godzinę do przodu w dniu ndz., 28 mar 2027");
     EXPECT_EQ(forward(-120, false, 2), "Zegary cofa się o 2 godziny w dniu ndz., 28 mar 2027");
     EXPECT_EQ(becomes(600, 660), "; od ndz., 28 mar 2027 różnica wyniesie 11 godzin");
