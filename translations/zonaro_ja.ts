@@ -781,7 +781,7 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     <message>
         <source>Freeware.  All suggestions welcome.</source>
         <extracomment>comment line of the About box; the English has two blanks after the full stop</extracomment>
-        <translation>フリーウェアです。ご意見歓迎。</translation>
+        <translation>フリーウェアです。ご意見をお待ちしています。</translation>
     </message>
     <message>
         <source>OK</source>
@@ -916,7 +916,7 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     <message>
         <source>&amp;About</source>
         <comment>menu bar command that opens the About box</comment>
-        <translation>情報(&amp;A)</translation>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
