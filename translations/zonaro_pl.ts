@@ -615,6 +615,60 @@
             <numerusform>%1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n godzinę później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godziny później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godzin później niż czas lokalny, tam jest już jutro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minutę później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n minuty później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n minut później niż czas lokalny, tam jest już jutro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n godzinę %1 później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godziny %1 później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godzin %1 później niż czas lokalny, tam jest już jutro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n godzinę wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godziny wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godzin wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minutę wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n minuty wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n minut wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n godzinę %1 wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godziny %1 wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godzin %1 wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>
