@@ -744,6 +744,11 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
         <source>Mark Working Hours</source>
         <translation>勤務時間を表示</translation>
     </message>
+    <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>予定 — Esc で現在へ</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

@@ -750,6 +750,11 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <source>Mark Working Hours</source>
         <translation>Marcar horário de trabalho</translation>
     </message>
+    <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Planejado — Esc: agora</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>
