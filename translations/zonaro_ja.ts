@@ -501,6 +501,16 @@
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>%1, clocks 30 minutes ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by half an hour (Lord Howe Island); %1: its days and hours, as in: first Sunday of October at 2:00 to first Sunday of April at 2:00</comment>
+        <translation>%1（時計を30分進める）</translation>
+    </message>
+    <message>
+        <source>%1, clocks 2 hours ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by two hours (Troll, Antarctica); %1: its days and hours, as in: last Sunday of March at 1:00 to last Sunday of October at 3:00</comment>
+        <translation>%1（時計を2時間進める）</translation>
+    </message>
 </context>
 <context>
     <name>StartFailure</name>
@@ -748,6 +758,16 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
         <source>Planned — Esc: now</source>
         <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
         <translation>予定 — Esc で現在へ</translation>
+    </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>この場所の時刻の法律は %1 に変わりました。それ以降、ここに表示される時刻は正しくない可能性があります。</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>場所の一覧を更新するには、次を実行してください: %1</translation>
     </message>
 </context>
 <context>

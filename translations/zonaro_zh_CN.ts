@@ -501,6 +501,16 @@
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>%1, clocks 30 minutes ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by half an hour (Lord Howe Island); %1: its days and hours, as in: first Sunday of October at 2:00 to first Sunday of April at 2:00</comment>
+        <translation>%1，时钟拨快 30 分钟</translation>
+    </message>
+    <message>
+        <source>%1, clocks 2 hours ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by two hours (Troll, Antarctica); %1: its days and hours, as in: last Sunday of March at 1:00 to last Sunday of October at 3:00</comment>
+        <translation>%1，时钟拨快 2 小时</translation>
+    </message>
 </context>
 <context>
     <name>StartFailure</name>
@@ -748,6 +758,16 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
         <source>Planned — Esc: now</source>
         <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
         <translation>计划时间 — Esc 返回现在</translation>
+    </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>该地的时间法规已于 %1 变更：此后这里显示的时间可能有误。</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>要更新地点列表，请运行：%1</translation>
     </message>
 </context>
 <context>
