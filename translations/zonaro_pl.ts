@@ -769,7 +769,7 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
     <message>
         <source>Planned — Esc: now</source>
         <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
-        <translation>Planowanie — Esc: teraz</translation>
+        <translation>Plan — Esc: teraz</translation>
     </message>
     <message>
         <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
