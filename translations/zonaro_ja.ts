@@ -958,7 +958,7 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     <message>
         <source>&amp;About</source>
         <comment>menu bar command that opens the About box</comment>
-        <translation>バージョン情報(&amp;A)</translation>
+        <translation>情報(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
