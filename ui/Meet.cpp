@@ -137,7 +137,11 @@ TfrmMeet::TfrmMeet(TfrmMain* main, int64_t shownUtc)
     });
     connect(grid, &QTableWidget::itemChanged, this, [this, grid](QTableWidgetItem* item) {
         if (!m_filling && item->column() == 0)
-            runAsOwnEvent(this, [this, grid, row = item->row()] { grdHoursCheck(grid, row); });
+            // The state as it was set: the grid may be filled anew before the
+            // handler runs.
+            runAsOwnEvent(this, [this, grid, row = item->row(), counts = item->checkState() == Qt::Checked] {
+                grdHoursCheck(grid, row, counts);
+            });
     });
     connect(m_ui->cmdCopy, &QPushButton::clicked, this,
             [this] { runAsOwnEvent(this, [this] { cmdCopyClick(m_ui->cmdCopy); }); });
@@ -413,10 +417,10 @@ void TfrmMeet::grdHoursClick(QObject*, int, int column)
         chooseHour(column - 1);
 }
 
-void TfrmMeet::grdHoursCheck(QObject*, int row)
+void TfrmMeet::grdHoursCheck(QObject*, int row, bool counts)
 {
     const int panel = m_rowPanels.at(static_cast<std::size_t>(row));
-    m_leftOut[static_cast<std::size_t>(panel)] = m_ui->grdHours->item(row, 0)->checkState() != Qt::Checked;
+    m_leftOut[static_cast<std::size_t>(panel)] = !counts;
     fillGrid();
     writeLeftOut();
 }

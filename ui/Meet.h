@@ -55,7 +55,7 @@ public:
     void dtpDayChange(QObject* Sender);
     void dtpWorkChange(QObject* Sender);
     void grdHoursClick(QObject* Sender, int row, int column);
-    void grdHoursCheck(QObject* Sender, int row);
+    void grdHoursCheck(QObject* Sender, int row, bool counts);
     void cmdCopyClick(QObject* Sender);
     void cmdSaveInvitationClick(QObject* Sender);
     void cmdCloseClick(QObject* Sender);
