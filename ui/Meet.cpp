@@ -115,8 +115,8 @@ TfrmMeet::TfrmMeet(TfrmMain* main, int64_t shownUtc)
     addKey(QKeySequence(Qt::ALT | Qt::Key_Left), [this] { cmdPrevDayClick(m_ui->cmdPrevDay); });
     addKey(QKeySequence(Qt::ALT | Qt::Key_Right), [this] { cmdNextDayClick(m_ui->cmdNextDay); });
     addKey(QKeySequence(Qt::Key_Escape), [this] { cmdCloseClick(this); });
-    m_ui->cmdPrevDay->setToolTip(tr("Alt+Left"));
-    m_ui->cmdNextDay->setToolTip(tr("Alt+Right"));
+    m_ui->cmdPrevDay->setToolTip(QKeySequence(Qt::ALT | Qt::Key_Left).toString(QKeySequence::NativeText));
+    m_ui->cmdNextDay->setToolTip(QKeySequence(Qt::ALT | Qt::Key_Right).toString(QKeySequence::NativeText));
 
     readLeftOut();
     const QDate today = dateOf(TfrmMain::plannedWallClockMinutes(0)(shownUtc));

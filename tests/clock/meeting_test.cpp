@@ -62,18 +62,12 @@ TEST(WorkTimes, ReadStrictlyWithTheUsualHoursForAnythingElse)
         const char* to;
         WorkingHours expected;
     } cases[] = {
-        {"0900", "1800", {540, 1080}},
-        {"0730", "1615", {450, 975}},
-        {"0000", "2400", {0, 1440}},
+        {"0900", "1800", {540, 1080}},   {"0730", "1615", {450, 975}},  {"0000", "2400", {0, 1440}},
         {"", "", {540, 1080}},  // not stored
         {"1800", "0900", {540, 1080}},  // not before
-        {"0900", "0900", {540, 1080}},
-        {"900", "1800", {540, 1080}},  // three digits
-        {"09:00", "18:00", {540, 1080}},
-        {"0960", "1800", {540, 1080}},
-        {"2401", "2400", {540, 1080}},
-        {"-900", "1800", {540, 1080}},
-        {"0900", "18OO", {540, 1080}},
+        {"0900", "0900", {540, 1080}},   {"900", "1800", {540, 1080}},  // three digits
+        {"09:00", "18:00", {540, 1080}}, {"0960", "1800", {540, 1080}}, {"2401", "2400", {540, 1080}},
+        {"-900", "1800", {540, 1080}},   {"0900", "18OO", {540, 1080}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(workingHoursFrom(c.from, c.to), c.expected) << c.from << " " << c.to;
@@ -144,19 +138,13 @@ TEST(MeetingDay, ShowsEachPlacesClockAndItsOwnDate)
         int weekday;
         DayPart part;
     } cells[] = {
-        {0, 9, "9:00", false, Fri, DayPart::WorkingHours},
-        {1, 0, "5:45", false, Fri, DayPart::Night},
-        {1, 3, "8:45", false, Fri, DayPart::Other},
-        {1, 4, "9:45", false, Fri, DayPart::WorkingHours},
-        {1, 18, "23:45", false, Fri, DayPart::Night},
-        {1, 19, "0:45", true, Sat, DayPart::Night},
-        {2, 0, "13:45", false, Fri, DayPart::WorkingHours},
-        {2, 11, "0:45", true, Sat, DayPart::Night},
+        {0, 9, "9:00", false, Fri, DayPart::WorkingHours},  {1, 0, "5:45", false, Fri, DayPart::Night},
+        {1, 3, "8:45", false, Fri, DayPart::Other},         {1, 4, "9:45", false, Fri, DayPart::WorkingHours},
+        {1, 18, "23:45", false, Fri, DayPart::Night},       {1, 19, "0:45", true, Sat, DayPart::Night},
+        {2, 0, "13:45", false, Fri, DayPart::WorkingHours}, {2, 11, "0:45", true, Sat, DayPart::Night},
         {2, 20, "9:45", true, Sat, DayPart::Other},  // Saturday is no working day
-        {3, 0, "14:00", false, Fri, DayPart::WorkingHours},
-        {3, 10, "0:00", true, Sat, DayPart::Night},
-        {4, 0, "13:00", true, Thu, DayPart::WorkingHours},
-        {4, 11, "0:00", false, Fri, DayPart::Night},
+        {3, 0, "14:00", false, Fri, DayPart::WorkingHours}, {3, 10, "0:00", true, Sat, DayPart::Night},
+        {4, 0, "13:00", true, Thu, DayPart::WorkingHours},  {4, 11, "0:00", false, Fri, DayPart::Night},
         {4, 20, "9:00", false, Fri, DayPart::WorkingHours},
     };
     for (const auto& c : cells) {
@@ -183,14 +171,18 @@ TEST(MeetingDay, HasTheHoursPanel0sClockShowsOnItsSwitchDays)
         int64_t day;
         const char* hours;
     } cases[] = {
-        {at(2027, 3, 13), "0:00 1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00 10:00 11:00 12:00 13:00 14:00 15:00 "
-                          "16:00 17:00 18:00 19:00 20:00 21:00 22:00 23:00"},
-        {at(2027, 3, 14), "1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00 10:00 11:00 12:00 13:00 14:00 15:00 "
-                          "16:00 17:00 18:00 19:00 20:00 21:00 22:00 23:00"},
-        {at(2027, 11, 6), "0:00 1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00 10:00 11:00 12:00 13:00 14:00 15:00 "
-                          "16:00 17:00 18:00 19:00 20:00 21:00 22:00 23:00"},
-        {at(2027, 11, 7), "0:00 0:00 1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00 10:00 11:00 12:00 13:00 14:00 15:00 "
-                          "16:00 17:00 18:00 19:00 20:00 21:00 22:00 23:00"},
+        {at(2027, 3, 13),
+         "0:00 1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00 10:00 11:00 12:00 13:00 14:00 15:00 "
+         "16:00 17:00 18:00 19:00 20:00 21:00 22:00 23:00"},
+        {at(2027, 3, 14),
+         "1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00 10:00 11:00 12:00 13:00 14:00 15:00 "
+         "16:00 17:00 18:00 19:00 20:00 21:00 22:00 23:00"},
+        {at(2027, 11, 6),
+         "0:00 1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00 10:00 11:00 12:00 13:00 14:00 15:00 "
+         "16:00 17:00 18:00 19:00 20:00 21:00 22:00 23:00"},
+        {at(2027, 11, 7),
+         "0:00 0:00 1:00 2:00 3:00 4:00 5:00 6:00 7:00 8:00 9:00 10:00 11:00 12:00 13:00 14:00 15:00 "
+         "16:00 17:00 18:00 19:00 20:00 21:00 22:00 23:00"},
     };
     for (const auto& c : cases) {
         const MeetingDay day = meetingColumns(c.day, chicago);
@@ -200,7 +192,8 @@ TEST(MeetingDay, HasTheHoursPanel0sClockShowsOnItsSwitchDays)
         EXPECT_EQ(hours, c.hours) << FormatClockDate(minuteValue(c.day));
         // An hour apart, from the day's first moment to the next day's.
         for (std::size_t i = 0; i < day.columns.size(); ++i)
-            EXPECT_EQ(day.columnEnd(i) - day.columns[i], 60) << FormatClockDate(minuteValue(c.day)) << " " << i;
+            EXPECT_EQ(day.columnEnd(i) - day.columns[i], 60)
+                << FormatClockDate(minuteValue(c.day)) << " " << i;
         EXPECT_EQ(chicago(day.columns.front() - 1) < c.day, true);
         EXPECT_EQ(chicago(day.end - 1) < c.day + 24 * 60, true);
     }

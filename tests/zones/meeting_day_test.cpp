@@ -134,8 +134,8 @@ TEST_F(MeetingDayInZones, ShowsEveryPlacesClockAtPanel0sHours)
         const std::vector<MeetingPlace> places = {{local, WorkingWeek{}, true},
                                                   {zoneClock(c.place), WorkingWeek{}, true}};
         const MeetingDay day = meetingDay(c.day, local, places, WorkingHours{});
-        const std::string name =
-            std::string(c.place) + " " + FormatClockDate(minuteValue(c.day)) + " column " + std::to_string(c.column);
+        const std::string name = std::string(c.place) + " " + FormatClockDate(minuteValue(c.day)) +
+            " column " + std::to_string(c.column);
         ASSERT_LT(c.column, day.columns.size()) << name;
         const MeetingCell& cell = day.rows[1][c.column];
         EXPECT_EQ(timeOf(cell.wall), c.time) << name;
@@ -156,8 +156,9 @@ TEST_F(Territories, ComeFromTheTablesOfTheTzDatabase)
                          "xx\tBroken\nAE United Arab Emirates\n");
     test::writeFileBytes(m_dir.file("zone.tab"),
                          "DE\t+5230+01322\tEurope/Berlin\nNO\t+5955+01045\tEurope/Oslo\n");
-    test::writeFileBytes(m_dir.file("zone1970.tab"),
-                         "DE,DK,NO,SE,SJ\t+5230+01322\tEurope/Berlin\nAE,OM,RE,SC,TF\t+2518+05518\tAsia/Dubai\n");
+    test::writeFileBytes(
+        m_dir.file("zone1970.tab"),
+        "DE,DK,NO,SE,SJ\t+5230+01322\tEurope/Berlin\nAE,OM,RE,SC,TF\t+2518+05518\tAsia/Dubai\n");
     const struct {
         const char* name;
         const char* code;

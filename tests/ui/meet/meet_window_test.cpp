@@ -51,7 +51,10 @@ protected:
     }
 
     static QTableWidget* grid(TfrmMeet* meet) { return findComponent<QTableWidget>(meet, "grdHours"); }
-    static std::string bestLine(TfrmMeet* meet) { return findComponent<QLabel>(meet, "lblBest")->text().toStdString(); }
+    static std::string bestLine(TfrmMeet* meet)
+    {
+        return findComponent<QLabel>(meet, "lblBest")->text().toStdString();
+    }
     static QString header(TfrmMeet* meet, int hour)
     {
         return grid(meet)->horizontalHeaderItem(TfrmMeet::columnOfHour(hour))->text();
@@ -237,7 +240,8 @@ TEST_F(MeetTest, StepsTheDayAndChoosesAnHourThatTheMainWindowPlans)
 
 std::vector<std::string> readInvitation(const std::string& path)
 {
-    const std::string command = std::string("/usr/bin/python3 '") + ZONARO_READ_INVITATION + "' '" + path + "'";
+    const std::string command =
+        std::string("/usr/bin/python3 '") + ZONARO_READ_INVITATION + "' '" + path + "'";
     std::vector<std::string> lines;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -277,7 +281,8 @@ TEST_F(MeetTest, SavesTheInvitationThatCalendarsRead)
     const std::string firstUid = read[6];
 
     // Another title and length, over the file before: all of it anew.
-    findComponent<QLineEdit>(meet, "txtTitle")->setText(QStringLiteral("Weekly review, Z\u00fcrich; \u6771\u4eac"));
+    findComponent<QLineEdit>(meet, "txtTitle")
+        ->setText(QStringLiteral("Weekly review, Z\u00fcrich; \u6771\u4eac"));
     auto* duration = findComponent<QComboBox>(meet, "cboDuration");
     duration->setCurrentIndex(duration->count() - 1);
     EXPECT_EQ(duration->currentText(), "4 hours");
@@ -318,14 +323,18 @@ TEST_F(MeetTest, MarkWorkingHoursFollowsEachPlacesWeek)
         if (line.rfind("IL\t", 0) == 0)
             israel = line.substr(3);
     ASSERT_FALSE(israel.empty());
-    writeLocationFile(m_facts.exeDir + "WORLD.DAT", {{israel, "Tel Aviv", 20, 3}, {"United Kingdom", "London", 0, 104}});
-    writeSettings("[Options]\r\nWorkHours=Y\r\n[Locations]\r\nLoc1=WORLD|United Kingdom|London\r\nLoc2=WORLD|" + israel +
-                  "|Tel Aviv\r\nLoc3=USA|IL|Park Ridge\r\nLoc4=USA|NJ|Parsippany\r\nLoc5=USA|OH|Cleveland\r\n"
-                  "Loc6=USA|TX|Dallas\r\n");
+    writeLocationFile(m_facts.exeDir + "WORLD.DAT",
+                      {{israel, "Tel Aviv", 20, 3}, {"United Kingdom", "London", 0, 104}});
+    writeSettings(
+        "[Options]\r\nWorkHours=Y\r\n[Locations]\r\nLoc1=WORLD|United Kingdom|London\r\nLoc2=WORLD|" +
+        israel +
+        "|Tel Aviv\r\nLoc3=USA|IL|Park Ridge\r\nLoc4=USA|NJ|Parsippany\r\nLoc5=USA|OH|Cleveland\r\n"
+        "Loc6=USA|TX|Dallas\r\n");
     setUtcTime(2025, 7, 6, 8, 0);  // Sunday: 11:00 in Tel Aviv, 9:00 in London
     start();
     const auto description = [](int panel) {
-        return findComponent<QLabel>(frmMain, QStringLiteral("lblTime%1").arg(panel))->accessibleDescription();
+        return findComponent<QLabel>(frmMain, QStringLiteral("lblTime%1").arg(panel))
+            ->accessibleDescription();
     };
     EXPECT_EQ(description(2), "working hours");
     EXPECT_EQ(description(1), "");

@@ -51,7 +51,8 @@ TEST(WorkingWeek, OfAPanelsPlaceComesFromItsCountry)
 {
     test::TempDir dir;
     const test::ScopedEnv tzdir("TZDIR", dir.path().string());
-    test::writeFileBytes(dir.file("iso3166.tab"), "IL\tIsrael\nSA\tSaudi Arabia\nGB\tBritain (UK)\nUS\tUnited States\n");
+    test::writeFileBytes(dir.file("iso3166.tab"),
+                         "IL\tIsrael\nSA\tSaudi Arabia\nGB\tBritain (UK)\nUS\tUnited States\n");
     test::writeFileBytes(dir.file("zone.tab"), "IL\t+314650+0351326\tAsia/Jerusalem\n");
     const auto record = [](const char* region, bool usa) {
         data_obj slot;
