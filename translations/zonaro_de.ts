@@ -864,6 +864,10 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <source>Calendar files (*.ics)</source>
         <translation>Kalenderdateien (*.ics)</translation>
     </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Dauer der Einladung</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

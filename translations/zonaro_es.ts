@@ -864,6 +864,10 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
         <source>Calendar files (*.ics)</source>
         <translation>Archivos de calendario (*.ics)</translation>
     </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Duraciones de la invitación</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

@@ -864,6 +864,10 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
         <source>Calendar files (*.ics)</source>
         <translation>Fichiers de calendrier (*.ics)</translation>
     </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Durées de l’invitation</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

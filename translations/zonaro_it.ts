@@ -864,6 +864,10 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <source>Calendar files (*.ics)</source>
         <translation>File di calendario (*.ics)</translation>
     </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Durate dell’invito</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

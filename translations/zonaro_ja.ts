@@ -858,6 +858,10 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
         <source>Calendar files (*.ics)</source>
         <translation>カレンダーファイル (*.ics)</translation>
     </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>招待の長さ</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

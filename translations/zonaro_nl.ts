@@ -864,6 +864,10 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <source>Calendar files (*.ics)</source>
         <translation>Agendabestanden (*.ics)</translation>
     </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Duur van de uitnodiging</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

@@ -870,6 +870,10 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
         <source>Calendar files (*.ics)</source>
         <translation>Pliki kalendarza (*.ics)</translation>
     </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Czas trwania zaproszenia</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

@@ -864,6 +864,10 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <source>Calendar files (*.ics)</source>
         <translation>Arquivos de calendário (*.ics)</translation>
     </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Durações do convite</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

@@ -858,6 +858,10 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
         <source>Calendar files (*.ics)</source>
         <translation>日历文件 (*.ics)</translation>
     </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>邀请时长</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

@@ -1,5 +1,6 @@
 #include "ui/Meet.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -93,6 +94,7 @@ TfrmMeet::TfrmMeet(TfrmMain* main, int64_t shownUtc)
     for (const int minutes : Durations)
         m_ui->cboDuration->addItem(PanelTexts::amount(minutes), minutes);
     m_ui->cboDuration->setCurrentIndex(FirstDuration);
+    m_ui->cboDuration->view()->setAccessibleName(tr("Lengths of the invitation"));
 
     QTableWidget* grid = m_ui->grdHours;
     grid->setItemDelegate(new MeetGridDelegate(grid));
