@@ -20,6 +20,7 @@
 #include <QTimeEdit>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -317,7 +318,8 @@ TEST_F(MeetTest, AnInvitationThatCannotBeWrittenLeavesNoFile)
 // gives, as the place list takes it.
 TEST_F(MeetTest, MarkWorkingHoursFollowsEachPlacesWeek)
 {
-    std::ifstream table("/usr/share/zoneinfo/iso3166.tab");
+    const char* tzdir = std::getenv("TZDIR");
+    std::ifstream table(std::string(tzdir && *tzdir ? tzdir : "/usr/share/zoneinfo") + "/iso3166.tab");
     std::string israel;
     for (std::string line; std::getline(table, line);)
         if (line.rfind("IL\t", 0) == 0)
