@@ -15,9 +15,10 @@ need_build=(
   qt6-base-dev libgl-dev libfontconfig-dev
   qt6-l10n-tools  # lrelease compiles the catalogues, lupdate brings their sources up to date
   libxkbcommon-dev  # Qt's CMake files look for it and report its absence at every configure
-  libhowardhinnant-date-dev tzdata
   libical-dev  # the meeting planner writes its invitations (calendar files) with libical
+  tzdata  # zic (libc-bin) compiles the zones the tests write; the build fits the places to tzdata
   fonts-dejavu-core
+  fonts-liberation2  # Liberation Sans: the face the texts are fitted to (Helvetica's widths, as Arial's)
 )
 need_test=(
   libgtest-dev libgmock-dev

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -28,6 +27,7 @@
 #include "state/globals.h"
 #include "ui/Main.h"
 #include "ui/catalogues.h"
+#include "ui/date_field.h"
 #include "ui/handler_event.h"
 #include "ui/meet_grid.h"
 #include "ui/panel_texts.h"
@@ -65,6 +65,18 @@ QDate dateOf(int64_t wall)
     return QDate(year, month, day);
 }
 
+// An invitation's length: "30 minutes", "1 hour", "90 minutes". Without a
+// catalogue for the language, the English source itself: "(s)" becomes the
+// plural's "s", or nothing for one.
+QString durationText(int minutes)
+{
+    const bool hours = minutes % 60 == 0;
+    const int n = hours ? minutes / 60 : minutes;
+    QString text = hours ? TfrmMeet::tr("%n hour(s)", "an invitation's length", n)
+                         : TfrmMeet::tr("%n minute(s)", "an invitation's length", n);
+    return text.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
+}
+
 QTime timeOf(int minutes)
 {
     return minutes >= 24 * 60 ? QTime(23, 59) : QTime(minutes / 60, minutes % 60);
@@ -79,8 +91,9 @@ TfrmMeet::TfrmMeet(TfrmMain* main, int64_t shownUtc)
     m_ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
 
+    // The panels' words and shape of dates, typed or shown.
     m_ui->dtpDay->setLocale(catalogueLocale());
-    m_ui->dtpDay->setDisplayFormat(QStringLiteral("d-MMM-yyyy"));
+    m_ui->dtpDay->setClockWords(m_clockWords, catalogueLocale());
     m_ui->dtpDay->setDateRange(FirstDate, LastDate);
     for (QTimeEdit* edit : {m_ui->dtpWorkFrom, m_ui->dtpWorkTo}) {
         edit->setLocale(catalogueLocale());
@@ -92,7 +105,7 @@ TfrmMeet::TfrmMeet(TfrmMain* main, int64_t shownUtc)
 
     m_ui->txtTitle->setText(tr("Call", "the invitation's title at first"));
     for (const int minutes : Durations)
-        m_ui->cboDuration->addItem(PanelTexts::amount(minutes), minutes);
+        m_ui->cboDuration->addItem(durationText(minutes), minutes);
     m_ui->cboDuration->setCurrentIndex(FirstDuration);
     m_ui->cboDuration->view()->setAccessibleName(tr("Lengths of the invitation"));
 
@@ -128,7 +141,7 @@ TfrmMeet::TfrmMeet(TfrmMain* main, int64_t shownUtc)
     }
     fillGrid();
 
-    connect(m_ui->dtpDay, &QDateEdit::dateChanged, this, [this] { dtpDayChange(m_ui->dtpDay); });
+    connect(m_ui->dtpDay, &DateField::dateChanged, this, [this] { dtpDayChange(m_ui->dtpDay); });
     connect(m_ui->cmdPrevDay, &QPushButton::clicked, this, [this] { cmdPrevDayClick(m_ui->cmdPrevDay); });
     connect(m_ui->cmdNextDay, &QPushButton::clicked, this, [this] { cmdNextDayClick(m_ui->cmdNextDay); });
     for (QTimeEdit* edit : {m_ui->dtpWorkFrom, m_ui->dtpWorkTo})
