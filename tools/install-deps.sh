@@ -108,10 +108,20 @@ done
 # debconf goes on its command line.
 apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o Dpkg::Use-Pty=0)
 step "Updating the list of Debian packages" "${apt[@]}" update
-# What apt will install, dependencies included, as its dry run counts it.
-count=$(apt-get -s install --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
-[[ $count -gt 0 ]] || count=${#missing[@]}
-packages="Debian packages"
-[[ $count -eq 1 ]] && packages="Debian package"
-step "Installing $count $packages for $joined" \
+# What apt will install, dependencies included, as its dry run counts it:
+# the packages new to the machine, and apart from them the installed ones
+# that it upgrades on the way (a line "Inst NAME [OLD VERSION] (NEW ...)").
+plan=$(apt-get -s install --no-install-recommends "${missing[@]}" 2>/dev/null || true)
+new=$(grep -c '^Inst [^ ]* (' <<<"$plan" || true)
+upgraded=$(grep -c '^Inst [^ ]* \[' <<<"$plan" || true)
+[[ $new -gt 0 || $upgraded -gt 0 ]] || new=${#missing[@]}
+packages="new Debian packages"
+[[ $new -eq 1 ]] && packages="new Debian package"
+what="Installing $new $packages"
+if [[ $upgraded -eq 1 ]]; then
+  what+=" (and upgrading 1 installed one)"
+elif [[ $upgraded -gt 1 ]]; then
+  what+=" (and upgrading $upgraded installed ones)"
+fi
+step "$what for $joined" \
   "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

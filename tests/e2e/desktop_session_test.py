@@ -32,8 +32,10 @@ import time
 TOTAL_SECONDS = 200
 WAIT_SECONDS = 60
 COMPUTER_ZONE = "America/Chicago"
+# Panel 0's caption follows from the computer zone's file (local_caption);
+# the others name the default places.
 DEFAULT_CAPTIONS = [
-    "Local Time: CST/CDT",
+    "Local Time",
     "Park Ridge - IL",
     "Parsippany - NJ",
     "Cleveland - OH",
@@ -54,6 +56,32 @@ NAMED_ROLES = {
 
 class Failure(Exception):
     pass
+
+
+def readable_abbreviation(name):
+    """A numeric abbreviation ("+0545", "-03") as the program writes it."""
+    numeric = re.fullmatch(r"([+-])([0-9]{2})([0-9]{2})?", name)
+    if not numeric:
+        return name
+    sign, hours, minutes = numeric.groups()
+    return "UTC%s%d:%s" % (sign, int(hours), minutes or "00")
+
+
+def local_caption():
+    """Panel 0's caption as the program words it for the computer's zone,
+    from what the C library reads in the zone's file ($TZDIR too) over the
+    coming year: its standard abbreviation, then its daylight-saving one.
+    The session runs in that zone (TZ)."""
+    time.tzset()
+    standard, daylight = [], []
+    now = time.time()
+    for day in range(366):
+        moment = time.localtime(now + day * 86400)
+        names = daylight if moment.tm_isdst > 0 else standard
+        name = readable_abbreviation(time.strftime("%Z", moment))
+        if name not in names:
+            names.append(name)
+    return "Local Time: " + "/".join(standard[:1] + daylight[:1])
 
 
 STARTED = time.monotonic()
@@ -693,15 +721,19 @@ def inside(build_dir):
             return second if complete and first[1] == second[1] else None
 
         panels, shown = wait_for("dates and times in every panel", settled_panels)
-        check([caption for caption, _, _ in shown] == DEFAULT_CAPTIONS, "captions: %r" % shown)
+        expected = [local_caption()] + DEFAULT_CAPTIONS[1:]
+        check([caption for caption, _, _ in shown] == expected, "captions: %r" % shown)
         for caption, date, clock in shown:
             check(DATE_RE.match(date), "%s: date %r" % (caption, date))
             check(TIME12_RE.match(clock), "%s: 12-hour time %r" % (caption, clock))
         minutes = [to_minutes(clock) for _, _, clock in shown]
-        # Every default place has a whole-hour offset: the minutes agree, and
-        # the three places on the local rule and offset show the local time.
-        check(len({m % 60 for m in minutes}) == 1, "minutes differ: %r" % shown)
-        check(minutes[0] == minutes[1] == minutes[4], "Local, Park Ridge and Dallas differ: %r" % shown)
+        # Every default place has a whole-hour offset: their minutes agree,
+        # and the two in Chicago's zone show the same time. (Panel 0 is the
+        # computer's clock, read from the zone's file; the places' records
+        # come from the fit the build made, which the checks of the shipped
+        # places hold against the tz database.)
+        check(len({m % 60 for m in minutes[1:]}) == 1, "minutes differ: %r" % shown)
+        check(minutes[1] == minutes[4], "Park Ridge and Dallas differ: %r" % shown)
         check(is_computer_clock(shown[0][1], shown[0][2]), "panel 0 is not the computer's clock: %r" % (shown[0],))
         check(unnamed_controls(main) == [], "controls without a name: %r" % unnamed_controls(main))
         ini = desk.ini_text()
