@@ -102,22 +102,35 @@ def inside(build_dir):
               "best hours: %r" % best)
         check(accessible.description == best, "the grid says %r, the window %r" % (accessible.description, best))
 
-        # London's cell in panel 0's last hour: its weekday, a day or none on.
+        # The day field says panel 0's today, in the panels' words.
         today = day_of(shown[0][1])
+        field = need(meet, "spin button", "Day:")
+        day_text = lambda: field.queryText().getText(0, -1)
+        check(day_text() == shown[0][1], "day field %r, panel 0 %r" % (day_text(), shown[0][1]))
 
-        def london_late():
-            name = cell(table, 6, hours).name
-            match = WEEKDAY_TIME_RE.match(name)
-            return match.group(1) if match else None
-        check(london_late() == (today + datetime.timedelta(days=1)).strftime("%a"),
-              "London at the day's end: %r on %s" % (cell(table, 6, hours).name, today))
+        # The weekdays that the places' cells show where their dates are not
+        # panel 0's: panel 0's own row has none.
+        def weekdays():
+            found = set()
+            for row in range(table.nRows):
+                for column in range(1, table.nColumns):
+                    match = WEEKDAY_TIME_RE.match(cell(table, row, column).name)
+                    if match:
+                        check(row != 0, "panel 0's own cell names a weekday: %r" % match.group(0))
+                        found.add(match.group(1))
+            return found
+        before = weekdays()
 
-        # Alt+Right: the next day.
+        # Alt+Right: the next day, and every weekday shown a day on.
         desk.key("alt+Right")
         tomorrow = today + datetime.timedelta(days=1)
-        after = (tomorrow + datetime.timedelta(days=1)).strftime("%a")
-        wait_for("the next day in the grid", lambda: london_late() == after, timeout=10)
+        expected_date = "%d-%s-%d" % (tomorrow.day, ds.MONTHS[tomorrow.month - 1], tomorrow.year)
+        wait_for("the next day in the day field", lambda: day_text() == expected_date, timeout=10)
         accessible, table = grid_of(meet)
+        names = "Sun Mon Tue Wed Thu Fri Sat".split()
+        after = weekdays()
+        check(after == {names[(names.index(w) + 1) % 7] for w in before},
+              "weekdays shown %r, the day before %r" % (sorted(after), sorted(before)))
         trace("next day shown")
 
         # A click on 10:00 AM plans that moment in the main window.
@@ -126,7 +139,6 @@ def inside(build_dir):
         column = names.index("10:00 AM")
         target = cell(table, 0, column)
         desk.click(target)
-        expected_date = "%d-%s-%d" % (tomorrow.day, ds.MONTHS[tomorrow.month - 1], tomorrow.year)
 
         def planned():
             first, second = read_panels(main)[1], read_panels(main)[1]

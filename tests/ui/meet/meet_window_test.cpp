@@ -314,24 +314,16 @@ TEST_F(MeetTest, AnInvitationThatCannotBeWrittenLeavesNoFile)
 }
 
 // Israel's week in the main window's marks: Sunday is a working day there,
-// not in London. The country's name is the one the tz database's table
-// gives, as the place list takes it.
+// not in London. The countries are named by a table of the test's own, in
+// the fixture's tz database.
 TEST_F(MeetTest, MarkWorkingHoursFollowsEachPlacesWeek)
 {
-    const char* tzdir = std::getenv("TZDIR");
-    std::ifstream table(std::string(tzdir && *tzdir ? tzdir : "/usr/share/zoneinfo") + "/iso3166.tab");
-    std::string israel;
-    for (std::string line; std::getline(table, line);)
-        if (line.rfind("IL\t", 0) == 0)
-            israel = line.substr(3);
-    ASSERT_FALSE(israel.empty());
+    writeFileBytes((m_zones.zoneinfo() / "iso3166.tab").string(), "GB\tBritain (UK)\nIL\tIsrael\n");
     writeLocationFile(m_facts.exeDir + "WORLD.DAT",
-                      {{israel, "Tel Aviv", 20, 3}, {"United Kingdom", "London", 0, 104}});
-    writeSettings(
-        "[Options]\r\nWorkHours=Y\r\n[Locations]\r\nLoc1=WORLD|United Kingdom|London\r\nLoc2=WORLD|" +
-        israel +
-        "|Tel Aviv\r\nLoc3=USA|IL|Park Ridge\r\nLoc4=USA|NJ|Parsippany\r\nLoc5=USA|OH|Cleveland\r\n"
-        "Loc6=USA|TX|Dallas\r\n");
+                      {{"Israel", "Tel Aviv", 20, 3}, {"United Kingdom", "London", 0, 104}});
+    writeSettings("[Options]\r\nWorkHours=Y\r\n[Locations]\r\nLoc1=WORLD|United Kingdom|London\r\n"
+                  "Loc2=WORLD|Israel|Tel Aviv\r\nLoc3=USA|IL|Park Ridge\r\nLoc4=USA|NJ|Parsippany\r\n"
+                  "Loc5=USA|OH|Cleveland\r\nLoc6=USA|TX|Dallas\r\n");
     setUtcTime(2025, 7, 6, 8, 0);  // Sunday: 11:00 in Tel Aviv, 9:00 in London
     start();
     const auto description = [](int panel) {
