@@ -1009,6 +1009,11 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
         <translation>Marcar horario laboral</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Previsto — Esc: ahora</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>

@@ -21,6 +21,7 @@
 #include "zones/computer_zone.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -218,6 +219,8 @@ private:
     QAction* m_mnuPlan = nullptr;
     QAction* m_mnuBackToNow = nullptr;
     QAction* m_mnuCopyTimes = nullptr;
+    // The words in the menu bar that say the panels show a planned moment.
+    QLabel* m_lblPlanned = nullptr;
 
     // The date and time texts' words in the user's language, worked out
     // once: the tick only looks them up.
