@@ -39,7 +39,7 @@ holdable() {
     (( (10#${offset:1:2} * 60 + 10#${offset:3:2}) % 6 == 0 )) || return 1
   done
 }
-grep -rhoE '"[A-Z][A-Za-z]+/[A-Z][A-Za-z_]+(/[A-Z][A-Za-z_]+)?"' "$src/tests" | tr -d '"' | sort -u |
+grep -rhoIE '"[A-Z][A-Za-z]+/[A-Z][A-Za-z_]+(/[A-Z][A-Za-z_]+)?"' "$src/tests" | tr -d '"' | sort -u |
   while read -r zone; do grep -q "^Z $zone " "$source" && holdable "$zone" && echo "$zone"; done >"$work/named" || true
 named=$(wc -l <"$work/named")
 [[ $named -ge 2 ]] || fail "found $named zones that the tests name in $source"
