@@ -357,5 +357,27 @@ TEST_F(MeetTest, MarkWorkingHoursFollowsEachPlacesWeek)
     EXPECT_EQ(description(1), "working hours");
 }
 
+// Panel 0's week is its zone's country's, and follows the computer to a
+// zone of another country even where the caption stays the same.
+TEST_F(MeetTest, Panel0sWeekFollowsTheComputersZone)
+{
+    m_zones.compile("Zone Test/Here 2:00 - +02\nZone Test/There 2:00 - +02\n");
+    writeFileBytes((m_zones.zoneinfo() / "zone.tab").string(),
+                   "IL\t+3146+03514\tTest/Here\nDE\t+5230+01322\tTest/There\n");
+    ScopedComputerZone::set("Test/Here");
+    writeSettings("[Options]\r\nWorkHours=Y\r\n");
+    setUtcTime(2025, 7, 6, 8, 0);  // Sunday, 10:00 in both
+    start();
+    const auto panel0 = [] { return findComponent<QLabel>(frmMain, "lblTime0")->accessibleDescription(); };
+    const QString caption = captionOf(0);
+    EXPECT_EQ(panel0(), "working hours");
+    ScopedComputerZone::set("Test/There");
+    setUtcTime(2025, 7, 6, 8, 1);
+    frmMain->Timer1Timer(frmMain);
+    settle();
+    EXPECT_EQ(captionOf(0), caption);
+    EXPECT_EQ(panel0(), "");
+}
+
 }  // namespace
 }  // namespace zonaro::test
