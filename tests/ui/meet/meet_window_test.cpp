@@ -125,10 +125,16 @@ TEST_F(MeetTest, IsARealTableForAssistiveTechnologies)
     EXPECT_EQ(london->text(QAccessible::Description), "night");
     QAccessibleTableCellInterface* cell = london->tableCellInterface();
     ASSERT_NE(cell, nullptr);
-    ASSERT_EQ(cell->rowHeaderCells().size(), 1);
-    EXPECT_EQ(cell->rowHeaderCells().front()->text(QAccessible::Name), "London - United Kingdom");
-    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
-    EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name), "11:00 PM");
+    // Qt makes the header cells anew for each question; the asker owns them.
+    const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+    const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+    const auto name = [](const QList<QAccessibleInterface*>& cells) {
+        return cells.size() == 1 ? cells.front()->text(QAccessible::Name).toStdString() : std::string("?");
+    };
+    EXPECT_EQ(name(rowHeaders), "London - United Kingdom");
+    EXPECT_EQ(name(columnHeaders), "11:00 PM");
+    for (QAccessibleInterface* header : rowHeaders + columnHeaders)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
     QAccessibleInterface* check = table->cellAt(6, 0);
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->state().checkable);
