@@ -934,14 +934,6 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
         <translation>设置</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>当前为夏令时</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>当前为标准时间</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>本机时区：%1</translation>
@@ -1006,6 +998,31 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>要更新地点列表，请运行：%1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1，无夏令时</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1，届时为夏令时</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1，届时为标准时间</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1，当前为夏令时</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1，当前为标准时间</translation>
     </message>
 </context>
 <context>

@@ -110,10 +110,11 @@ TEST_F(PanelNotesTest, NamesInAnyScriptComeBackAsTypedAndLeaveTheRestOfTheFileAl
     EXPECT_EQ(captionOf(4), QString::fromUtf8("\xD9\x85\xD9\x83\xD8\xAA\xD8\xA8"));
     // The place's own caption leads the tooltip, and what a screen reader
     // hears of the panel.
-    EXPECT_TRUE(frmMain->panelToolTip(0).startsWith("Local Time: CST/CDT\nUTC-6:00\n"))
+    EXPECT_TRUE(
+        frmMain->panelToolTip(0).startsWith("Local Time: CST/CDT\nUTC-5:00, daylight saving time now\n"))
         << frmMain->panelToolTip(0).toStdString();
-    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("Parsippany - NJ\nUTC-5:00\n"));
-    EXPECT_TRUE(frmMain->panelToolTip(1).startsWith("UTC-6:00\n"));
+    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("Parsippany - NJ\nUTC-4:00, daylight saving time now\n"));
+    EXPECT_TRUE(frmMain->panelToolTip(1).startsWith("UTC-5:00, daylight saving time now\n"));
     EXPECT_EQ(description(frame(2)), frmMain->panelToolTip(2));
     EXPECT_EQ(settingsText(), settings);
 
@@ -142,7 +143,7 @@ TEST_F(PanelNotesTest, NamesInAnyScriptComeBackAsTypedAndLeaveTheRestOfTheFileAl
     frmConfig->txtName->clear();
     pressOk();
     EXPECT_EQ(captionOf(2), "Parsippany - NJ");
-    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("UTC-5:00\n"));
+    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("UTC-4:00, daylight saving time now\n"));
 
     // And all of it again at the next start.
     shutDown();
