@@ -1,12 +1,16 @@
 #pragma once
 // A panel's time label that can mark the part of the day its time falls in:
 // working hours or night. The mark changes neither the label's size nor its
-// text: a background colour that reads at a glance, and a bar along an edge
-// that tells the two apart without telling colours apart (solid along the
-// bottom for working hours, dotted along the top for night).
+// text. Each part has one colour that stands out 3:1 from the label's
+// black and from the other part's colour, and a symbol of its own beside
+// the label, so that neither needs its colour told apart: a briefcase on
+// a badge of working hours' green, whose colour the label's background
+// takes too, and a pale crescent moon on a black badge for night.
 #include <QLabel>
 
 #include "clock/panel_facts.h"
+
+class QPainter;
 
 namespace zonaro {
 
@@ -21,6 +25,12 @@ public:
     // What the description says first, such as that the time is a planned
     // one; empty for nothing.
     void setPlanNote(const QString& note);
+
+    // Where the part's symbol goes in the label's parent: in the room
+    // between the label's right edge and the next control.
+    QRect markRect() const;
+    // Draws the part's symbol into rect (markRect()); nothing for Other.
+    static void paintMark(QPainter& painter, const QRect& rect, DayPart part);
 
     static QColor workingHoursColour();
     static QColor nightColour();
