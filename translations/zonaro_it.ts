@@ -583,6 +583,54 @@
             <numerusform>alle %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>avanti di %n ora rispetto all’ora locale; lì è già domani</numerusform>
+            <numerusform>avanti di %n ore rispetto all’ora locale; lì è già domani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>avanti di %n minuto rispetto all’ora locale; lì è già domani</numerusform>
+            <numerusform>avanti di %n minuti rispetto all’ora locale; lì è già domani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>avanti di %n ora e %1 rispetto all’ora locale; lì è già domani</numerusform>
+            <numerusform>avanti di %n ore e %1 rispetto all’ora locale; lì è già domani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>indietro di %n ora rispetto all’ora locale; lì è ancora ieri</numerusform>
+            <numerusform>indietro di %n ore rispetto all’ora locale; lì è ancora ieri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>indietro di %n minuto rispetto all’ora locale; lì è ancora ieri</numerusform>
+            <numerusform>indietro di %n minuti rispetto all’ora locale; lì è ancora ieri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>indietro di %n ora e %1 rispetto all’ora locale; lì è ancora ieri</numerusform>
+            <numerusform>indietro di %n ore e %1 rispetto all’ora locale; lì è ancora ieri</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>
@@ -1057,6 +1105,140 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <source>%1, standard time now</source>
         <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
         <translation>%1, ora solare in vigore</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Trova un orario per la riunione...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Trova un orario per la riunione</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Giorno:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Giorno &amp;precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>Giorno &amp;successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Orario di lavoro:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titolo:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>D&amp;urata:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Salva &amp;invito...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Orario di lavoro dalle</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Orario di lavoro fino alle</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Chiamata</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Ore del giorno in ogni luogo</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>tutti al lavoro</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 conta</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Nessun luogo conta: seleziona i luoghi che devono essere in orario di lavoro.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>In nessuna ora c’è qualcuno al lavoro.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Tutti al lavoro: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Nessuna ora con tutti al lavoro; il massimo: %1, %2 su %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Salva invito</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>File di calendario (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Durate dell’invito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

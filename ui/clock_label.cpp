@@ -110,6 +110,19 @@ void ClockLabel::paintMark(QPainter& painter, const QRect& rect, DayPart part)
     painter.restore();
 }
 
+void ClockLabel::paintDayPart(QPainter& painter, const QRect& rect, DayPart part, const QColor& text)
+{
+    // The text's colour decides nothing: the symbols keep their own.
+    (void)text;
+    if (part == DayPart::WorkingHours)
+        painter.fillRect(rect, workingHoursColour());
+    if (part == DayPart::Other || rect.height() < MarkSize || rect.width() < 3 * MarkSize)
+        return;
+    paintMark(painter,
+              QRect(rect.right() + 1 - MarkGap - MarkSize, rect.center().y() - MarkSize / 2, MarkSize, MarkSize),
+              part);
+}
+
 void ClockLabel::paintEvent(QPaintEvent* event)
 {
     if (m_dayPart == DayPart::WorkingHours) {

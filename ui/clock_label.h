@@ -34,6 +34,11 @@ public:
 
     static QColor workingHoursColour();
     static QColor nightColour();
+    // Paints the mark of a part of the day over a cell rect whose own text
+    // is in the colour text: working hours' ground, and the part's symbol
+    // at the cell's right end where the cell is high enough for it. The
+    // planner's grid marks its cells alike.
+    static void paintDayPart(QPainter& painter, const QRect& rect, DayPart part, const QColor& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
