@@ -18,7 +18,7 @@ constexpr const char* HoursKey = "place-hours";
 // The whole small file; nullopt when there is none.
 std::optional<std::string> readRecordFile(const std::filesystem::path& path)
 {
-    SmallFile file = readSmallFile(path.string(), MaxRecordBytes);
+    SmallFile file = readSmallFile(path.string(), MaxRecordBytes, LinkPolicy::NoFollow);
     switch (file.outcome) {
     case SmallFile::Outcome::Read:
         return std::move(file.bytes);
@@ -27,7 +27,9 @@ std::optional<std::string> readRecordFile(const std::filesystem::path& path)
             return std::nullopt;
         break;
     case SmallFile::Outcome::NotRegular:
-        throw FileError(path.string(), "not a regular file");
+        throw FileError(path.string(),
+                        "not a regular file of its own in the folder (a link, a folder or a "
+                        "device); remove it to accept the next fit as it is");
     case SmallFile::Outcome::TooLarge:
         throw FileError(path.string(), "larger than a record of a fit can be");
     case SmallFile::Outcome::Failed:
@@ -59,7 +61,9 @@ std::optional<FitAgreement> readLastFit(const std::filesystem::path& dir)
     std::map<std::string, long long> values;
     std::istringstream lines(*text);
     std::string line;
-    while (std::getline(lines, line)) {
+    // A line that is none of the record's is named by its number alone: the
+    // file may hold anything, and its text is no one's to see.
+    for (int number = 1; std::getline(lines, line); ++number) {
         if (line.empty() || line.front() == '#')
             continue;
         const std::size_t space = line.find(' ');
@@ -67,7 +71,7 @@ std::optional<FitAgreement> readLastFit(const std::filesystem::path& dir)
         long long value = 0;
         if (space == std::string::npos || (key != AgreeingKey && key != HoursKey) ||
             !parseCount(line.substr(space + 1), value))
-            throw refuse("the line \"" + line + "\"");
+            throw refuse("line " + std::to_string(number) + " is none of its lines");
         if (!values.emplace(key, value).second)
             throw refuse("two lines " + key);
     }

@@ -47,7 +47,9 @@ void printUsage(std::FILE* to)
                "refresh, verify and fit work on the twelve months from now, or from the\n"
                "moment given by --now=YYYY-MM-DDTHH:MMZ (UTC) or --now=@UNIXSECONDS before\n"
                "the command's arguments. They read the tz database in $TZDIR, else in\n"
-               "/usr/share/zoneinfo. refresh ignores the list's offset and rule columns.\n",
+               "/usr/share/zoneinfo. refresh ignores the list's offset and rule columns.\n"
+               "build and refresh replace only data files; with --force before the\n"
+               "arguments they also replace a file in a data file's place that is none.\n",
                to);
     std::fputs("\n"
                "SOURCE.csv is UTF-8 with the header line source,region,city,offset,rule,zone;\n"
@@ -84,14 +86,25 @@ int run(int argc, char** argv)
     if (command == nullptr)
         return usageFailure("unknown command '" + std::string(name) + "'");
     Arguments arguments(argv + 2, argv + argc);
-    if (!arguments.empty() && arguments.front().starts_with("--now=")) {
-        const std::string value = arguments.front().substr(6);
-        if (command->run != runRefresh && command->run != runVerify && command->run != runFit)
-            return usageFailure(std::string(command->name) + " takes no --now");
-        const auto moment = parseMoment(value);
-        if (!moment)
-            return usageFailure("--now must be YYYY-MM-DDTHH:MMZ or @UNIXSECONDS, not '" + value + "'");
-        setFitMoment(*moment);
+    for (bool nowGiven = false, forceGiven = false; !arguments.empty();) {
+        const std::string& option = arguments.front();
+        if (option.starts_with("--now=") && !nowGiven) {
+            const std::string value = option.substr(6);
+            if (command->run != runRefresh && command->run != runVerify && command->run != runFit)
+                return usageFailure(std::string(command->name) + " takes no --now");
+            const auto moment = parseMoment(value);
+            if (!moment)
+                return usageFailure("--now must be YYYY-MM-DDTHH:MMZ or @UNIXSECONDS, not '" + value + "'");
+            setFitMoment(*moment);
+            nowGiven = true;
+        } else if (option == "--force" && !forceGiven) {
+            if (command->run != runRefresh && command->run != runBuild)
+                return usageFailure(std::string(command->name) + " takes no --force");
+            setForceReplace(true);
+            forceGiven = true;
+        } else {
+            break;
+        }
         arguments.erase(arguments.begin());
     }
     if (static_cast<int>(arguments.size()) != command->argumentCount)
