@@ -15,7 +15,7 @@ need_build=(
   qt6-base-dev libgl-dev libfontconfig-dev
   qt6-l10n-tools  # lrelease compiles the catalogues, lupdate brings their sources up to date
   libxkbcommon-dev  # Qt's CMake files look for it and report its absence at every configure
-  libhowardhinnant-date-dev tzdata
+  tzdata  # zic (libc-bin) compiles the zones the tests write; the build fits the places to tzdata
   fonts-dejavu-core
 )
 need_test=(

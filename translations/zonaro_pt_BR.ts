@@ -506,6 +506,16 @@
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
         <translation>%1 às %2</translation>
     </message>
+    <message>
+        <source>%1, clocks 30 minutes ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by half an hour (Lord Howe Island); %1: its days and hours, as in: first Sunday of October at 2:00 to first Sunday of April at 2:00</comment>
+        <translation>%1, relógios adiantados em 30 minutos</translation>
+    </message>
+    <message>
+        <source>%1, clocks 2 hours ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by two hours (Troll, Antarctica); %1: its days and hours, as in: last Sunday of March at 1:00 to last Sunday of October at 3:00</comment>
+        <translation>%1, relógios adiantados em 2 horas</translation>
+    </message>
 </context>
 <context>
     <name>StartFailure</name>

@@ -111,6 +111,30 @@ Switch switchOf(DstBoundary day, int minutes)
     return {day, QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'))};
 }
 
+// A rule whose saving is not an hour says so after its days: %1 is the
+// rule's days and hours.
+const Words* savingWords(int minutes)
+{
+    static constexpr Words HalfAnHour =
+        QT_TRANSLATE_NOOP3("RuleWords", "%1, clocks 30 minutes ahead",
+                           "a daylight-saving rule that moves the clocks by half an hour (Lord Howe Island); "
+                           "%1: its days and hours, as in: first Sunday of October at 2:00 to first Sunday "
+                           "of April at 2:00");
+    static constexpr Words TwoHours =
+        QT_TRANSLATE_NOOP3("RuleWords", "%1, clocks 2 hours ahead",
+                           "a daylight-saving rule that moves the clocks by two hours (Troll, Antarctica); "
+                           "%1: its days and hours, as in: last Sunday of March at 1:00 to last Sunday of "
+                           "October at 3:00");
+    switch (minutes) {
+    case 30:
+        return &HalfAnHour;
+    case 120:
+        return &TwoHours;
+    default:
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 bool ruleHasOwnWords(int16_t ruleCode)
@@ -118,6 +142,8 @@ bool ruleHasOwnWords(int16_t ruleCode)
     const DstRule* rule = findRule(ruleCode);
     if (!rule || !rule->observesDaylightTime)
         return true;
+    if (rule->daylightMinutes != 60 && !savingWords(rule->daylightMinutes))
+        return false;
     return phraseFor(switchOf(rule->start, rule->atLawHour ? rule->startMinutes : 0).day) &&
         phraseFor(switchOf(rule->end, rule->atLawHour ? rule->endMinutes : 0).day);
 }
@@ -139,9 +165,14 @@ QString ruleInWords(int16_t ruleCode)
                    "the day and hour of a clock change, as in: last Sunday of March at 2:00")
             .arg(dayInWords(at.day), at.time);
     };
-    return QCoreApplication::translate("RuleWords", "%1 to %2",
-                                       "a daylight-saving rule: %1 the day it starts, %2 the day it ends")
-        .arg(words(rule->start, rule->startMinutes), words(rule->end, rule->endMinutes));
+    const QString days =
+        QCoreApplication::translate("RuleWords", "%1 to %2",
+                                    "a daylight-saving rule: %1 the day it starts, %2 the day it ends")
+            .arg(words(rule->start, rule->startMinutes), words(rule->end, rule->endMinutes));
+    if (rule->daylightMinutes == 60)
+        return days;
+    const Words& saving = *savingWords(rule->daylightMinutes);
+    return QCoreApplication::translate("RuleWords", saving.source, saving.comment).arg(days);
 }
 
 ClockWords translatedClockWords()

@@ -130,9 +130,12 @@ TEST(UtcMinute, TakesTheOffsetAndTheHourOfThePlacesDaylightTime)
     EXPECT_EQ(face(utcMinute(at(2026, 1, 10, 12, 0), -60.0, 100, OneHour)), "10-Jan-2026 18:00");
     EXPECT_EQ(face(utcMinute(at(2026, 7, 1, 12, 0), -60.0, 100, OneHour)), "1-Jul-2026 17:00");
     EXPECT_EQ(face(utcMinute(at(2026, 7, 1, 12, 0), 55.0, 3, OneHour)), "1-Jul-2026 6:30");
+    // Savings of half an hour (Lord Howe) and of two hours (Troll).
+    EXPECT_EQ(face(utcMinute(at(2026, 1, 10, 23, 0), 105.0, 120, OneHour)), "10-Jan-2026 12:00");
+    EXPECT_EQ(face(utcMinute(at(2026, 7, 1, 14, 0), 0.0, 121, OneHour)), "1-Jul-2026 12:00");
 }
 
-TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce)
+TEST(SlotWallClock, AddsTheOffsetAndTheRulesSavingWhileTheRuleIsInForce)
 {
     ComputerClock clock(midYear(2026));
     const DateTime winter = at(2026, 1, 10, 12, 0);
@@ -144,11 +147,17 @@ TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce)
         const char* face;
     };
     const std::vector<Case> cases{
-        {winter, 55.0, 3, "10-Jan-2026 17:30"},  {winter, -35.0, 3, "10-Jan-2026 8:30"},
+        {winter, 55.0, 3, "10-Jan-2026 17:30"},
+        {winter, -35.0, 3, "10-Jan-2026 8:30"},
         {winter, 0.0, 0, "10-Jan-2026 12:00"},  // a new slot shows UTC ...
         {summer, 0.0, 0, "1-Jul-2026 13:00"},  // ... an hour later under rule 0
-        {summer, -35.0, 100, "1-Jul-2026 9:30"}, {winter, 120.0, 102, "11-Jan-2026 1:00"},
+        {summer, -35.0, 100, "1-Jul-2026 9:30"},
+        {winter, 120.0, 102, "11-Jan-2026 1:00"},
         {summer, 120.0, 102, "2-Jul-2026 0:00"},
+        {winter, 105.0, 120, "10-Jan-2026 23:00"},  // Lord Howe: half an hour ...
+        {summer, 105.0, 120, "1-Jul-2026 22:30"},
+        {winter, 0.0, 121, "10-Jan-2026 12:00"},
+        {summer, 0.0, 121, "1-Jul-2026 14:00"},  // ... and Troll: two hours
     };
     for (const auto& c : cases)
         EXPECT_EQ(face(slotWallClock(c.u, c.offset, c.rule, OneHour)), c.face)

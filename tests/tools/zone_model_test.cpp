@@ -132,23 +132,27 @@ TEST_F(FixtureZones, VerifyNamesTheZonesThatNoRecordFollows)
             "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
             "Rule LH 2008 max - Apr Sun>=1 2:00 0 -\n"
             "Rule LH 2008 max - Oct Sun>=1 2:00 0:30 -\n"
+            "Rule Odd 2008 max - Apr Sun>=1 2:00 0 -\n"
+            "Rule Odd 2008 max - Oct Sun>=1 2:00 0:45 -\n"
             "Zone Fix/Central -6:00 U C%sT\n"
             "Zone Fix/Changing -8:00 U P%sT 2027 Mar 14 2:00\n"
             "                  -7:00 - MST\n"
-            "Zone Fix/Lord_Howe 10:30 LH +1030/+11\n");
+            "Zone Fix/Lord_Howe 10:30 LH +1030/+11\n"
+            "Zone Fix/Odd 10:00 Odd +10/+1045\n");
     test::ScopedEnv tzdir("TZDIR", (m_dir.path() / "zoneinfo").string());
     ClockModel model(twelveMonthsFrom(momentOf("2026-12-01T00:00Z")));
     std::vector<PlaceModel> places{{"USA|TX|Dallas", "Fix/Central", 0, 3},
                                    {"USA|IL|Park Ridge", "Fix/Central", 0, 3},
                                    {"USA|BC|Vancouver", "Fix/Changing", 0, 3},
-                                   {"WORLD|Australia|Lord Howe Island", "Fix/Lord_Howe", 0, 3}};
+                                   {"WORLD|Australia|Lord Howe Island", "Fix/Lord_Howe", 0, 3},
+                                   {"WORLD|Nowhere|Odd", "Fix/Odd", 0, 3}};
     places = fitPlaces(places, model);
     std::ostringstream out;
     printVerification(verifyPlaces(places, model), model.window(), out);
     const std::string text = out.str();
     EXPECT_NE(
-        text.find("Places whose zone keeps one annual rule: 17520 of 17520 place-hours agree (100.000%), "
-                  "2 places in 1 zone\n"),
+        text.find("Places whose zone keeps one annual rule: 26280 of 26280 place-hours agree (100.000%), "
+                  "3 places in 2 zones\n"),
         std::string::npos)
         << text;
     EXPECT_NE(text.find("Zones that no record follows through the window:\n"), std::string::npos) << text;
@@ -156,10 +160,8 @@ TEST_F(FixtureZones, VerifyNamesTheZonesThatNoRecordFollows)
                         "rule, first at 2026-12-01 00:00 UTC)\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(
-        text.find("\tFix/Lord_Howe\t1 place\tdaylight-saving time of 0:30, and every rule code's is one "
-                  "hour\n"),
-        std::string::npos)
+    EXPECT_NE(text.find("\tFix/Odd\t1 place\tdaylight-saving time of 0:45, which no rule code keeps\n"),
+              std::string::npos)
         << text;
 }
 

@@ -40,9 +40,8 @@ std::string exceptionText(const ZoneLaw& law)
     case ZoneLaw::Kind::ChangesInWindow:
         return "its law changes within the window (it keeps no one annual rule, first at " +
             formatMoment(law.firstDifference) + ")";
-    case ZoneLaw::Kind::SavingNotAnHour:
-        return "daylight-saving time of " + hoursAndMinutes(law.savingSeconds) +
-            ", and every rule code's is one hour";
+    case ZoneLaw::Kind::SavingNotKept:
+        return "daylight-saving time of " + hoursAndMinutes(law.savingSeconds) + ", which no rule code keeps";
     case ZoneLaw::Kind::OffsetNoTenth:
         return "a standard offset that is no whole tenth of an hour";
     case ZoneLaw::Kind::NoRuleCode:
