@@ -1,7 +1,9 @@
 #include "clock/plan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace zonaro {
 
@@ -12,6 +14,8 @@ constexpr int NotchAngle = 120;
 // Further than any offset from UTC, so that the offsets found there are the
 // ones before and after a change of the clock near the time looked for.
 constexpr int64_t ProbeMinutes = 36 * 60;
+// No clock is set back or on by more than this at once.
+constexpr int64_t MaxClockChangeMinutes = 3 * 60;
 
 int64_t floorDiv(int64_t a, int64_t b)
 {
@@ -69,17 +73,30 @@ WallTimeMoment wallTimeToUtc(int64_t wall, const WallClock& wallAt)
 
 int64_t firstStep(int64_t utc, int step, int direction, const WallClock& wallAt)
 {
-    const WallTimeMoment target = wallTimeToUtc(roundToStep(wallAt(utc), step, direction), wallAt);
-    int64_t result = target.utc;
-    if (target.kind == WallTimeKind::Repeated && direction > 0 && target.utc <= utc)
-        result = target.laterUtc;
-    if (target.kind == WallTimeKind::Repeated && direction < 0 && target.laterUtc < utc)
-        result = target.laterUtc;
-    // A change of the clock can put the grid's minute behind the step's
+    const int64_t wall = roundToStep(wallAt(utc), step, direction);
+    const auto ahead = [&](int64_t moment) { return direction > 0 ? moment > utc : moment < utc; };
+    std::optional<int64_t> nearest;
+    const auto consider = [&](int64_t moment) {
+        if (ahead(moment) && (!nearest || std::llabs(moment - utc) < std::llabs(*nearest - utc)))
+            nearest = moment;
+    };
+    // The grid's minute next on the clock, and those behind it that a clock
+    // set back shows once more: in the repeated hour the next one in real
+    // time may be one the clock showed before (2:30 the first time goes up
+    // to 2:00 the second time, half an hour on, and not to 3:00). A day's
+    // step goes to the next day all the same.
+    const int64_t behind = MaxClockChangeMinutes / step;
+    for (int64_t k = 0; k <= behind; ++k) {
+        const WallTimeMoment moment = wallTimeToUtc(wall - direction * k * step, wallAt);
+        if (moment.kind == WallTimeKind::Skipped && k > 0)
+            continue;
+        consider(moment.utc);
+        if (moment.kind == WallTimeKind::Repeated)
+            consider(moment.laterUtc);
+    }
+    // A change of the clock can put every such minute behind the step's
     // direction; the step then moves by itself.
-    if (direction > 0 ? result <= utc : result >= utc)
-        result = nextStep(utc, step, direction);
-    return result;
+    return nearest ? *nearest : nextStep(utc, step, direction);
 }
 
 int64_t nextStep(int64_t utc, int step, int direction)
