@@ -46,10 +46,16 @@ int64_t roundToStep(int64_t wall, int step, int direction)
     return below == wall ? wall - step : below;
 }
 
-WallTimeMoment wallTimeToUtc(int64_t wall, const WallClock& wallAt)
+WallTimeMoment wallTimeToUtc(int64_t wall, const WallClock& clockAt)
 {
-    const int64_t before = wallAt(wall - ProbeMinutes) - (wall - ProbeMinutes);
-    const int64_t after = wallAt(wall + ProbeMinutes) - (wall + ProbeMinutes);
+    // A clock is asked only within planning's range: beyond it a clock's
+    // date may not exist. Near the range's ends the moment found may then lie
+    // outside it, which the caller refuses.
+    const auto within = [](int64_t utc) { return std::clamp(utc, firstPlanMinute(), lastPlanMinute()); };
+    const auto wallAt = [&](int64_t utc) { return clockAt(within(utc)); };
+    const int64_t early = within(wall - ProbeMinutes), late = within(wall + ProbeMinutes);
+    const int64_t before = wallAt(early) - early;
+    const int64_t after = wallAt(late) - late;
     const int64_t first = wall - before;
     const int64_t second = wall - after;
     const bool firstShows = wallAt(first) == wall;
@@ -104,6 +110,27 @@ int64_t nextStep(int64_t utc, int step, int direction)
     return utc + (direction > 0 ? step : -step);
 }
 
+int64_t firstPlanMinute()
+{
+    return wholeMinutes(encodeDate(1900, 1, 2));
+}
+
+int64_t lastPlanMinute()
+{
+    return wholeMinutes(encodeDate(9999, 12, 30)) + MinutesPerDay - 1;
+}
+
+std::optional<int64_t> stepsWithinRange(int64_t utc, int step, int64_t count)
+{
+    if (count == 0 || !withinPlanRange(utc))
+        return std::nullopt;
+    const int64_t room = (count > 0 ? lastPlanMinute() - utc : utc - firstPlanMinute()) / step;
+    const int64_t steps = std::min<int64_t>(room, count > 0 ? count : -count);
+    if (steps == 0)
+        return std::nullopt;
+    return utc + (count > 0 ? steps : -steps) * step;
+}
+
 bool planExpired(DateTime lastActivityUtc, DateTime nowUtc)
 {
     const long long msecs = std::llround((nowUtc - lastActivityUtc) * MSecsPerDay);
@@ -115,10 +142,12 @@ int NotchCounter::add(int angleDelta)
     // A turn back starts afresh: what was left of the other way is not owed.
     if ((angleDelta > 0 && m_rest < 0) || (angleDelta < 0 && m_rest > 0))
         m_rest = 0;
-    m_rest += angleDelta;
-    const int notches = m_rest / NotchAngle;
-    m_rest -= notches * NotchAngle;
-    return notches;
+    // Added in 64 bits: the part left over and the largest turn one event
+    // can tell together overflow an int.
+    const int64_t total = int64_t{m_rest} + angleDelta;
+    const int64_t notches = total / NotchAngle;
+    m_rest = static_cast<int>(total - notches * NotchAngle);
+    return static_cast<int>(notches);
 }
 
 }  // namespace zonaro
