@@ -795,5 +795,9 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
         <translation>%1 am %2 gibt es dort zweimal: Die Uhren werden zurückgestellt. Geplant: die erste %1, %3 Minuten vor der zweiten.</translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Planen lässt sich nur von %1 bis %2 (UTC); dieser Zeitpunkt liegt außerhalb davon.</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,9 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
         <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
         <translation>La hora %1 del %2 se repite allí: los relojes se atrasan. Planificado: la primera vez que marcan %1, %3 minutos antes de la segunda.</translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Solo se puede planificar del %1 al %2 (UTC); este momento queda fuera de ese intervalo.</translation>
+    </message>
 </context>
 </TS>

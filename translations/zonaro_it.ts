@@ -795,5 +795,9 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
         <translation>L&apos;ora %1 del %2 si ripete lì: gli orologi tornano indietro. Pianificato: la prima volta che segnano %1, %3 minuti prima della seconda.</translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Si può pianificare solo dal %1 al %2 (UTC); questo momento è al di fuori di tale intervallo.</translation>
+    </message>
 </context>
 </TS>

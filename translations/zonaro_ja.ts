@@ -789,5 +789,9 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
         <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
         <translation>%2 の %1 はその場所では 2 回あります（時計が戻されます）。計画: 1 回目の %1（2 回目の %3 分前）。</translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>計画できるのは %1 から %2 まで（UTC）です。この時点はその範囲外です。</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,9 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
         <translation>%1 op %2 komt daar twee keer voor: de klokken gaan terug. Gepland: de eerste %1, %3 minuten voor de tweede.</translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Plannen kan alleen van %1 tot en met %2 (UTC); dit tijdstip valt daarbuiten.</translation>
+    </message>
 </context>
 </TS>

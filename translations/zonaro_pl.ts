@@ -801,5 +801,9 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
         <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
         <translation>Godzina %1 w dniu %2 występuje tam dwukrotnie: zegary cofa się. Zaplanowano: pierwszą %1, %3 minut przed drugą.</translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Planować można tylko od %1 do %2 (UTC); ten moment wykracza poza ten zakres.</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,9 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
         <translation>%1 em %2 ocorre duas vezes lá: os relógios são atrasados. Planejado: a primeira %1, %3 minutos antes da segunda.</translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Só é possível planejar de %1 a %2 (UTC); este momento está fora desse intervalo.</translation>
+    </message>
 </context>
 </TS>

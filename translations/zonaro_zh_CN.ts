@@ -789,5 +789,9 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
         <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
         <translation>该地点在 %2 会出现两次 %1：时钟会拨慢。规划：第一次 %1，比第二次早 %3 分钟。</translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>只能规划 %1 至 %2（UTC）之间的时间；此时刻超出该范围。</translation>
+    </message>
 </context>
 </TS>
