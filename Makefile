@@ -70,7 +70,8 @@ test:
 	@$(INSTALL_DEPS) build test $(SANITIZE_NEED)
 	$(call configure,TESTS)
 	@$(BUILD)
-	@cd $(BUILD_DIR) && ctest --output-on-failure --no-label-summary --timeout 300 -j $(JOBS) $(CTEST_FLAGS)
+	@cd $(BUILD_DIR) && ctest --output-on-failure --no-label-summary --timeout 300 -j $(JOBS) -LE tzdb-check $(CTEST_FLAGS)
+	@tools/tzdb-check.sh $(BUILD_DIR) $(JOBS)
 
 run: program
 	@./$(BUILD_DIR)/zonaro

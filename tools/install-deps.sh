@@ -17,6 +17,7 @@ need_build=(
   libxkbcommon-dev  # Qt's CMake files look for it and report its absence at every configure
   tzdata  # zic (libc-bin) compiles the zones the tests write; the build fits the places to tzdata
   fonts-dejavu-core
+  fonts-liberation2  # Liberation Sans: the face the texts are fitted to (Helvetica's widths, as Arial's)
 )
 need_test=(
   libgtest-dev libgmock-dev

@@ -760,6 +760,16 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <source>Mark Working Hours</source>
         <translation>Arbeitszeit markieren</translation>
     </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>Die Zeitregelung dieses Ortes hat sich am %1 geändert: Seitdem kann die Uhrzeit hier falsch sein.</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>Um die Ortslisten zu aktualisieren, führen Sie aus: %1</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

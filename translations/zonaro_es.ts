@@ -760,6 +760,16 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
         <source>Mark Working Hours</source>
         <translation>Marcar horario laboral</translation>
     </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>La normativa horaria de este lugar cambió el %1: desde entonces, la hora que se muestra aquí puede ser incorrecta.</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>Para actualizar las listas de lugares, ejecute: %1</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

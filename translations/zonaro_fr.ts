@@ -760,6 +760,16 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
         <source>Mark Working Hours</source>
         <translation>Marquer les heures de travail</translation>
     </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>La réglementation horaire de ce lieu a changé le %1 : depuis, l’heure affichée ici peut être fausse.</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>Pour mettre à jour les listes de lieux, exécutez : %1</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

@@ -760,6 +760,16 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <source>Mark Working Hours</source>
         <translation>Segna l&apos;orario di lavoro</translation>
     </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>La normativa sull’ora di questo luogo è cambiata il %1: da allora l’ora mostrata qui potrebbe essere sbagliata.</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>Per aggiornare gli elenchi dei luoghi, esegui: %1</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

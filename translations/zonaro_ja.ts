@@ -754,6 +754,16 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
         <source>Mark Working Hours</source>
         <translation>勤務時間を表示</translation>
     </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>この場所の時刻の法律は %1 に変わりました。それ以降、ここに表示される時刻は正しくない可能性があります。</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>場所の一覧を更新するには、次を実行してください: %1</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

@@ -760,6 +760,16 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <source>Mark Working Hours</source>
         <translation>Werktijden markeren</translation>
     </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>De tijdregeling van deze plaats is op %1 gewijzigd: sindsdien kan de tijd hier onjuist zijn.</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>Voer dit uit om de plaatslijsten bij te werken: %1</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

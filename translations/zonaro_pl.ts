@@ -766,6 +766,16 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
         <source>Mark Working Hours</source>
         <translation>Zaznacz godziny pracy</translation>
     </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>Przepisy o czasie w tym miejscu zmieniły się dnia %1: od tej pory pokazywany tu czas może być błędny.</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>Aby odświeżyć listy miejsc, uruchom: %1</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

@@ -760,6 +760,16 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <source>Mark Working Hours</source>
         <translation>Marcar horário de trabalho</translation>
     </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>A lei de horário deste local mudou em %1: desde então, a hora mostrada aqui pode estar errada.</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>Para atualizar as listas de locais, execute: %1</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

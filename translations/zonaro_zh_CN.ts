@@ -754,6 +754,16 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
         <source>Mark Working Hours</source>
         <translation>标记工作时间</translation>
     </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>该地的时间法规已于 %1 变更：此后这里显示的时间可能有误。</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>要更新地点列表，请运行：%1</translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>

@@ -450,6 +450,7 @@ void TfrmConfig::storePlace(int idx, const std::string& key)
 {
     data_obj& slot = *LocationSlots.at(static_cast<std::size_t>(idx));
     LookupLocation(key, slot, *WorldFile, *UsaFile);
+    frmMain->setPanelPlace(idx, keyChoosesWorldFile(key));
     const std::string place = slot.city + " - " + slot.region;
     if (idx > 0) {
         frmMain->setPanelCaption(idx, fromWindows1252(place));

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -88,6 +89,17 @@ public:
     void setPanelOwnName(int index, const QString& name);
     QString panelOwnName(int index) const;
 
+    // Where each place's record stops showing its time (the record of the
+    // last fit, by location key in UTF-8: locations/law_changes.h), and the
+    // command that fits the place lists again, for the panels' notes.
+    void setLawChanges(std::map<std::string, int64_t> changes, const QString& refreshCommand);
+    // Panel index shows a place from WORLD.DAT (worldFile) or USA.DAT: from
+    // its law change on, its tooltip says that its law changed.
+    void setPanelPlace(int index, bool worldFile);
+    // The UTC moment from which panel index's record no longer shows its
+    // place's time, if the last fit knew one.
+    std::optional<DateTime> panelLawChange(int index) const;
+
     // The moment the panels tell of: the planned one while planning, else
     // the present minute.
     DateTime shownMoment() const;
@@ -101,6 +113,9 @@ public:
     // The tooltip's lines for a note: the difference (not for panel 0) and
     // the change.
     QString panelNoteText(int index, const PanelNote& note) const;
+    // The tooltip's lines on the panel's law change once u has reached it:
+    // that the law changed on that day, and how to refresh the place lists.
+    QString lawChangeText(int index, DateTime u) const;
 
     // ---- Planning: the panels at a moment the user chooses -------------------
     // The moment the panels show, as a UTC minute: the planned one while
@@ -179,6 +194,9 @@ private:
     std::array<QString, SlotCount> m_panelNames;
     // What each panel tells at the moment shown.
     std::array<PanelNote, SlotCount> m_notes{};
+    std::map<std::string, int64_t> m_lawChangesByKey;
+    QString m_refreshCommand;
+    std::array<std::optional<DateTime>, SlotCount> m_lawChanges{};
     QAction* m_mnuPlan = nullptr;
     QAction* m_mnuBackToNow = nullptr;
     QAction* m_mnuCopyTimes = nullptr;

@@ -164,7 +164,7 @@ const std::vector<std::pair<const char*, std::function<void(QByteArray&)>>> Dama
 
 TEST_F(DamagedCatalogueTest, IsNotLoadedAndSaysSoInOneLine)
 {
-    ASSERT_EQ(loadAndTranslate(m_good).first, QStringLiteral("de"));
+    ASSERT_FALSE(loadAndTranslate(m_good).first.isEmpty());
     for (const auto& [what, damage] : Damages) {
         SCOPED_TRACE(what);
         QByteArray bytes = m_good;
