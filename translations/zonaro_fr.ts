@@ -43,108 +43,128 @@
     <name>ClockWords</name>
     <message>
         <source>AM</source>
-        <extracomment>12-hour marker before noon, as in 9:07 AM, in a label 73 pixels wide; keep AM unless your language has a short marker that follows the time.</extracomment>
+        <extracomment>12-hour marker before noon, {ap} of the 12-hour time&apos;s pattern, as in 9:07 AM.</extracomment>
         <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <extracomment>12-hour marker from noon on, as in 1:05 PM, in a label 73 pixels wide; keep PM unless your language has a short marker that follows the time.</extracomment>
+        <extracomment>12-hour marker from noon on, {ap} of the 12-hour time&apos;s pattern, as in 1:05 PM.</extracomment>
         <translation>PM</translation>
     </message>
     <message>
         <source>Jan</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>janv</translation>
+        <comment>January in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>janv.</translation>
     </message>
     <message>
         <source>Feb</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>févr</translation>
+        <comment>February in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>févr.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>March in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>mars</translation>
     </message>
     <message>
         <source>Apr</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>avr</translation>
+        <comment>April in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>avr.</translation>
     </message>
     <message>
         <source>May</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>May in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>mai</translation>
     </message>
     <message>
         <source>Jun</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>June in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>juin</translation>
     </message>
     <message>
         <source>Jul</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>juil</translation>
+        <comment>July in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>juil.</translation>
     </message>
     <message>
         <source>Aug</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>August in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>août</translation>
     </message>
     <message>
         <source>Sep</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>sept</translation>
+        <comment>September in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>sept.</translation>
     </message>
     <message>
         <source>Oct</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>oct</translation>
+        <comment>October in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>oct.</translation>
     </message>
     <message>
         <source>Nov</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>nov</translation>
+        <comment>November in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>nov.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>déc</translation>
+        <comment>December in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>déc.</translation>
     </message>
     <message>
         <source>Sun</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>dim</translation>
+        <comment>Sunday, as {ddd} of the date patterns writes it</comment>
+        <translation>dim.</translation>
     </message>
     <message>
         <source>Mon</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>lun</translation>
+        <comment>Monday, as {ddd} of the date patterns writes it</comment>
+        <translation>lun.</translation>
     </message>
     <message>
         <source>Tue</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>mar</translation>
+        <comment>Tuesday, as {ddd} of the date patterns writes it</comment>
+        <translation>mar.</translation>
     </message>
     <message>
         <source>Wed</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>mer</translation>
+        <comment>Wednesday, as {ddd} of the date patterns writes it</comment>
+        <translation>mer.</translation>
     </message>
     <message>
         <source>Thu</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>jeu</translation>
+        <comment>Thursday, as {ddd} of the date patterns writes it</comment>
+        <translation>jeu.</translation>
     </message>
     <message>
         <source>Fri</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>ven</translation>
+        <comment>Friday, as {ddd} of the date patterns writes it</comment>
+        <translation>ven.</translation>
     </message>
     <message>
         <source>Sat</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>sam</translation>
+        <comment>Saturday, as {ddd} of the date patterns writes it</comment>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>{d}-{MMM}-{yyyy}</source>
+        <extracomment>The shape of the panels&apos; date, as in 31-Dec-1995, in a label 99 pixels wide. Fields: {d} the day, {dd} the day with a leading zero, {M} the month&apos;s number, {MM} with a leading zero, {MMM} the month&apos;s word (translated above), {yyyy} the year, {ddd} the weekday&apos;s word; any other text stands as it is. Write the date as your language writes a short date: 31. Dez. 1995, 1995/12/31(日). Each of day, month and year once.</extracomment>
+        <translation>{d} {MMM} {yyyy}</translation>
+    </message>
+    <message>
+        <source>{ddd} {d}-{MMM}-{yyyy}</source>
+        <extracomment>A weekday with a date, in the tooltips, the copied times and the Plan dialog&apos;s notes, as in Sun 31-Dec-1995; the fields as in the panels&apos; date. A date that already names its weekday is written here as there.</extracomment>
+        <translation>{ddd} {d} {MMM} {yyyy}</translation>
+    </message>
+    <message>
+        <source>{h}:{mm} {ap}</source>
+        <extracomment>The shape of a 12-hour time, as in 12:59 AM, in a label 73 pixels wide: {h} the hour 1 to 12, {mm} the minute, {ap} the marker (translated above), placed where your language puts it.</extracomment>
+        <translation>{h}:{mm} {ap}</translation>
+    </message>
+    <message>
+        <source>{H}:{mm}</source>
+        <extracomment>The shape of a 24-hour time, as in 0:59 or 23:59: {H} the hour 0 to 23, {mm} the minute.</extracomment>
+        <translation>{H}:{mm}</translation>
     </message>
 </context>
 <context>
@@ -271,117 +291,34 @@
 </context>
 <context>
     <name>PanelTexts</name>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <translation>
-            <numerusform>%n heure</numerusform>
-            <numerusform>%n heures</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minute(s)</source>
-        <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>hours and minutes</comment>
-        <extracomment>An amount of time: &quot;5 hours 30 minutes&quot;; %1 the hours, %2 the minutes.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>the same time as local time</source>
         <translation>la même heure que l’heure locale</translation>
     </message>
     <message>
-        <source>%1 ahead of local time</source>
-        <extracomment>%1 is an amount of time: &quot;10 hours&quot;, &quot;5 hours 30 minutes&quot;.</extracomment>
-        <translation>%1 d’avance sur l’heure locale</translation>
-    </message>
-    <message>
-        <source>%1 behind local time</source>
-        <extracomment>%1 is an amount of time: &quot;1 hour&quot;, &quot;3 hours 30 minutes&quot;.</extracomment>
-        <translation>%1 de retard sur l’heure locale</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
-        <extracomment>The place&apos;s date is the day after local time&apos;s.</extracomment>
-        <translation>%1, demain</translation>
+        <extracomment>The place&apos;s date is the day after local time&apos;s; %1 is the whole difference: &quot;10 hours ahead of local time&quot;.</extracomment>
+        <translation>%1 (là-bas, déjà le lendemain)</translation>
     </message>
     <message>
         <source>%1, yesterday</source>
-        <extracomment>The place&apos;s date is the day before local time&apos;s.</extracomment>
-        <translation>%1, hier</translation>
+        <extracomment>The place&apos;s date is the day before local time&apos;s; %1 is the whole difference: &quot;10 hours behind local time&quot;.</extracomment>
+        <translation>%1 (là-bas, encore la veille)</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n day(s) later</source>
         <translation>
-            <numerusform>%1, %n jour plus tard</numerusform>
-            <numerusform>%1, %n jours plus tard</numerusform>
+            <numerusform>%1 (là-bas, %n jour plus tard)</numerusform>
+            <numerusform>%1 (là-bas, %n jours plus tard)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n day(s) earlier</source>
         <extracomment>%1 the difference from local time; the place&apos;s date is %n days before local time&apos;s.</extracomment>
         <translation>
-            <numerusform>%1, %n jour plus tôt</numerusform>
-            <numerusform>%1, %n jours plus tôt</numerusform>
+            <numerusform>%1 (là-bas, %n jour plus tôt)</numerusform>
+            <numerusform>%1 (là-bas, %n jours plus tôt)</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the same time</source>
-        <extracomment>What a difference from local time becomes: &quot;; the same time from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>la même heure</translation>
-    </message>
-    <message>
-        <source>%1 ahead</source>
-        <translation>%1 d’avance</translation>
-    </message>
-    <message>
-        <source>%1 behind</source>
-        <extracomment>What a difference from local time becomes, the other way: &quot;; 1 hour behind from Sun 4-Oct-2026&quot;.</extracomment>
-        <translation>%1 de retard</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n</source>
-        <comment>hours ahead or behind</comment>
-        <extracomment>The hours that a difference from local time becomes, as a bare number: &quot;; 11 from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>
-            <numerusform>%n</numerusform>
-            <numerusform>%n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>; %1 from %2</source>
-        <extracomment>Follows the difference from local time: &quot;10 hours ahead of local time; 11 from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>; %1 à partir du %2</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>weekday and date</comment>
-        <extracomment>A weekday and a date: &quot;Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Clocks go forward %1 on %2</source>
-        <translation>Les horloges avancent de %1 le %2</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2</source>
-        <extracomment>%1 an amount of time, %2 a day: &quot;Clocks go back 1 hour on Sun 25-Oct-2026&quot;.</extracomment>
-        <translation>Les horloges reculent de %1 le %2</translation>
-    </message>
-    <message>
-        <source>Clocks go forward %1 on %2 at %3</source>
-        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go forward 1 hour on Sun 8-Mar-2026 at 2:00 AM&quot;.</extracomment>
-        <translation>Les horloges avancent de %1 le %2 à %3</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2 at %3</source>
-        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go back 1 hour on Sun 1-Nov-2026 at 2:00 AM&quot;.</extracomment>
-        <translation>Les horloges reculent de %1 le %2 à %3</translation>
     </message>
     <message>
         <source>working hours</source>
@@ -398,83 +335,331 @@
         <extracomment>A time label&apos;s description: that it shows a planned moment, then &quot;working hours&quot; or &quot;night&quot;.</extracomment>
         <translation>%1 ; %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>the minutes after the hours</comment>
+        <extracomment>The minutes that follow the hours in a sentence: the &quot;30 minutes&quot; of &quot;5 hours 30 minutes ahead of local time&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours</comment>
+        <translation>
+            <numerusform>%n heure d’avance sur l’heure locale</numerusform>
+            <numerusform>%n heures d’avance sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minute d’avance sur l’heure locale</numerusform>
+            <numerusform>%n minutes d’avance sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n heure et %1 d’avance sur l’heure locale</numerusform>
+            <numerusform>%n heures et %1 d’avance sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours</comment>
+        <translation>
+            <numerusform>%n heure de retard sur l’heure locale</numerusform>
+            <numerusform>%n heures de retard sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minute de retard sur l’heure locale</numerusform>
+            <numerusform>%n minutes de retard sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n heure et %1 de retard sur l’heure locale</numerusform>
+            <numerusform>%n heures et %1 de retard sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>; %n heure d’avance à partir du %1</numerusform>
+            <numerusform>; %n heures d’avance à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>; %n minute d’avance à partir du %1</numerusform>
+            <numerusform>; %n minutes d’avance à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>; %n heure et %2 d’avance à partir du %1</numerusform>
+            <numerusform>; %n heures et %2 d’avance à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>; %n heure de retard à partir du %1</numerusform>
+            <numerusform>; %n heures de retard à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>; %n minute de retard à partir du %1</numerusform>
+            <numerusform>; %n minutes de retard à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>; %n heure et %2 de retard à partir du %1</numerusform>
+            <numerusform>; %n heures et %2 de retard à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>; %n heure d’écart à partir du %1</numerusform>
+            <numerusform>; %n heures d’écart à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>; %n minute d’écart à partir du %1</numerusform>
+            <numerusform>; %n minutes d’écart à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>; %n heure et %2 d’écart à partir du %1</numerusform>
+            <numerusform>; %n heures et %2 d’écart à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the hours</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une heure le %1</numerusform>
+            <numerusform>Les horloges avancent de %n heures le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n minute(s) on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the minutes</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une minute le %1</numerusform>
+            <numerusform>Les horloges avancent de %n minutes le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) %2 on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une heure et %2 le %1</numerusform>
+            <numerusform>Les horloges avancent de %n heures et %2 le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the hours</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une heure le %1</numerusform>
+            <numerusform>Les horloges reculent de %n heures le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n minute(s) on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the minutes</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une minute le %1</numerusform>
+            <numerusform>Les horloges reculent de %n minutes le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) %2 on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une heure et %2 le %1</numerusform>
+            <numerusform>Les horloges reculent de %n heures et %2 le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une heure le %1 à %2</numerusform>
+            <numerusform>Les horloges avancent de %n heures le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n minute(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the minutes</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une minute le %1 à %2</numerusform>
+            <numerusform>Les horloges avancent de %n minutes le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) %3 on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours, %3 the minutes</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une heure et %3 le %1 à %2</numerusform>
+            <numerusform>Les horloges avancent de %n heures et %3 le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une heure le %1 à %2</numerusform>
+            <numerusform>Les horloges reculent de %n heures le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n minute(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the minutes</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une minute le %1 à %2</numerusform>
+            <numerusform>Les horloges reculent de %n minutes le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) %3 on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours, %3 the minutes</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une heure et %3 le %1 à %2</numerusform>
+            <numerusform>Les horloges reculent de %n heures et %3 le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; the same time from %1</source>
+        <extracomment>Follows a difference from local time: &quot;10 hours ahead of local time; the same time from Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>; la même heure à partir du %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n from %1</source>
+        <comment>the new difference in hours</comment>
+        <extracomment>Follows a difference in whole hours: &quot;10 hours ahead of local time; 11 from Sun 28-Mar-2027&quot;; %n the hours of the new difference, in the same direction; %1 the day. English leaves the unit out; write it where your language needs it.</extracomment>
+        <translation>
+            <numerusform>; %n heure d’écart à partir du %1</numerusform>
+            <numerusform>; %n heures d’écart à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1</source>
+        <comment>the time of a clock change</comment>
+        <extracomment>The time that a clock change leaves from, as %2 of &quot;Clocks go forward 1 hour on Sun 8-Mar-2026 at %2&quot;; %n is the hour it shows (0 to 23, or 1 to 12), for languages whose article takes the hour&apos;s number: &quot;a la 1:00&quot;, &quot;a las 2:00&quot;.</extracomment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>
     <message>
         <source>first Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier dimanche en %1</translation>
+        <translation>premier dimanche %1</translation>
     </message>
     <message>
         <source>second Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>deuxième dimanche en %1</translation>
+        <translation>deuxième dimanche %1</translation>
     </message>
     <message>
         <source>third Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>troisième dimanche en %1</translation>
+        <translation>troisième dimanche %1</translation>
     </message>
     <message>
         <source>last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dernier dimanche en %1</translation>
+        <translation>dernier dimanche %1</translation>
     </message>
     <message>
         <source>first Monday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier lundi en %1</translation>
+        <translation>premier lundi %1</translation>
     </message>
     <message>
         <source>third Tuesday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>troisième mardi en %1</translation>
+        <translation>troisième mardi %1</translation>
     </message>
     <message>
         <source>last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dernier jeudi en %1</translation>
+        <translation>dernier jeudi %1</translation>
     </message>
     <message>
         <source>first Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier vendredi en %1</translation>
+        <translation>premier vendredi %1</translation>
     </message>
     <message>
         <source>second Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>deuxième vendredi en %1</translation>
+        <translation>deuxième vendredi %1</translation>
     </message>
     <message>
         <source>third Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>troisième vendredi en %1</translation>
+        <translation>troisième vendredi %1</translation>
     </message>
     <message>
         <source>last Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dernier vendredi en %1</translation>
+        <translation>dernier vendredi %1</translation>
     </message>
     <message>
         <source>first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier samedi en %1</translation>
+        <translation>premier samedi %1</translation>
     </message>
     <message>
         <source>Sunday after the first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dimanche suivant le premier samedi en %1</translation>
+        <translation>dimanche suivant le premier samedi %1</translation>
     </message>
     <message>
         <source>Friday before the last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>vendredi précédant le dernier dimanche en %1</translation>
+        <translation>vendredi précédant le dernier dimanche %1</translation>
     </message>
     <message>
         <source>Friday after the last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>vendredi suivant le dernier jeudi en %1</translation>
+        <translation>vendredi suivant le dernier jeudi %1</translation>
     </message>
     <message>
         <source>no daylight-saving time</source>
@@ -489,22 +674,85 @@
     <message>
         <source>Saturday before the last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>samedi précédant le dernier dimanche en %1</translation>
+        <translation>samedi précédant le dernier dimanche %1</translation>
     </message>
     <message>
         <source>Friday after the fourth Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>vendredi suivant le quatrième jeudi en %1</translation>
+        <translation>vendredi suivant le quatrième jeudi %1</translation>
     </message>
     <message>
         <source>Saturday after the fourth Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>samedi suivant le quatrième jeudi en %1</translation>
+        <translation>samedi suivant le quatrième jeudi %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2</source>
+        <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00; %n is the hour</comment>
+        <translation>
+            <numerusform>%1 à %2</numerusform>
+            <numerusform>%1 à %2</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 at %2</source>
-        <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
-        <translation>%1 à %2</translation>
+        <source>January</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>d’avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>d’août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>d’octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de décembre</translation>
     </message>
     <message>
         <source>%1, clocks 30 minutes ahead</source>
@@ -697,7 +945,7 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
     <message>
         <source>Local: %1</source>
         <comment>panel 0&apos;s caption: the user&apos;s own place; %1: city - region</comment>
-        <translation>Local : %1</translation>
+        <translation>Ici : %1</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -738,7 +986,7 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
     </message>
     <message>
         <source>Back to Now</source>
-        <translation>Revenir à maintenant</translation>
+        <translation>Revenir à l’heure actuelle</translation>
     </message>
     <message>
         <source>Copy Times</source>
@@ -759,6 +1007,24 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
     <message>
         <source>Mark Working Hours</source>
         <translation>Marquer les heures de travail</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>copied times after a caption that ends in a colon</comment>
+        <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 – %2 %3</source>
+        <comment>copied times after a caption with a colon</comment>
+        <extracomment>A line of the copied times whose panel caption has a colon of its own: %1 the caption, as in &quot;Local Time: CET/CEST&quot;, %2 the weekday and date, %3 the time.</extracomment>
+        <translation>%1 – %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <comment>copied times</comment>
+        <extracomment>A line of the copied times: %1 the panel&apos;s caption, %2 the weekday and date, %3 the time, as in &quot;London - United Kingdom: Sun 25-Dec-2026 3:30 PM&quot;.</extracomment>
+        <translation>%1 : %2 %3</translation>
     </message>
     <message>
         <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
@@ -802,8 +1068,32 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
         <translation>%1 le %2 n’existe pas là-bas : les horloges avancent. Prévu : %3.</translation>
     </message>
     <message>
-        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
-        <translation>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %3 minutes avant la seconde.</translation>
+        <source>Choose the date on a calendar (Alt+Down)</source>
+        <extracomment>the button beside the Plan dialog&apos;s date field</extracomment>
+        <translation>Choisir la date dans un calendrier (Alt+Bas)</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <extracomment>the button beside the Plan dialog&apos;s date field, for screen readers</extracomment>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>“%1” is not a date. Type the day, the month and the year, as in %2.</source>
+        <extracomment>The Plan dialog&apos;s note when the date field holds a text that is no date: %1 the text, %2 a date written as the field writes them.</extracomment>
+        <translation>« %1 » n’est pas une date. Saisissez le jour, le mois et l’année, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be planned: the dates run from %2 to %3.</source>
+        <extracomment>The Plan dialog&apos;s note when the typed date lies outside the dates it plans: %1 the date, %2 and %3 the first and the last date.</extracomment>
+        <translation>Impossible de planifier %1 : les dates vont du %2 au %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %n minute(s) before the second.</source>
+        <extracomment>%1 the time, %2 the date; %n the minutes between the two times the clock shows %1.</extracomment>
+        <translation>
+            <numerusform>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %n minute avant la seconde.</numerusform>
+            <numerusform>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %n minutes avant la seconde.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>

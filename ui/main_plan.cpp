@@ -250,11 +250,27 @@ QString TfrmMain::copyTimesText() const
         // A panel without a place, or before the first tick, has nothing to say.
         if (caption.isEmpty() || date.isEmpty())
             continue;
-        lines << caption + QStringLiteral(": ") +
-                QString::fromStdString(
-                     weekdayAbbreviation(m_shownWallClock[static_cast<std::size_t>(i)], m_clockWords)) +
-                QLatin1Char(' ') + date + QLatin1Char(' ') +
-                findComponent<QLabel>(this, panelName("lblTime", i))->text();
+        const QString day = QString::fromStdString(
+            FormatClockDay(m_shownWallClock[static_cast<std::size_t>(i)], m_clockWords));
+        const QString time = findComponent<QLabel>(this, panelName("lblTime", i))->text();
+        // A caption with a colon of its own ("Local Time: CET/CEST") takes
+        // no second one after it.
+        const QString trimmed = caption.trimmed();
+        const bool ownColon = trimmed.contains(QLatin1Char(':')) || trimmed.contains(QChar(0xff1a));
+        const bool endsInColon = trimmed.endsWith(QLatin1Char(':')) || trimmed.endsWith(QChar(0xff1a));
+        if (endsInColon)
+            //: A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the
+            //: weekday and date, %3 the time.
+            lines << tr("%1 %2 %3", "copied times after a caption that ends in a colon")
+                         .arg(trimmed, day, time);
+        else if (ownColon)
+            //: A line of the copied times whose panel caption has a colon of its own: %1 the caption, as in
+            //: "Local Time: CET/CEST", %2 the weekday and date, %3 the time.
+            lines << tr("%1 – %2 %3", "copied times after a caption with a colon").arg(caption, day, time);
+        else
+            //: A line of the copied times: %1 the panel's caption, %2 the weekday and date, %3 the time,
+            //: as in "London - United Kingdom: Sun 25-Dec-2026 3:30 PM".
+            lines << tr("%1: %2 %3", "copied times").arg(caption, day, time);
     }
     return lines.join(QLatin1Char('\n'));
 }

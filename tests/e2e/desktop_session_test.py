@@ -588,13 +588,16 @@ def clipboard_text():
 
 
 def copied_lines(shown):
-    """The copied text as the panels show it: CAPTION: WEEKDAY DATE TIME."""
+    """The copied text as the panels show it: CAPTION: WEEKDAY DATE TIME; a
+    caption with a colon of its own ("Local Time: CET/CEST") takes a dash
+    instead of a second colon."""
     import datetime
     lines = []
     for caption, date, clock in shown:
         day, month, year = date.split("-")
         weekday = datetime.date(int(year), MONTHS.index(month) + 1, int(day)).strftime("%a")
-        lines.append("%s: %s %s %s" % (caption, weekday, date, clock))
+        separator = " \u2013" if ":" in caption else ":"
+        lines.append("%s%s %s %s %s" % (caption, separator, weekday, date, clock))
     return "\n".join(lines)
 
 

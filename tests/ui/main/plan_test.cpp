@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +25,7 @@
 #include "state/globals.h"
 #include "support/program_fixture.h"
 #include "ui/Plan.h"
+#include "ui/date_field.h"
 #include "ui/find_component.h"
 
 namespace zonaro::test {
@@ -223,7 +223,7 @@ void withPlanDialog(const std::function<void(TfrmPlan&)>& fill)
 void type(TfrmPlan& dialog, int place, QDate date, QTime time)
 {
     findComponent<QComboBox>(&dialog, "cboPlace")->setCurrentIndex(place);
-    findComponent<QDateEdit>(&dialog, "dtpDate")->setDate(date);
+    findComponent<DateField>(&dialog, "dtpDate")->setDate(date);
     findComponent<QTimeEdit>(&dialog, "dtpTime")->setTime(time);
 }
 
@@ -243,7 +243,7 @@ TEST_F(PlanTest, ATypedMomentShowsEveryPanelWhenThatPlacesClockReadsIt)
         EXPECT_EQ(place->itemText(0), captionOf(0));
         EXPECT_EQ(place->itemText(6), "London - United Kingdom");
         EXPECT_EQ(place->currentIndex(), 6);
-        EXPECT_EQ(findComponent<QDateEdit>(&dialog, "dtpDate")->text(), "1-Jul-2025");
+        EXPECT_EQ(findComponent<DateField>(&dialog, "dtpDate")->text(), "1-Jul-2025");
         EXPECT_EQ(findComponent<QTimeEdit>(&dialog, "dtpTime")->text(), "9:30 PM");
         EXPECT_EQ(dialog.noteText(), "");
 
@@ -363,10 +363,13 @@ TEST_F(PlanTest, StepsOfAnySizeStayWithinPlanningsRangeAndTheDialogShowsItsEnd)
 TEST_F(PlanTest, CopyTimesPutsTheShownPanelsOnTheClipboard)
 {
     start();
+    // Panel 0's caption has a colon of its own ("Local Time: CST/CDT"): a
+    // dash, not a second colon, comes before its time.
+    ASSERT_TRUE(captionOf(0).contains(QLatin1Char(':'))) << captionOf(0).toStdString();
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               captionOf(0) +
-                  ": Tue 1-Jul-2025 3:30 PM\n"
+                  " – Tue 1-Jul-2025 3:30 PM\n"
                   "Park Ridge - IL: Tue 1-Jul-2025 3:30 PM\n"
                   "Parsippany - NJ: Tue 1-Jul-2025 4:30 PM\n"
                   "Cleveland - OH: Tue 1-Jul-2025 4:30 PM\n"
@@ -374,19 +377,21 @@ TEST_F(PlanTest, CopyTimesPutsTheShownPanelsOnTheClipboard)
                   "Seattle - WA: Tue 1-Jul-2025 1:30 PM\n"
                   "London - United Kingdom: Tue 1-Jul-2025 9:30 PM");
 
-    // Planned, in 24-hour form, and a panel without a caption left out.
+    // Planned, in 24-hour form, a panel without a caption left out, and a
+    // caption that ends in a colon followed by its time alone.
     findComponent<QAction>(frmMain, "mnuOpt24")->trigger();
     settle();
     key(Qt::Key_PageUp, Qt::ControlModifier);
     frmMain->setPanelCaption(3, QString());
+    frmMain->setPanelCaption(4, "Office:");
     findComponent<QAction>(frmMain, "mnuCopyTimes")->trigger();
     settle();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               captionOf(0) +
-                  ": Wed 2-Jul-2025 0:00\n"
+                  " – Wed 2-Jul-2025 0:00\n"
                   "Park Ridge - IL: Wed 2-Jul-2025 0:00\n"
                   "Parsippany - NJ: Wed 2-Jul-2025 1:00\n"
-                  "Dallas - TX: Wed 2-Jul-2025 0:00\n"
+                  "Office: Wed 2-Jul-2025 0:00\n"
                   "Seattle - WA: Tue 1-Jul-2025 22:00\n"
                   "London - United Kingdom: Wed 2-Jul-2025 6:00");
 }
