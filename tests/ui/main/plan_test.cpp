@@ -335,7 +335,7 @@ TEST_F(PlanTest, StepsOfAnySizeStayWithinPlanningsRangeAndTheDialogShowsItsEnd)
         const int panel = QString::fromLatin1(setup).back().digitValue();
         SCOPED_TRACE(dateText(panel).toStdString());
         withPlanDialog([&](TfrmPlan& dialog) {
-            EXPECT_EQ(findComponent<QDateEdit>(&dialog, "dtpDate")->text(), dateText(panel));
+            EXPECT_EQ(findComponent<DateField>(&dialog, "dtpDate")->text(), dateText(panel));
             EXPECT_EQ(findComponent<QTimeEdit>(&dialog, "dtpTime")->text(), timeText(panel));
             EXPECT_EQ(dialog.noteText(), "");
             pressOK(dialog);
