@@ -1009,6 +1009,11 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <translation>Segna l&apos;orario di lavoro</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Previsto — Esc: ora</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
@@ -1035,6 +1040,140 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Per aggiornare gli elenchi dei luoghi, esegui: %1</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Trova un orario per la riunione...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Trova un orario per la riunione</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Giorno:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Giorno &amp;precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>Giorno &amp;successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Orario di lavoro:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titolo:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>D&amp;urata:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Salva &amp;invito...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Orario di lavoro dalle</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Orario di lavoro fino alle</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Chiamata</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Ore del giorno in ogni luogo</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>tutti al lavoro</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 conta</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Nessun luogo conta: seleziona i luoghi che devono essere in orario di lavoro.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>In nessuna ora c’è qualcuno al lavoro.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Tutti al lavoro: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Nessuna ora con tutti al lavoro; il massimo: %1, %2 su %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Salva invito</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>File di calendario (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Durate dell’invito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -975,6 +975,11 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
         <translation>勤務時間を表示</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>予定 — Esc で現在へ</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
@@ -1001,6 +1006,138 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>場所の一覧を更新するには、次を実行してください: %1</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>会議の時間を探す...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>会議の時間を探す</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>日付(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>前の日(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>次の日(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>勤務時間(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>件名(&amp;T):</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>長さ(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>招待を保存(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>勤務開始時刻</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>勤務終了時刻</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>打ち合わせ</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>各地の一日の時刻</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>対象</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>全員が勤務中</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 を対象にする</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>対象の場所がありません。勤務時間内である必要がある場所にチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>勤務中の人がいる時間帯はありません。</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>%1～%2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>全員が勤務中: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>全員が勤務中の時間帯はありません。最多: %1、%3か所中%2か所</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>招待を保存</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>カレンダーファイル (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>招待の長さ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1009,6 +1009,11 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <translation>Werktijden markeren</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Gepland — Esc: nu</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
@@ -1035,6 +1040,140 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Voer dit uit om de plaatslijsten bij te werken: %1</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Vergadertijd zoeken...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Vergadertijd zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Dag:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>&amp;Vorige dag</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>V&amp;olgende dag</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Werktijden:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>D&amp;uur:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Uitnodiging op&amp;slaan...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Werktijd vanaf</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Werktijd tot</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Overleg</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Uren van de dag op elke plaats</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Telt mee</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>iedereen aan het werk</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 telt mee</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Geen enkele plaats telt mee: vink de plaatsen aan die aan het werk moeten zijn.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>Op geen enkel uur is iemand aan het werk.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Iedereen aan het werk: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Geen uur waarop iedereen werkt; de meesten: %1, %2 van %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Uitnodiging opslaan</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Agendabestanden (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Duur van de uitnodiging</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1009,6 +1009,11 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <translation>Marcar horário de trabalho</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Planejado — Esc: agora</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
@@ -1035,6 +1040,140 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Para atualizar as listas de locais, execute: %1</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Encontrar horário de reunião...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Encontrar horário de reunião</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Dia:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Dia &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>&amp;Próximo dia</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Horário de trabalho:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>D&amp;uração:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Sal&amp;var convite...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Horário de trabalho a partir de</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Horário de trabalho até</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Chamada</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Horas do dia em cada lugar</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>todos em horário de trabalho</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 conta</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Nenhum lugar conta: marque os lugares que precisam estar em horário de trabalho.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>Em nenhum horário há alguém em horário de trabalho.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Todos em horário de trabalho: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Nenhum horário com todos em horário de trabalho; o máximo: %1, %2 de %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Salvar convite</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Arquivos de calendário (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Durações do convite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

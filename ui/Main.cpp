@@ -264,6 +264,7 @@ void TfrmMain::buildMenu()
     m_mnuOpt->addAction(m_mnuOptWork);
 
     buildPlanActions();
+    buildMeetAction();
 }
 
 void TfrmMain::buildPanel(QWidget* client, int index)
@@ -328,6 +329,7 @@ void TfrmMain::FormCreate(QObject*)
     m_mnuOpt24->setChecked(hours.empty() ? localeTwentyFourHour : upperCase(hours) == "Y");
     const std::string work = IniFile->readString("Options", "WorkHours", "N");
     m_mnuOptWork->setChecked(upperCase(work) == "Y");
+    readWorkingHours();
 }
 
 void TfrmMain::FormActivate(QObject* Sender)
@@ -371,6 +373,7 @@ void TfrmMain::mnuOpt24Click(QObject*)
     m_notes.fill(PanelNote{});
     if (m_planning)
         showPlannedMoment();
+    followPanelPlace(-1);
     IniFile->writeString("Options", "24Hour", m_mnuOpt24->isChecked() ? "Y" : "N");
 }
 
@@ -475,6 +478,7 @@ void TfrmMain::setPanelCaption(int index, const QString& caption)
     m_placeCaptions.at(static_cast<std::size_t>(index)) = caption;
     const QString& name = m_panelNames[static_cast<std::size_t>(index)];
     findComponent<QGroupBox>(this, indexedName("frame", index))->setTitle(name.isEmpty() ? caption : name);
+    followPanelPlace(index);
     // A new place: its note at once, where the window shows a moment.
     m_notes[static_cast<std::size_t>(index)] = PanelNote{};
     if (m_planning)
@@ -634,7 +638,9 @@ void TfrmMain::markDayParts()
     const bool mark = m_mnuOptWork->isChecked() && shownUtc() != 0.0;
     for (int i = 0; i < SlotCount; ++i)
         m_timeLabels[static_cast<std::size_t>(i)]->setDayPart(
-            mark ? dayPartAt(m_shownWallClock[static_cast<std::size_t>(i)]) : DayPart::Other);
+            mark ? dayPartAt(m_shownWallClock[static_cast<std::size_t>(i)],
+                             m_workingWeeks[static_cast<std::size_t>(i)], m_workingHours)
+                 : DayPart::Other);
 }
 
 void TfrmMain::setVisible(bool visible)

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
@@ -22,6 +23,7 @@
 #include "ui/Plan.h"
 #include "ui/clock_label.h"
 #include "ui/find_component.h"
+#include "ui/fonts.h"
 #include "ui/handler_event.h"
 #include "zones/computer_zone.h"
 
@@ -33,6 +35,8 @@ namespace {
 // present's.
 const QColor PlannedColour(0x00, 0xff, 0xff);
 const QColor PresentColour(Qt::yellow);
+// The window's own caption while it shows the present.
+const char* const PresentCaption = "Zonaro";
 
 QString panelName(const char* prefix, int index)
 {
@@ -66,6 +70,30 @@ void TfrmMain::buildPlanActions()
     m_mnuCopyTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(m_mnuCopyTimes, &QAction::triggered, this, [this] { mnuCopyTimesClick(m_mnuCopyTimes); });
     m_mnuOpt->addAction(m_mnuCopyTimes);
+
+    // While planning, the menu bar's free corner says so in words, and how
+    // to get back: the colour of the times is only the second cue. In the
+    // planned times' colour on their background, laid over the bar's right
+    // end rather than given to the bar, so that a screen reader finds it
+    // among the window's controls (a bar tells only of its items) and the
+    // bar keeps its items where they are.
+    m_lblPlanned = new QLabel(
+        tr("Planned \u2014 Esc: now",
+           "shown in the menu bar while the panels show a planned moment instead of the present, and "
+           "that the Esc key returns to the present; at most about 140 pixels in bold beside the menu's "
+           "items"),
+        this);
+    m_lblPlanned->setObjectName("lblPlanned");
+    m_lblPlanned->setAutoFillBackground(true);
+    m_lblPlanned->setAlignment(Qt::AlignCenter);
+    m_lblPlanned->setContentsMargins(4, 0, 4, 0);
+    m_lblPlanned->setFont(formFont("MS Sans Serif", 12, true));
+    QPalette palette = m_lblPlanned->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, PlannedColour);
+    m_lblPlanned->setPalette(palette);
+    m_lblPlanned->resize(m_lblPlanned->sizeHint());
+    m_lblPlanned->setVisible(false);
 
     // The menu's items answer their keys wherever the focus is in the
     // window; the steps have keys only.
@@ -200,6 +228,10 @@ void TfrmMain::showPlannedMoment()
     Application* app = Application::instance();
     if (app->title() != title)
         app->setTitle(title);
+    // The window's own caption says it too: a taskbar or title bar seen at a
+    // glance tells a planned time from the present.
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }
 
 void TfrmMain::setPlanLook(bool planning)
@@ -215,6 +247,16 @@ void TfrmMain::setPlanLook(bool planning)
         m_timeLabels[static_cast<std::size_t>(i)]->setPlanNote(description);
     }
     m_mnuBackToNow->setVisible(planning);
+    if (planning) {
+        // The bar's height, less a pixel above and below; its right end.
+        const int width = m_lblPlanned->width();
+        m_lblPlanned->setGeometry(m_mainMenu1->x() + m_mainMenu1->width() - width - 1, m_mainMenu1->y() + 1,
+                                  width, m_mainMenu1->height() - 2);
+        m_lblPlanned->raise();
+    }
+    m_lblPlanned->setVisible(planning);
+    if (!planning)
+        setWindowTitle(QString::fromLatin1(PresentCaption));
 }
 
 void TfrmMain::leavePlan()

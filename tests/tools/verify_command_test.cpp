@@ -1,9 +1,12 @@
-// The verify and fit commands of the real build/zonaro-dat.
+// The verify and fit commands of the real build/zonaro-dat, on the tests'
+// own named zones (support/named_zones.h), which the tool finds through
+// TZDIR.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "support/named_zones.h"
 #include "support/temp_dir.h"
 #include "tools/run_tool.h"
 
@@ -12,6 +15,7 @@ namespace {
 
 TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts)
 {
+    const test::NamedZones named;
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -35,6 +39,7 @@ TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts)
 
 TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment)
 {
+    const test::NamedZones named;
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -59,6 +64,7 @@ TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment)
 
 TEST(VerifyCommand, NamesAnUnknownZone)
 {
+    const test::NamedZones named;
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,

@@ -1,6 +1,9 @@
 // Fitting a record's offset and rule to a zone for the twelve months from a
 // moment, and checking a place list hour by hour. Small zones of the test's
-// own are compiled with zic into a folder that TZDIR points the tool at.
+// own are compiled with zic into a folder that TZDIR points the tool at; the
+// named zones are the tests' own as well (support/named_zones.h), so that
+// what is expected follows from the laws written there, whatever the
+// release of the system's tz database.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "support/named_zones.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "tools/zonaro-dat/fit.h"
@@ -186,11 +190,9 @@ struct FitCase {
     int16_t rule;
 };
 
-// The system's database, for zones whose law has not changed for years,
-// over a year that has passed, so that a later tz database that changes a
-// law to come cannot change what is expected here.
 TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws)
 {
+    const test::NamedZones named;
     const FitCase cases[] = {
         {"America/Chicago", -60, 106},  {"America/St_Johns", -35, 106}, {"Europe/London", 0, 107},
         {"Europe/Dublin", 0, 107},  // tz: negative DST in winter
@@ -214,6 +216,7 @@ TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws)
 
 TEST(FitZone, RefusesZonesWhoseOffsetIsNoWholeTenthOfAnHour)
 {
+    const test::NamedZones named;
     ClockModel model(twelveMonthsFrom(momentOf("2024-06-15T12:00Z")));
     for (const auto& [zone, minutes] :
          {std::pair{"Asia/Kathmandu", 345}, {"Australia/Eucla", 525}, {"Pacific/Chatham", 825}}) {
@@ -249,6 +252,7 @@ TEST(FitWindow, RunsTwelveMonthsFromTheMinute)
 
 TEST(ZoneModel, CountsTheHoursOnWhichTheClockShowsTheZonesTime)
 {
+    const test::NamedZones named;
     ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
     const auto tokyo = zoneOffsets("Asia/Tokyo", model.window());
     ASSERT_EQ(tokyo.size(), 8760u);
@@ -261,6 +265,7 @@ TEST(ZoneModel, CountsTheHoursOnWhichTheClockShowsTheZonesTime)
 
 TEST(FitCommand, WritesOneLinePerZone)
 {
+    const test::NamedZones named;
     std::istringstream zones("Asia/Tokyo\r\n\nAsia/Kathmandu\n");
     std::ostringstream out;
     ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
@@ -270,6 +275,7 @@ TEST(FitCommand, WritesOneLinePerZone)
 
 TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast)
 {
+    const test::NamedZones named;
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -313,6 +319,7 @@ TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast)
 
 TEST(Verify, ShowsTwentyPlacesAtMost)
 {
+    const test::NamedZones named;
     std::vector<PlaceModel> places;
     for (int i = 0; i < 25; ++i) {
         places.push_back({"WORLD|Japan|Tokyo " + std::to_string(100 + i), "Asia/Tokyo",

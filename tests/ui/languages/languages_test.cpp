@@ -292,6 +292,20 @@ TEST_F(LanguagesTest, EachLanguageKeepsTheControlsWhereTheyAreAndShowsCutTextsIn
         for (const auto& [name, text] : facts.toolTipsForCutTexts)
             std::printf("%s: %s shows \"%s\" in its tooltip\n", qPrintable(language), qPrintable(name),
                         qPrintable(text));
+
+        // While planning, the words that say so show whole in the menu bar,
+        // clear of its items, and nothing moves.
+        frmMain->planMoment(m_utcTime + 1.0);
+        settle();
+        const auto* notice = findComponent<QLabel>(frmMain, QStringLiteral("lblPlanned"));
+        const auto* bar = findComponent<QMenuBar>(frmMain, QStringLiteral("MainMenu1"));
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_TRUE(showsWholeText(notice)) << notice->text().toStdString();
+        EXPECT_TRUE(bar->geometry().contains(notice->geometry()));
+        for (QAction* item : bar->actions())
+            EXPECT_FALSE(bar->actionGeometry(item).translated(bar->pos()).intersects(notice->geometry()))
+                << item->text().toStdString() << " under \"" << notice->text().toStdString() << "\"";
+        EXPECT_EQ(factsOf(windows).geometry, designed.geometry);
         stop(windows);
     }
 }

@@ -7,7 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
@@ -23,10 +25,12 @@
 #include "clock/plan.h"
 #include "platform/application.h"
 #include "state/globals.h"
+#include "support/contrast.h"
 #include "support/program_fixture.h"
 #include "ui/Plan.h"
 #include "ui/date_field.h"
 #include "ui/find_component.h"
+#include "ui/fitted_texts.h"
 
 namespace zonaro::test {
 namespace {
@@ -72,9 +76,19 @@ void wheel(int angle)
     ProgramTest::settle();
 }
 
-// Planning's look on every clock label, or the present's.
+QLabel* plannedNotice()
+{
+    return findComponent<QLabel>(frmMain, "lblPlanned");
+}
+
+// Planning's look on every clock label, or the present's: told by words in
+// the window's title and its menu bar, and by the colour of the times.
 void expectLook(bool planning)
 {
+    EXPECT_EQ(frmMain->windowTitle(), planning ? title() : QStringLiteral("Zonaro"));
+    EXPECT_EQ(frmMain->windowTitle().startsWith("Planned: "), planning);
+    EXPECT_EQ(plannedNotice()->isVisible(), planning);
+    EXPECT_EQ(plannedNotice()->text(), QString::fromUtf8("Planned \u2014 Esc: now"));
     for (int i = 0; i < SlotCount; ++i) {
         for (const char* prefix : {"lblDate", "lblTime"}) {
             const QColor colour = label(prefix, i)->palette().color(QPalette::WindowText);
@@ -140,6 +154,53 @@ TEST_F(PlanTest, KeysAndTheWheelStepFromThePresentAndEscapeReturnsToIt)
 
     // Nothing of the plan is stored.
     EXPECT_EQ(settingsText(), settings);
+}
+
+// Where every control of the window is, and the menu bar's items.
+std::vector<std::string> layoutOfTheWindow()
+{
+    std::vector<std::string> places;
+    const auto where = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+            std::to_string(r.height());
+    };
+    places.push_back("window " + where(QRect(QPoint(), frmMain->size())));
+    for (const QWidget* w : frmMain->findChildren<QWidget*>())
+        if (w->isVisible() && w != plannedNotice())
+            places.push_back(w->objectName().toStdString() + " " + where(w->geometry()));
+    const auto* bar = findComponent<QMenuBar>(frmMain, "MainMenu1");
+    for (QAction* item : bar->actions())
+        places.push_back(item->text().toStdString() + " " + where(bar->actionGeometry(item)));
+    return places;
+}
+
+TEST_F(PlanTest, TheWordsThatSayPlannedTakeTheMenuBarsFreeCornerAndMoveNothing)
+{
+    start();
+    const std::vector<std::string> present = layoutOfTheWindow();
+    const auto* bar = findComponent<QMenuBar>(frmMain, "MainMenu1");
+
+    key(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_TRUE(frmMain->isPlanning());
+    EXPECT_EQ(layoutOfTheWindow(), present);
+    // Whole, inside the bar, clear of its items, and in a colour that reads
+    // on its background.
+    const QRect notice = plannedNotice()->geometry();
+    EXPECT_TRUE(showsWholeText(plannedNotice()));
+    EXPECT_TRUE(bar->geometry().contains(notice)) << notice.x() << "," << notice.y();
+    for (QAction* item : bar->actions())
+        EXPECT_FALSE(bar->actionGeometry(item).translated(bar->pos()).intersects(notice))
+            << item->text().toStdString();
+    const QWidget* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
+    EXPECT_FALSE(more && more->isVisible());
+    const QImage drawn = plannedNotice()->grab().toImage();
+    EXPECT_GE(
+        contrastRatio(QColor(drawn.pixel(1, 1)), plannedNotice()->palette().color(QPalette::WindowText)),
+        7.0);
+
+    key(Qt::Key_Escape);
+    expectLook(false);
+    EXPECT_EQ(layoutOfTheWindow(), present);
 }
 
 TEST_F(PlanTest, PlannedPanelsAreWhatTheTickShowsWhenTheClockReadsThatMoment)
