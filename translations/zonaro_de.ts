@@ -1299,5 +1299,9 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
             <numerusform>%1 am %2 gibt es dort zweimal: Die Uhren werden zurückgestellt. Geplant: die erste %1, %n Minuten vor der zweiten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Planen lässt sich nur von %1 bis %2 (UTC); dieser Zeitpunkt liegt außerhalb davon.</translation>
+    </message>
 </context>
 </TS>

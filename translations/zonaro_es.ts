@@ -1299,5 +1299,9 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
             <numerusform>La hora %1 del %2 se repite allí: los relojes se atrasan. Planificado: la primera vez que marcan %1, %n minutos antes de la segunda.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Solo se puede planificar del %1 al %2 (UTC); este momento queda fuera de ese intervalo.</translation>
+    </message>
 </context>
 </TS>

@@ -1299,5 +1299,9 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
             <numerusform>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %n minutes avant la seconde.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>On ne peut planifier que du %1 au %2 (UTC) ; ce moment est en dehors de cette plage.</translation>
+    </message>
 </context>
 </TS>

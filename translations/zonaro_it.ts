@@ -1299,5 +1299,9 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
             <numerusform>L’orario %1 del %2 lì c’è due volte: gli orologi vanno indietro. Pianificato: il primo %1, %n minuti prima del secondo.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Si può pianificare solo dal %1 al %2 (UTC); questo momento è al di fuori di tale intervallo.</translation>
+    </message>
 </context>
 </TS>

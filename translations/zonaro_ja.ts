@@ -1256,5 +1256,9 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
             <numerusform>%2の%1はその場所では2回あります（時計が戻されます）。計画: 1回目の%1（2回目の%n分前）。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>計画できるのは %1 から %2 まで（UTC）です。この時点はその範囲外です。</translation>
+    </message>
 </context>
 </TS>

@@ -1299,5 +1299,9 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
             <numerusform>%1 op %2 komt daar twee keer voor: de klok gaat terug. Gepland: de eerste %1, %n minuten vóór de tweede.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Plannen kan alleen van %1 tot en met %2 (UTC); dit tijdstip valt daarbuiten.</translation>
+    </message>
 </context>
 </TS>

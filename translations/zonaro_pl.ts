@@ -1342,5 +1342,9 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
             <numerusform>Godzina %1 w dniu %2 występuje tam dwukrotnie: zegary cofa się. Zaplanowano pierwszą %1, %n minut przed drugą.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Planować można tylko od %1 do %2 (UTC); ten moment wykracza poza ten zakres.</translation>
+    </message>
 </context>
 </TS>

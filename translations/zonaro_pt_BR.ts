@@ -1299,5 +1299,9 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
             <numerusform>%1 de %2 ocorre duas vezes lá: os relógios atrasam. Planejado: a primeira vez que marcam %1, %n minutos antes da segunda.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Só é possível planejar de %1 a %2 (UTC); este momento está fora desse intervalo.</translation>
+    </message>
 </context>
 </TS>

@@ -1256,5 +1256,9 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
             <numerusform>该地点在%2会出现两次%1：时钟会拨慢。规划：第一次%1，比第二次早%n分钟。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>只能规划 %1 至 %2（UTC）之间的时间；此时刻超出该范围。</translation>
+    </message>
 </context>
 </TS>

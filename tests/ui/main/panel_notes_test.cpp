@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -226,6 +227,56 @@ TEST_F(PanelNotesTest, ANameLongerThanSixtyCharactersIsRefusedWithAClearMessage)
     pressOk();
     EXPECT_EQ(captionOf(4), "Aunt May and Ben");
     EXPECT_EQ(IniFile->readString("Names", "Loc4", ""), "Aunt May and Ben");
+}
+
+// A stored name with control characters or characters that steer its
+// direction shows without them (a control as a space, a steering character
+// dropped), and OK with nothing changed leaves its stored text as it is; a
+// steering character typed or pasted into the field goes at once.
+TEST_F(PanelNotesTest, ANameShowsWithoutControlOrDirectionCharactersAndAnUnchangedOkKeepsItsText)
+{
+    const std::string settings = "[Options]\n24Hour=N\n" + DefaultPlaces +
+        "[Names]\n"
+        "Loc1=Tab\there\x01\n"
+        "Loc2=\xE2\x80\xAE"
+        "olleH\n"  // a right-to-left override, then "olleH"
+        "Loc3=Mum \xE2\x81\xA7\xD9\x85\xD9\x83\xD8\xAA\xD8\xA8\xE2\x81\xA9\n"  // مكتب in an isolate
+        "Loc4=\x1B[31mRed\n";
+    writeSettings(settings);
+    start();
+    const struct {
+        int panel;
+        QString shown;
+    } names[] = {
+        {1, QStringLiteral("Tab here")},
+        {2, QStringLiteral("olleH")},
+        {3, QString::fromUtf8("Mum \xD9\x85\xD9\x83\xD8\xAA\xD8\xA8")},
+        {4, QStringLiteral("[31mRed")},
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.panel);
+        EXPECT_EQ(captionOf(name.panel), name.shown);
+        open(name.panel);
+        EXPECT_EQ(frmConfig->txtName->text(), name.shown);
+        pressOk();
+        EXPECT_EQ(captionOf(name.panel), name.shown);
+        frmConfig->hide();
+    }
+    EXPECT_EQ(settingsText(), settings);
+
+    open(5);
+    frmConfig->txtName->setFocus();
+    // Key by key, as a keyboard or an input method types them.
+    for (const QChar c : QString::fromUtf8("\xE2\x80\xAE"
+                                           "Mum\xE2\x80\x8F")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(frmConfig->txtName, &press);
+    }
+    EXPECT_EQ(frmConfig->txtName->text(), "Mum");
+    frmConfig->txtName->setText(QString::fromUtf8("Oma\xE2\x80\xAD"));
+    pressOk();
+    EXPECT_EQ(captionOf(5), "Oma");
+    EXPECT_EQ(IniFile->readString("Names", "Loc5", ""), "Oma");
 }
 
 // The lists keep their lines from one showing to the next, for whichever
