@@ -15,6 +15,7 @@ need_build=(
   qt6-base-dev libgl-dev libfontconfig-dev
   qt6-l10n-tools  # lrelease compiles the catalogues, lupdate brings their sources up to date
   libxkbcommon-dev  # Qt's CMake files look for it and report its absence at every configure
+  libical-dev  # the meeting planner writes its invitations (calendar files) with libical
   tzdata  # zic (libc-bin) compiles the zones the tests write; the build fits the places to tzdata
   fonts-dejavu-core
   fonts-liberation2  # Liberation Sans: the face the texts are fitted to (Helvetica's widths, as Arial's)
@@ -25,6 +26,7 @@ need_test=(
   libxcb1-dev  # the program-exit test talks to the X server itself
   at-spi2-core python3-pyatspi dbus-daemon openbox x11-apps xdotool
   xclip  # the desktop session reads the copied times back from the clipboard
+  python3-icalendar  # an independent reader of the invitations the planner writes
   desktop-file-utils appstream  # the installed tree's desktop entry and AppStream data are validated
   qt6-translations-l10n  # Qt's own catalogues, loaded beside the program's
   fonts-wqy-microhei  # the smallest face for Japanese and Chinese texts (the screenshots in both)

@@ -293,7 +293,7 @@
     <name>PanelTexts</name>
     <message>
         <source>the same time as local time</source>
-        <translation>dieselbe Zeit wie die Ortszeit</translation>
+        <translation>dieselbe Uhrzeit wie die Ortszeit</translation>
     </message>
     <message>
         <source>%1, tomorrow</source>
@@ -372,24 +372,24 @@
         <source>%n hour(s) behind local time</source>
         <comment>a place&apos;s difference from local time; %n the hours</comment>
         <translation>
-            <numerusform>%n Stunde hinter der Ortszeit</numerusform>
-            <numerusform>%n Stunden hinter der Ortszeit</numerusform>
+            <numerusform>%n Stunde hinter der Ortszeit zurück</numerusform>
+            <numerusform>%n Stunden hinter der Ortszeit zurück</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) behind local time</source>
         <comment>a place&apos;s difference from local time; %n the minutes</comment>
         <translation>
-            <numerusform>%n Minute hinter der Ortszeit</numerusform>
-            <numerusform>%n Minuten hinter der Ortszeit</numerusform>
+            <numerusform>%n Minute hinter der Ortszeit zurück</numerusform>
+            <numerusform>%n Minuten hinter der Ortszeit zurück</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) %1 behind local time</source>
         <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
         <translation>
-            <numerusform>%n Stunde %1 hinter der Ortszeit</numerusform>
-            <numerusform>%n Stunden %1 hinter der Ortszeit</numerusform>
+            <numerusform>%n Stunde %1 hinter der Ortszeit zurück</numerusform>
+            <numerusform>%n Stunden %1 hinter der Ortszeit zurück</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -581,6 +581,54 @@
         <translation>
             <numerusform>%1</numerusform>
             <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n Stunde der Ortszeit voraus, dort ist schon morgen</numerusform>
+            <numerusform>%n Stunden der Ortszeit voraus, dort ist schon morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n Minute der Ortszeit voraus, dort ist schon morgen</numerusform>
+            <numerusform>%n Minuten der Ortszeit voraus, dort ist schon morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n Stunde %1 der Ortszeit voraus, dort ist schon morgen</numerusform>
+            <numerusform>%n Stunden %1 der Ortszeit voraus, dort ist schon morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n Stunde hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
+            <numerusform>%n Stunden hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n Minute hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
+            <numerusform>%n Minuten hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n Stunde %1 hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
+            <numerusform>%n Stunden %1 hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
         </translation>
     </message>
 </context>
@@ -968,14 +1016,6 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <translation>Ort</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Jetzt Sommerzeit</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Jetzt Normalzeit</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Zeitzone dieses Computers: %1</translation>
@@ -1009,6 +1049,11 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <translation>Arbeitszeit markieren</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Geplant — Esc: jetzt</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
@@ -1035,6 +1080,165 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Um die Ortslisten zu aktualisieren, führen Sie aus: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, keine Sommerzeit</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, zu dieser Zeit Sommerzeit</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, zu dieser Zeit Normalzeit</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, jetzt Sommerzeit</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, jetzt Normalzeit</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Besprechungstermin finden...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Besprechungstermin finden</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Tag:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>&amp;Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>&amp;Nächster Tag</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>A&amp;rbeitszeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>T&amp;itel:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>&amp;Dauer:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Einladung &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Arbeitszeit ab</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Arbeitszeit bis</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Besprechung</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Stunden des Tages an jedem Ort</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Zählt</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>alle bei der Arbeit</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 zählt</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Kein Ort zählt: Haken Sie die Orte an, an denen gearbeitet werden muss.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>In keiner Stunde arbeitet jemand.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Alle bei der Arbeit: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Keine Stunde, in der alle arbeiten; die meisten: %1, %2 von %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Einladung speichern</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Kalenderdateien (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Dauer der Einladung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1298,10 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
             <numerusform>%1 am %2 gibt es dort zweimal: Die Uhren werden zurückgestellt. Geplant: die erste %1, %n Minute vor der zweiten.</numerusform>
             <numerusform>%1 am %2 gibt es dort zweimal: Die Uhren werden zurückgestellt. Geplant: die erste %1, %n Minuten vor der zweiten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Planen lässt sich nur von %1 bis %2 (UTC); dieser Zeitpunkt liegt außerhalb davon.</translation>
     </message>
 </context>
 </TS>

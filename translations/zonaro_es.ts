@@ -583,6 +583,54 @@
             <numerusform>las %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n hora por delante de la hora local; allí ya es mañana</numerusform>
+            <numerusform>%n horas por delante de la hora local; allí ya es mañana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuto por delante de la hora local; allí ya es mañana</numerusform>
+            <numerusform>%n minutos por delante de la hora local; allí ya es mañana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n hora y %1 por delante de la hora local; allí ya es mañana</numerusform>
+            <numerusform>%n horas y %1 por delante de la hora local; allí ya es mañana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n hora por detrás de la hora local; allí aún es ayer</numerusform>
+            <numerusform>%n horas por detrás de la hora local; allí aún es ayer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuto por detrás de la hora local; allí aún es ayer</numerusform>
+            <numerusform>%n minutos por detrás de la hora local; allí aún es ayer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n hora y %1 por detrás de la hora local; allí aún es ayer</numerusform>
+            <numerusform>%n horas y %1 por detrás de la hora local; allí aún es ayer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>
@@ -968,14 +1016,6 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
         <translation>Lugar</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Ahora en horario de verano</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Ahora en horario estándar</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Zona horaria de este equipo: %1</translation>
@@ -1009,6 +1049,11 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
         <translation>Marcar horario laboral</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Previsto — Esc: ahora</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
@@ -1035,6 +1080,165 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Para actualizar las listas de lugares, ejecute: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, sin horario de verano</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, en ese momento en horario de verano</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, en ese momento en horario estándar</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, ahora en horario de verano</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, ahora en horario estándar</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Buscar hora para una reunión...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Buscar hora para una reunión</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Día:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Día &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>Día &amp;siguiente</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Horario laboral:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>D&amp;uración:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Guardar &amp;invitación...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Horario laboral desde</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Horario laboral hasta</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Llamada</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Horas del día en cada lugar</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>todos en horario laboral</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 cuenta</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>No cuenta ningún lugar: marque los lugares que deben estar en horario laboral.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>En ninguna hora hay nadie en horario laboral.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Todos en horario laboral: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Ninguna hora con todos en horario laboral; el máximo: %1, %2 de %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Guardar invitación</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Archivos de calendario (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Duraciones de la invitación</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1298,10 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
             <numerusform>La hora %1 del %2 se repite allí: los relojes se atrasan. Planificado: la primera vez que marcan %1, %n minuto antes de la segunda.</numerusform>
             <numerusform>La hora %1 del %2 se repite allí: los relojes se atrasan. Planificado: la primera vez que marcan %1, %n minutos antes de la segunda.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Solo se puede planificar del %1 al %2 (UTC); este momento queda fuera de ese intervalo.</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,54 @@
             <numerusform>%1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n heure d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+            <numerusform>%n heures d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minute d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+            <numerusform>%n minutes d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n heure et %1 d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+            <numerusform>%n heures et %1 d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n heure de retard sur l’heure locale, là-bas encore la veille</numerusform>
+            <numerusform>%n heures de retard sur l’heure locale, là-bas encore la veille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minute de retard sur l’heure locale, là-bas encore la veille</numerusform>
+            <numerusform>%n minutes de retard sur l’heure locale, là-bas encore la veille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n heure et %1 de retard sur l’heure locale, là-bas encore la veille</numerusform>
+            <numerusform>%n heures et %1 de retard sur l’heure locale, là-bas encore la veille</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>
@@ -968,14 +1016,6 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
         <translation>Lieu</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Heure d’été en ce moment</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Heure normale en ce moment</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Fuseau horaire de cet ordinateur : %1</translation>
@@ -1009,6 +1049,11 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
         <translation>Marquer les heures de travail</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Prévu — Échap : retour</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
@@ -1035,6 +1080,165 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Pour mettre à jour les listes de lieux, exécutez : %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, pas d’heure d’été</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, heure d’été à ce moment-là</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, heure normale à ce moment-là</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, heure d’été en ce moment</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, heure normale en ce moment</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Trouver une heure de réunion...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Trouver une heure de réunion</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Jour :</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Jour &amp;précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>Jour &amp;suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Heures de travail :</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>D&amp;urée :</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Enregistrer l’&amp;invitation...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Heures de travail à partir de</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Heures de travail jusqu’à</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Heures de la journée dans chaque lieu</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>tout le monde au travail</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 compte</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Aucun lieu ne compte : cochez les lieux qui doivent être en heures de travail.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>Personne n’est au travail à aucune heure.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Tout le monde au travail : %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Aucune heure où tout le monde travaille ; le plus : %1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Enregistrer l’invitation</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Fichiers de calendrier (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Durées de l’invitation</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1298,10 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
             <numerusform>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %n minute avant la seconde.</numerusform>
             <numerusform>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %n minutes avant la seconde.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>On ne peut planifier que du %1 au %2 (UTC) ; ce moment est en dehors de cette plage.</translation>
     </message>
 </context>
 </TS>

@@ -583,6 +583,54 @@
             <numerusform>alle %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>avanti di %n ora rispetto all’ora locale; lì è già domani</numerusform>
+            <numerusform>avanti di %n ore rispetto all’ora locale; lì è già domani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>avanti di %n minuto rispetto all’ora locale; lì è già domani</numerusform>
+            <numerusform>avanti di %n minuti rispetto all’ora locale; lì è già domani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>avanti di %n ora e %1 rispetto all’ora locale; lì è già domani</numerusform>
+            <numerusform>avanti di %n ore e %1 rispetto all’ora locale; lì è già domani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>indietro di %n ora rispetto all’ora locale; lì è ancora ieri</numerusform>
+            <numerusform>indietro di %n ore rispetto all’ora locale; lì è ancora ieri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>indietro di %n minuto rispetto all’ora locale; lì è ancora ieri</numerusform>
+            <numerusform>indietro di %n minuti rispetto all’ora locale; lì è ancora ieri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>indietro di %n ora e %1 rispetto all’ora locale; lì è ancora ieri</numerusform>
+            <numerusform>indietro di %n ore e %1 rispetto all’ora locale; lì è ancora ieri</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>
@@ -968,14 +1016,6 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <translation>Luogo</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Ora legale in vigore</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Ora solare in vigore</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Fuso orario di questo computer: %1</translation>
@@ -1009,6 +1049,11 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <translation>Segna l&apos;orario di lavoro</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Previsto — Esc: ora</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
@@ -1035,6 +1080,165 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Per aggiornare gli elenchi dei luoghi, esegui: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, nessuna ora legale</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, ora legale in vigore in quel momento</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, ora solare in vigore in quel momento</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, ora legale in vigore</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, ora solare in vigore</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Trova un orario per la riunione...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Trova un orario per la riunione</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Giorno:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Giorno &amp;precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>Giorno &amp;successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Orario di lavoro:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titolo:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>D&amp;urata:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Salva &amp;invito...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Orario di lavoro dalle</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Orario di lavoro fino alle</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Chiamata</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Ore del giorno in ogni luogo</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>tutti al lavoro</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 conta</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Nessun luogo conta: seleziona i luoghi che devono essere in orario di lavoro.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>In nessuna ora c’è qualcuno al lavoro.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Tutti al lavoro: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Nessuna ora con tutti al lavoro; il massimo: %1, %2 su %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Salva invito</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>File di calendario (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Durate dell’invito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1298,10 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
             <numerusform>L’orario %1 del %2 lì c’è due volte: gli orologi vanno indietro. Pianificato: il primo %1, %n minuto prima del secondo.</numerusform>
             <numerusform>L’orario %1 del %2 lì c’è due volte: gli orologi vanno indietro. Pianificato: il primo %1, %n minuti prima del secondo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Si può pianificare solo dal %1 al %2 (UTC); questo momento è al di fuori di tale intervallo.</translation>
     </message>
 </context>
 </TS>

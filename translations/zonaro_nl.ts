@@ -583,6 +583,54 @@
             <numerusform>%1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n uur voor op de lokale tijd; daar is het al morgen</numerusform>
+            <numerusform>%n uur voor op de lokale tijd; daar is het al morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuut voor op de lokale tijd; daar is het al morgen</numerusform>
+            <numerusform>%n minuten voor op de lokale tijd; daar is het al morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n uur en %1 voor op de lokale tijd; daar is het al morgen</numerusform>
+            <numerusform>%n uur en %1 voor op de lokale tijd; daar is het al morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n uur achter op de lokale tijd; daar is het nog gisteren</numerusform>
+            <numerusform>%n uur achter op de lokale tijd; daar is het nog gisteren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuut achter op de lokale tijd; daar is het nog gisteren</numerusform>
+            <numerusform>%n minuten achter op de lokale tijd; daar is het nog gisteren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n uur en %1 achter op de lokale tijd; daar is het nog gisteren</numerusform>
+            <numerusform>%n uur en %1 achter op de lokale tijd; daar is het nog gisteren</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>
@@ -968,14 +1016,6 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <translation>Kies</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Nu zomertijd</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Nu standaardtijd</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Tijdzone van deze computer: %1</translation>
@@ -1009,6 +1049,11 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <translation>Werktijden markeren</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Gepland — Esc: nu</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
@@ -1035,6 +1080,165 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Voer dit uit om de plaatslijsten bij te werken: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, geen zomertijd</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, op dat moment zomertijd</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, op dat moment standaardtijd</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, nu zomertijd</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, nu standaardtijd</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Vergadertijd zoeken...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Vergadertijd zoeken</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Dag:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>&amp;Vorige dag</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>V&amp;olgende dag</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Werktijden:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>D&amp;uur:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Uitnodiging op&amp;slaan...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Werktijd vanaf</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Werktijd tot</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Overleg</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Uren van de dag op elke plaats</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Telt mee</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>iedereen aan het werk</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 telt mee</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Geen enkele plaats telt mee: vink de plaatsen aan die aan het werk moeten zijn.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>Op geen enkel uur is iemand aan het werk.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>van %1 tot %2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Iedereen aan het werk: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Geen uur waarop iedereen werkt; de meesten: %1, %2 van %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Uitnodiging opslaan</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Agendabestanden (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Duur van de uitnodiging</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n uur</numerusform>
+            <numerusform>%n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1298,10 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
             <numerusform>%1 op %2 komt daar twee keer voor: de klok gaat terug. Gepland: de eerste %1, %n minuut vóór de tweede.</numerusform>
             <numerusform>%1 op %2 komt daar twee keer voor: de klok gaat terug. Gepland: de eerste %1, %n minuten vóór de tweede.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Plannen kan alleen van %1 tot en met %2 (UTC); dit tijdstip valt daarbuiten.</translation>
     </message>
 </context>
 </TS>

@@ -351,54 +351,54 @@
         <source>%n hour(s) ahead of local time</source>
         <comment>a place&apos;s difference from local time; %n the hours</comment>
         <translation>
-            <numerusform>o %n godzinę później niż czas lokalny</numerusform>
-            <numerusform>o %n godziny później niż czas lokalny</numerusform>
-            <numerusform>o %n godzin później niż czas lokalny</numerusform>
+            <numerusform>%n godzinę później niż czas lokalny</numerusform>
+            <numerusform>%n godziny później niż czas lokalny</numerusform>
+            <numerusform>%n godzin później niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ahead of local time</source>
         <comment>a place&apos;s difference from local time; %n the minutes</comment>
         <translation>
-            <numerusform>o %n minutę później niż czas lokalny</numerusform>
-            <numerusform>o %n minuty później niż czas lokalny</numerusform>
-            <numerusform>o %n minut później niż czas lokalny</numerusform>
+            <numerusform>%n minutę później niż czas lokalny</numerusform>
+            <numerusform>%n minuty później niż czas lokalny</numerusform>
+            <numerusform>%n minut później niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) %1 ahead of local time</source>
         <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
         <translation>
-            <numerusform>o %n godzinę %1 później niż czas lokalny</numerusform>
-            <numerusform>o %n godziny %1 później niż czas lokalny</numerusform>
-            <numerusform>o %n godzin %1 później niż czas lokalny</numerusform>
+            <numerusform>%n godzinę %1 później niż czas lokalny</numerusform>
+            <numerusform>%n godziny %1 później niż czas lokalny</numerusform>
+            <numerusform>%n godzin %1 później niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) behind local time</source>
         <comment>a place&apos;s difference from local time; %n the hours</comment>
         <translation>
-            <numerusform>o %n godzinę wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n godziny wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n godzin wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godzinę wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godziny wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godzin wcześniej niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) behind local time</source>
         <comment>a place&apos;s difference from local time; %n the minutes</comment>
         <translation>
-            <numerusform>o %n minutę wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n minuty wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n minut wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n minutę wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n minuty wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n minut wcześniej niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) %1 behind local time</source>
         <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
         <translation>
-            <numerusform>o %n godzinę %1 wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n godziny %1 wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n godzin %1 wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godzinę %1 wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godziny %1 wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godzin %1 wcześniej niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -613,6 +613,60 @@
             <numerusform>%1</numerusform>
             <numerusform>%1</numerusform>
             <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n godzinę później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godziny później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godzin później niż czas lokalny, tam jest już jutro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minutę później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n minuty później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n minut później niż czas lokalny, tam jest już jutro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n godzinę %1 później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godziny %1 później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godzin %1 później niż czas lokalny, tam jest już jutro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n godzinę wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godziny wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godzin wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minutę wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n minuty wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n minut wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n godzinę %1 wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godziny %1 wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godzin %1 wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
         </translation>
     </message>
 </context>
@@ -1002,14 +1056,6 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
         <translation>Zmień</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Teraz czas letni</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Teraz czas standardowy</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Strefa czasowa tego komputera: %1</translation>
@@ -1043,6 +1089,11 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
         <translation>Zaznacz godziny pracy</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Plan — Esc: teraz</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
@@ -1069,6 +1120,167 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Aby odświeżyć listy miejsc, uruchom: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, bez czasu letniego</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, wtedy czas letni</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, wtedy czas standardowy</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, teraz czas letni</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, teraz czas standardowy</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Znajdź termin spotkania...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Znajdź termin spotkania</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Dzień:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>&amp;Poprzedni dzień</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>&amp;Następny dzień</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Godziny pracy:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Tytuł:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>Cz&amp;as trwania:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Zapisz &amp;zaproszenie...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Godziny pracy od</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Godziny pracy do</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Rozmowa</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Godziny dnia w każdym miejscu</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Liczy się</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>wszyscy w pracy</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 liczy się</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Żadne miejsce się nie liczy: zaznacz miejsca, w których trzeba być w pracy.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>O żadnej godzinie nikt nie jest w pracy.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Wszyscy w pracy: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Nie ma godziny, w której wszyscy są w pracy; najwięcej: %1, %2 z %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Zapisz zaproszenie</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Pliki kalendarza (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Czas trwania zaproszenia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n godzina</numerusform>
+            <numerusform>%n godziny</numerusform>
+            <numerusform>%n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1129,6 +1341,10 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
             <numerusform>Godzina %1 w dniu %2 występuje tam dwukrotnie: zegary cofa się. Zaplanowano pierwszą %1, %n minuty przed drugą.</numerusform>
             <numerusform>Godzina %1 w dniu %2 występuje tam dwukrotnie: zegary cofa się. Zaplanowano pierwszą %1, %n minut przed drugą.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Planować można tylko od %1 do %2 (UTC); ten moment wykracza poza ten zakres.</translation>
     </message>
 </context>
 </TS>

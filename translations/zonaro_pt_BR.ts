@@ -583,6 +583,54 @@
             <numerusform>às %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n hora à frente do horário local; lá já é amanhã</numerusform>
+            <numerusform>%n horas à frente do horário local; lá já é amanhã</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuto à frente do horário local; lá já é amanhã</numerusform>
+            <numerusform>%n minutos à frente do horário local; lá já é amanhã</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n hora e %1 à frente do horário local; lá já é amanhã</numerusform>
+            <numerusform>%n horas e %1 à frente do horário local; lá já é amanhã</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n hora atrás do horário local; lá ainda é ontem</numerusform>
+            <numerusform>%n horas atrás do horário local; lá ainda é ontem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuto atrás do horário local; lá ainda é ontem</numerusform>
+            <numerusform>%n minutos atrás do horário local; lá ainda é ontem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n hora e %1 atrás do horário local; lá ainda é ontem</numerusform>
+            <numerusform>%n horas e %1 atrás do horário local; lá ainda é ontem</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>
@@ -968,14 +1016,6 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <translation>Local</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Horário de verão agora</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Horário padrão agora</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Fuso horário deste computador: %1</translation>
@@ -1009,6 +1049,11 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <translation>Marcar horário de trabalho</translation>
     </message>
     <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Planejado — Esc: agora</translation>
+    </message>
+    <message>
         <source>%1 %2 %3</source>
         <comment>copied times after a caption that ends in a colon</comment>
         <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
@@ -1035,6 +1080,165 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Para atualizar as listas de locais, execute: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, sem horário de verão</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, horário de verão naquele momento</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, horário padrão naquele momento</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, horário de verão agora</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, horário padrão agora</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Encontrar horário de reunião...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Encontrar horário de reunião</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Dia:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Dia &amp;anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>&amp;Próximo dia</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Horário de trabalho:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>D&amp;uração:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Sal&amp;var convite...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Horário de trabalho a partir de</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Horário de trabalho até</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Chamada</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Horas do dia em cada lugar</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>todos em horário de trabalho</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 conta</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Nenhum lugar conta: marque os lugares que precisam estar em horário de trabalho.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>Em nenhum horário há alguém em horário de trabalho.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>de %1 a %2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Todos em horário de trabalho: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Nenhum horário com todos em horário de trabalho; o máximo: %1, %2 de %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Salvar convite</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Arquivos de calendário (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Durações do convite</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n hora</numerusform>
+            <numerusform>%n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1094,6 +1298,10 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
             <numerusform>%1 de %2 ocorre duas vezes lá: os relógios atrasam. Planejado: a primeira vez que marcam %1, %n minuto antes da segunda.</numerusform>
             <numerusform>%1 de %2 ocorre duas vezes lá: os relógios atrasam. Planejado: a primeira vez que marcam %1, %n minutos antes da segunda.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Só é possível planejar de %1 a %2 (UTC); este momento está fora desse intervalo.</translation>
     </message>
 </context>
 </TS>

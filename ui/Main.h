@@ -12,6 +12,7 @@
 #include <string>
 
 #include "clock/clock_texts.h"
+#include "clock/meeting.h"
 #include "clock/panel_facts.h"
 #include "clock/plan.h"
 #include "locations/locations.h"
@@ -20,6 +21,7 @@
 #include "zones/computer_zone.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -45,6 +47,7 @@ QString computerZoneCaption(const ZoneYear& year);
 // Panel 0's caption for a place the user chose: "Local: " and the place.
 QString localPlaceCaption(const QString& place);
 class ClockLabel;
+class TfrmMeet;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -65,6 +68,7 @@ public:
     void mnuPlanClick(QObject* Sender);
     void mnuBackToNowClick(QObject* Sender);
     void mnuCopyTimesClick(QObject* Sender);
+    void mnuMeetClick(QObject* Sender);
 
     // Writes slot index's date and time labels for the UTC minute u.
     void UpdateSlotDisplay(DateTime u, const data_obj& slot, int16_t index);
@@ -129,6 +133,9 @@ public:
     // present, to panel 0's next wall minute on the step's grid; from a
     // planned moment, by exactly the step.
     void planStep(int step, int direction);
+    // count steps at once (its sign their direction), bounded to the range
+    // planning reaches; a beep where not even one fits.
+    void planSteps(int step, int64_t count);
     // The present again, drawn at once.
     void backToNow();
     // Slot index's date and time at a planned UTC minute u, worked out as the
@@ -139,6 +146,20 @@ public:
     // The shown panels as text, one line per panel with a caption:
     // "Park Ridge - IL: Tue 29-Dec-2026 9:00 AM".
     QString copyTimesText() const;
+
+    // ---- Finding a meeting time ---------------------------------------------
+    // The caption panel index shows (its own name, else its place's); empty
+    // for a panel without a place.
+    QString panelTitle(int index) const;
+    bool twentyFourHour() const;
+    // The days panel index's place works on, and the hours of work
+    // (WorkFrom and WorkTo in the settings file).
+    WorkingWeek panelWorkingWeek(int index) const;
+    WorkingHours workingHours() const { return m_workingHours; }
+    // Marks and stores other hours of work.
+    void setWorkingHours(WorkingHours hours);
+    // The planner window while it is open.
+    TfrmMeet* meetWindow() const;
 
     // The first showing also gives the panels their caption face: the face
     // loads while the window manager maps the window.
@@ -158,6 +179,10 @@ private:
     // The panel texts of one slot for its wall-clock time x.
     void writePanelTexts(int16_t index, DateTime x);
     void buildPlanActions();
+    void buildMeetAction();
+    void readWorkingHours();
+    // The panel's place has changed: its working week, and the planner's rows.
+    void followPanelPlace(int index);
     void showPlannedMoment();
     // The colour, descriptions and menu items that tell planning apart.
     void setPlanLook(bool planning);
@@ -197,6 +222,8 @@ private:
     QAction* m_mnuPlan = nullptr;
     QAction* m_mnuBackToNow = nullptr;
     QAction* m_mnuCopyTimes = nullptr;
+    // The words in the menu bar that say the panels show a planned moment.
+    QLabel* m_lblPlanned = nullptr;
 
     // The date and time texts' words in the user's language, worked out
     // once: the tick only looks them up.
@@ -217,6 +244,10 @@ private:
     // The UTC time of the last step or typed moment.
     DateTime m_lastPlanActivity = 0.0;
     NotchCounter m_notches;
+    QAction* m_mnuMeet = nullptr;
+    QPointer<TfrmMeet> m_meet;
+    std::array<WorkingWeek, SlotCount> m_workingWeeks{};
+    WorkingHours m_workingHours;
     // Each panel's wall-clock time as its labels show it.
     std::array<DateTime, 7> m_shownWallClock{};
 };

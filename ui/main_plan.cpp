@@ -6,12 +6,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "clock/clock_texts.h"
@@ -21,6 +23,7 @@
 #include "ui/Plan.h"
 #include "ui/clock_label.h"
 #include "ui/find_component.h"
+#include "ui/fonts.h"
 #include "ui/handler_event.h"
 #include "zones/computer_zone.h"
 
@@ -32,6 +35,8 @@ namespace {
 // present's.
 const QColor PlannedColour(0x00, 0xff, 0xff);
 const QColor PresentColour(Qt::yellow);
+// The window's own caption while it shows the present.
+const char* const PresentCaption = "Zonaro";
 
 QString panelName(const char* prefix, int index)
 {
@@ -65,6 +70,30 @@ void TfrmMain::buildPlanActions()
     m_mnuCopyTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(m_mnuCopyTimes, &QAction::triggered, this, [this] { mnuCopyTimesClick(m_mnuCopyTimes); });
     m_mnuOpt->addAction(m_mnuCopyTimes);
+
+    // While planning, the menu bar's free corner says so in words, and how
+    // to get back: the colour of the times is only the second cue. In the
+    // planned times' colour on their background, laid over the bar's right
+    // end rather than given to the bar, so that a screen reader finds it
+    // among the window's controls (a bar tells only of its items) and the
+    // bar keeps its items where they are.
+    m_lblPlanned = new QLabel(
+        tr("Planned \u2014 Esc: now",
+           "shown in the menu bar while the panels show a planned moment instead of the present, and "
+           "that the Esc key returns to the present; at most about 140 pixels in bold beside the menu's "
+           "items"),
+        this);
+    m_lblPlanned->setObjectName("lblPlanned");
+    m_lblPlanned->setAutoFillBackground(true);
+    m_lblPlanned->setAlignment(Qt::AlignCenter);
+    m_lblPlanned->setContentsMargins(4, 0, 4, 0);
+    m_lblPlanned->setFont(formFont("MS Sans Serif", 12, true));
+    QPalette palette = m_lblPlanned->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, PlannedColour);
+    m_lblPlanned->setPalette(palette);
+    m_lblPlanned->resize(m_lblPlanned->sizeHint());
+    m_lblPlanned->setVisible(false);
 
     // The menu's items answer their keys wherever the focus is in the
     // window; the steps have keys only.
@@ -136,10 +165,31 @@ WallClock TfrmMain::plannedWallClockMinutes(int index)
 
 void TfrmMain::planStep(int step, int direction)
 {
-    const int64_t to = m_planning
-        ? nextStep(wholeMinutes(m_plannedUtc), step, direction)
-        : firstStep(wholeMinutes(truncateToMinute(nowUtc())), step, direction, plannedWallClockMinutes(0));
-    planMoment(minuteValue(to));
+    planSteps(step, direction);
+}
+
+void TfrmMain::planSteps(int step, int64_t count)
+{
+    const int direction = count > 0 ? 1 : -1;
+    std::optional<int64_t> to;
+    if (m_planning) {
+        to = stepsWithinRange(wholeMinutes(m_plannedUtc), step, count);
+    } else {
+        // The first step from the present rounds on panel 0's clock; the
+        // rest move by the step from there.
+        const int64_t first =
+            firstStep(wholeMinutes(truncateToMinute(nowUtc())), step, direction, plannedWallClockMinutes(0));
+        to = std::llabs(count) == 1 || !withinPlanRange(first)
+            ? std::optional<int64_t>(first)
+            : stepsWithinRange(first, step, count - direction).value_or(first);
+    }
+    // A step past the first or the last moment the clocks can show is not
+    // taken.
+    if (!to || !withinPlanRange(*to)) {
+        QApplication::beep();
+        return;
+    }
+    planMoment(minuteValue(*to));
 }
 
 void TfrmMain::planMoment(DateTime u)
@@ -178,6 +228,10 @@ void TfrmMain::showPlannedMoment()
     Application* app = Application::instance();
     if (app->title() != title)
         app->setTitle(title);
+    // The window's own caption says it too: a taskbar or title bar seen at a
+    // glance tells a planned time from the present.
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }
 
 void TfrmMain::setPlanLook(bool planning)
@@ -193,6 +247,16 @@ void TfrmMain::setPlanLook(bool planning)
         m_timeLabels[static_cast<std::size_t>(i)]->setPlanNote(description);
     }
     m_mnuBackToNow->setVisible(planning);
+    if (planning) {
+        // The bar's height, less a pixel above and below; its right end.
+        const int width = m_lblPlanned->width();
+        m_lblPlanned->setGeometry(m_mainMenu1->x() + m_mainMenu1->width() - width - 1, m_mainMenu1->y() + 1,
+                                  width, m_mainMenu1->height() - 2);
+        m_lblPlanned->raise();
+    }
+    m_lblPlanned->setVisible(planning);
+    if (!planning)
+        setWindowTitle(QString::fromLatin1(PresentCaption));
 }
 
 void TfrmMain::leavePlan()
@@ -213,10 +277,10 @@ void TfrmMain::backToNow()
 
 void TfrmMain::wheelTurned(const QWheelEvent* event)
 {
-    const int notches = m_notches.add(event->angleDelta().y());
-    const int direction = notches > 0 ? 1 : -1;
-    for (int i = 0; i < std::abs(notches); ++i)
-        planStep(NotchStep, direction);
+    // However far the wheel turned at once, one step of all its notches and
+    // one drawing of the panels.
+    if (const int notches = m_notches.add(event->angleDelta().y()); notches != 0)
+        planSteps(NotchStep, notches);
 }
 
 QString TfrmMain::copyTimesText() const

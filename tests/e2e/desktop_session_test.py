@@ -7,8 +7,8 @@ files of the build, and reads everything through the accessibility tree
 (AT-SPI): the seven panels after a first start, the 24-hour option, the About
 box, a new place chosen in the Setup dialog, a panel named there with working
 hours marked, and the close; a planned moment stepped to by Page Up and the
-wheel, its times copied and read back from the clipboard, and Escape back to
-the present. Mouse and keyboard
+wheel, told in the window's title and in words in the menu bar, its times
+copied and read back from the clipboard, and Escape back to the present. Mouse and keyboard
 input goes through the X server (xdotool), at the places the accessibility
 tree gives. Screenshots of the three windows are saved to BUILD/screenshots/.
 
@@ -610,6 +610,16 @@ def main_window_id(desk):
     return int(found[0])
 
 
+def window_title(window_id):
+    """The title the window gives the window manager (_NET_WM_NAME)."""
+    out = subprocess.run(["xprop", "-id", str(window_id), "_NET_WM_NAME"], capture_output=True).stdout
+    match = re.search(rb'= "(.*)"$', out.strip())
+    return match.group(1).decode("utf-8", errors="replace") if match else None
+
+
+PLANNED_NOTICE = "Planned \u2014 Esc: now"
+
+
 def clipboard_text():
     out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=WAIT_SECONDS)
     return out.stdout.decode("utf-8", errors="replace") if out.returncode == 0 else None
@@ -653,6 +663,12 @@ def plan_and_copy(desk, main, panels, present):
     check([c for c, _, _ in stepped] == [c for c, _, _ in before], "captions changed: %r" % stepped)
     descriptions = [label.description for label in time_labels]
     check(all("lanned" in d for d in descriptions), "time labels do not say they are planned: %r" % descriptions)
+    # Told without colour: in the window's title and in words in the menu
+    # bar, which say how to get back.
+    planned_title = "Planned: %s  %s" % (stepped[0][1], stepped[0][2])
+    wait_for("the title %r" % planned_title, lambda: window_title(window_id) == planned_title, timeout=10)
+    notice = wait_for("the words that say the times are planned", lambda: (lambda n: n if n and showing(n) else None)(
+        find(main, "label", PLANNED_NOTICE)))
 
     # A notch of the wheel over the window: exactly 15 minutes more.
     x, y, w, h = extents(children(panels[3])[0])
@@ -660,7 +676,9 @@ def plan_and_copy(desk, main, panels, present):
     wheeled = wait_for("15 minutes more after a wheel notch", panels_differ_from(stepped), timeout=10)
     for (caption, _, was), (_, _, now) in zip(stepped, wheeled):
         check((to_minutes(now) - to_minutes(was)) % 1440 == 15, "%s: %r then %r" % (caption, was, now))
-    desk.screenshot("Zonaro", "main-planned.png")
+    planned_title = "Planned: %s  %s" % (wheeled[0][1], wheeled[0][2])
+    wait_for("the title %r" % planned_title, lambda: window_title(window_id) == planned_title, timeout=10)
+    desk.screenshot(planned_title, "main-planned.png")
 
     # Copy: the clipboard holds the panels as they show.
     desk.key("ctrl+c")
@@ -677,6 +695,8 @@ def plan_and_copy(desk, main, panels, present):
     check(is_computer_clock(back[0][1], back[0][2]), "Escape: %r, before planning %r" % (back[0], present[0]))
     check(all(label.description == "" for label in time_labels), "still planned: %r"
           % [label.description for label in time_labels])
+    wait_for("the title 'Zonaro' again", lambda: window_title(window_id) == "Zonaro", timeout=10)
+    wait_for("the planned words to go", lambda: not showing(notice), timeout=10)
     return wheeled
 
 

@@ -7,23 +7,30 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <QElapsedTimer>
+
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "clock/plan.h"
 #include "platform/application.h"
 #include "state/globals.h"
+#include "support/contrast.h"
 #include "support/program_fixture.h"
 #include "ui/Plan.h"
 #include "ui/date_field.h"
 #include "ui/find_component.h"
+#include "ui/fitted_texts.h"
 
 namespace zonaro::test {
 namespace {
@@ -69,9 +76,19 @@ void wheel(int angle)
     ProgramTest::settle();
 }
 
-// Planning's look on every clock label, or the present's.
+QLabel* plannedNotice()
+{
+    return findComponent<QLabel>(frmMain, "lblPlanned");
+}
+
+// Planning's look on every clock label, or the present's: told by words in
+// the window's title and its menu bar, and by the colour of the times.
 void expectLook(bool planning)
 {
+    EXPECT_EQ(frmMain->windowTitle(), planning ? title() : QStringLiteral("Zonaro"));
+    EXPECT_EQ(frmMain->windowTitle().startsWith("Planned: "), planning);
+    EXPECT_EQ(plannedNotice()->isVisible(), planning);
+    EXPECT_EQ(plannedNotice()->text(), QString::fromUtf8("Planned \u2014 Esc: now"));
     for (int i = 0; i < SlotCount; ++i) {
         for (const char* prefix : {"lblDate", "lblTime"}) {
             const QColor colour = label(prefix, i)->palette().color(QPalette::WindowText);
@@ -137,6 +154,53 @@ TEST_F(PlanTest, KeysAndTheWheelStepFromThePresentAndEscapeReturnsToIt)
 
     // Nothing of the plan is stored.
     EXPECT_EQ(settingsText(), settings);
+}
+
+// Where every control of the window is, and the menu bar's items.
+std::vector<std::string> layoutOfTheWindow()
+{
+    std::vector<std::string> places;
+    const auto where = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+            std::to_string(r.height());
+    };
+    places.push_back("window " + where(QRect(QPoint(), frmMain->size())));
+    for (const QWidget* w : frmMain->findChildren<QWidget*>())
+        if (w->isVisible() && w != plannedNotice())
+            places.push_back(w->objectName().toStdString() + " " + where(w->geometry()));
+    const auto* bar = findComponent<QMenuBar>(frmMain, "MainMenu1");
+    for (QAction* item : bar->actions())
+        places.push_back(item->text().toStdString() + " " + where(bar->actionGeometry(item)));
+    return places;
+}
+
+TEST_F(PlanTest, TheWordsThatSayPlannedTakeTheMenuBarsFreeCornerAndMoveNothing)
+{
+    start();
+    const std::vector<std::string> present = layoutOfTheWindow();
+    const auto* bar = findComponent<QMenuBar>(frmMain, "MainMenu1");
+
+    key(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_TRUE(frmMain->isPlanning());
+    EXPECT_EQ(layoutOfTheWindow(), present);
+    // Whole, inside the bar, clear of its items, and in a colour that reads
+    // on its background.
+    const QRect notice = plannedNotice()->geometry();
+    EXPECT_TRUE(showsWholeText(plannedNotice()));
+    EXPECT_TRUE(bar->geometry().contains(notice)) << notice.x() << "," << notice.y();
+    for (QAction* item : bar->actions())
+        EXPECT_FALSE(bar->actionGeometry(item).translated(bar->pos()).intersects(notice))
+            << item->text().toStdString();
+    const QWidget* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
+    EXPECT_FALSE(more && more->isVisible());
+    const QImage drawn = plannedNotice()->grab().toImage();
+    EXPECT_GE(
+        contrastRatio(QColor(drawn.pixel(1, 1)), plannedNotice()->palette().color(QPalette::WindowText)),
+        7.0);
+
+    key(Qt::Key_Escape);
+    expectLook(false);
+    EXPECT_EQ(layoutOfTheWindow(), present);
 }
 
 TEST_F(PlanTest, PlannedPanelsAreWhatTheTickShowsWhenTheClockReadsThatMoment)
@@ -292,6 +356,69 @@ TEST_F(PlanTest, ASkippedOrRepeatedWallTimeIsTakenAsThePanelShowsItAndTheDialogS
         EXPECT_EQ(dateText(c.place) + " " + timeText(c.place), c.shown);
         EXPECT_EQ(frmMain->shownUtc(), c.utc);
     }
+}
+
+// A wheel turned as far as one event can tell is one step of all its
+// notches, drawn once, and no further than planning reaches; there a step
+// beyond is not taken (a beep, no error), and the Plan dialog shows the
+// planned moment as it is and refuses a typed one beyond, with its reason.
+TEST_F(PlanTest, StepsOfAnySizeStayWithinPlanningsRangeAndTheDialogShowsItsEnd)
+{
+    start();
+    const int reports = Application::instance()->reportCount();
+    constexpr int Farthest = std::numeric_limits<int>::max();
+    QElapsedTimer took;
+    took.start();
+    wheel(Farthest);
+    // 3:30 PM rounds to 3:45 PM; each notch after it is 15 minutes.
+    EXPECT_EQ(wholeMinutes(frmMain->shownUtc()),
+              wholeMinutes(encodeDate(2025, 7, 1) + encodeTime(20, 45, 0, 0)) +
+                  (int64_t{Farthest} / 120 - 1) * NotchStep);
+    for (int turn = 0; turn < 20; ++turn)
+        wheel(Farthest);
+    // A guard against a hang, not a measure: notch by notch, one turn took
+    // minutes.
+    EXPECT_LT(took.elapsed(), 20000);
+    const int64_t top = wholeMinutes(frmMain->shownUtc());
+    EXPECT_LE(top, lastPlanMinute());
+    EXPECT_GT(top, lastPlanMinute() - NotchStep);
+    for (const auto& step :
+         {std::pair{Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_PageUp, Qt::ControlModifier}}) {
+        key(step.first, step.second);
+        EXPECT_EQ(wholeMinutes(frmMain->shownUtc()), top);
+    }
+
+    // The dialog at the top, for a panel behind UTC and one ahead of it:
+    // the planned moment as the panel shows it, kept by OK.
+    frmMain->planMoment(minuteValue(lastPlanMinute()));
+    for (const char* setup : {"cmdSetup0", "cmdSetup6"}) {
+        findComponent<QPushButton>(frmMain, setup)->setFocus();
+        const int panel = QString::fromLatin1(setup).back().digitValue();
+        SCOPED_TRACE(dateText(panel).toStdString());
+        withPlanDialog([&](TfrmPlan& dialog) {
+            EXPECT_EQ(findComponent<DateField>(&dialog, "dtpDate")->text(), dateText(panel));
+            EXPECT_EQ(findComponent<QTimeEdit>(&dialog, "dtpTime")->text(), timeText(panel));
+            EXPECT_EQ(dialog.noteText(), "");
+            pressOK(dialog);
+        });
+        EXPECT_EQ(wholeMinutes(frmMain->shownUtc()), lastPlanMinute());
+    }
+    // The last hour of 9999 in Chicago is past the range's last UTC minute.
+    withPlanDialog([&](TfrmPlan& dialog) {
+        type(dialog, 0, QDate(9999, 12, 31), QTime(23, 0));
+        pressOK(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        const QString note = findComponent<QLabel>(&dialog, "lblNote")->text();
+        EXPECT_TRUE(note.contains(QLatin1String("from 2-Jan-1900 to 30-Dec-9999"))) << note.toStdString();
+    });
+    EXPECT_EQ(wholeMinutes(frmMain->shownUtc()), lastPlanMinute());
+
+    // And at the bottom, down.
+    frmMain->planMoment(minuteValue(firstPlanMinute()));
+    key(Qt::Key_PageDown);
+    wheel(-Farthest);
+    EXPECT_EQ(wholeMinutes(frmMain->shownUtc()), firstPlanMinute());
+    EXPECT_EQ(Application::instance()->reportCount(), reports);
 }
 
 TEST_F(PlanTest, CopyTimesPutsTheShownPanelsOnTheClipboard)
