@@ -1,5 +1,6 @@
 #include "locations/place_names.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <set>
@@ -27,7 +28,8 @@ std::vector<std::string_view> splitFields(std::string_view line)
     std::size_t start = 0;
     while (true) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        fields.push_back(
+            line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos)
             return fields;
         start = tab + 1;
@@ -80,7 +82,7 @@ long nextCodePoint(std::string_view text, std::size_t& i)
 bool isDirectionOrInvisible(long c)
 {
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+        (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
 }
 
 void checkName(std::string_view name, std::size_t maxBytes, const char* what)
@@ -92,6 +94,11 @@ void checkName(std::string_view name, std::size_t maxBytes, const char* what)
     if (name.front() == ' ' || name.back() == ' ')
         throw BadLine(std::string("a ") + what + " with a blank at its start or end");
     for (std::size_t i = 0; i < name.size();) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        if (byte >= 0x20 && byte < 0x7F && byte != '|') {
+            ++i;
+            continue;
+        }
         const long c = nextCodePoint(name, i);
         if (c < 0)
             throw BadLine(std::string("a ") + what + " that is not UTF-8");
@@ -109,10 +116,10 @@ void checkLanguage(std::string_view language)
     // "de", "pt_BR", "zh_CN"
     const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
     const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
-    const bool plain = (language.size() == 2 || language.size() == 3) && lower(language[0]) && lower(language[1]) &&
-                       (language.size() == 2 || lower(language[2]));
+    const bool plain = (language.size() == 2 || language.size() == 3) && lower(language[0]) &&
+        lower(language[1]) && (language.size() == 2 || lower(language[2]));
     const bool withTerritory = language.size() == 5 && lower(language[0]) && lower(language[1]) &&
-                               language[2] == '_' && upper(language[3]) && upper(language[4]);
+        language[2] == '_' && upper(language[3]) && upper(language[4]);
     if (!plain && !withTerritory)
         throw BadLine("a language that is not written like \"de\" or \"pt_BR\"");
 }
@@ -163,17 +170,24 @@ void readPlace(const std::vector<std::string_view>& fields, PlaceNames& names)
         throw BadLine("more than " + std::to_string(PlaceNames::MaxNamesPerPlace) + " names for one place");
     PlaceNames::Place place;
     place.population = population(fields[2]);
-    for (std::size_t i = 3; i < fields.size(); ++i) {
+    for (std::size_t i = 3; i < fields.size(); ++i)
         checkName(fields[i], PlaceNames::MaxNameBytes, "name");
-        place.names.emplace_back(fields[i]);
-    }
-    if (!names.places.emplace(key, std::move(place)).second)
+    if (fields.size() > 3)
+        place.namesField = {
+            fields[3].data(),
+            static_cast<std::size_t>(fields.back().data() + fields.back().size() - fields[3].data())};
+    if (!names.places.emplace(key, place).second)
         throw BadLine("a place listed twice");
 }
 
 }  // namespace
 
-const PlaceNames::Place* PlaceNames::place(const std::string& key) const
+std::vector<std::string_view> PlaceNames::Place::names() const
+{
+    return namesField.empty() ? std::vector<std::string_view>() : splitFields(namesField);
+}
+
+const PlaceNames::Place* PlaceNames::place(std::string_view key) const
 {
     const auto found = places.find(key);
     return found == places.end() ? nullptr : &found->second;
@@ -190,14 +204,17 @@ std::string PlaceNames::countryName(const std::string& region, std::string_view 
     return {};
 }
 
-PlaceNames parsePlaceNames(std::string_view bytes, const std::string& path)
+PlaceNames parsePlaceNames(std::string text, const std::string& path)
 {
     PlaceNames names;
+    names.text = std::make_unique<const std::string>(std::move(text));
+    const std::string_view bytes = *names.text;
     std::size_t lineNumber = 0;
     bool formatSeen = false;
     try {
         if (bytes.empty() || bytes.back() != '\n')
             throw BadLine("the file does not end with a line break");
+        names.places.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
         std::size_t start = 0;
         while (start < bytes.size()) {
             const std::size_t end = bytes.find('\n', start);
@@ -226,7 +243,8 @@ PlaceNames parsePlaceNames(std::string_view bytes, const std::string& path)
         if (!formatSeen)
             throw BadLine("not a file of place names (\"" + std::string(FormatLine) + "\" is missing)");
     } catch (const BadLine& bad) {
-        const std::string where = lineNumber > 0 ? "line " + std::to_string(lineNumber) + ": " : std::string();
+        const std::string where =
+            lineNumber > 0 ? "line " + std::to_string(lineNumber) + ": " : std::string();
         throw EInOutError(EINVAL, "reading", path, where + bad.reason);
     }
     return names;
@@ -234,10 +252,10 @@ PlaceNames parsePlaceNames(std::string_view bytes, const std::string& path)
 
 PlaceNames readPlaceNames(const std::string& path)
 {
-    const SmallFile file = readSmallFile(path, PlaceNames::MaxFileBytes);
+    SmallFile file = readSmallFile(path, PlaceNames::MaxFileBytes);
     switch (file.outcome) {
     case SmallFile::Outcome::Read:
-        return parsePlaceNames(file.bytes, path);
+        return parsePlaceNames(std::move(file.bytes), path);
     case SmallFile::Outcome::Missing:
         return {};
     case SmallFile::Outcome::NotRegular:

@@ -19,6 +19,7 @@
 // of range, a place or country named twice or more than the limits below,
 // refuses the whole file.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,15 +35,20 @@ struct PlaceNames {
 
     struct Place {
         uint32_t population = 0;
-        std::vector<std::string> names;
+        // The other names as the file writes them, separated by TAB.
+        std::string_view namesField;
+        std::vector<std::string_view> names() const;
     };
-    // By key, "WORLD|Germany|Munich".
-    std::unordered_map<std::string, Place> places;
+    // By key, "WORLD|Germany|Munich"; keys and names are views of the
+    // file's text, which the object keeps.
+    std::unordered_map<std::string_view, Place> places;
     // By region, the region's name in each language, "de" "Deutschland".
     std::unordered_map<std::string, std::vector<std::pair<std::string, std::string>>> countries;
 
     // Null for a place the file does not know.
-    const Place* place(const std::string& key) const;
+    const Place* place(std::string_view key) const;
+
+    std::unique_ptr<const std::string> text;
     // The region's name in language ("de", "pt_BR"); empty when the file has
     // none.
     std::string countryName(const std::string& region, std::string_view language) const;
@@ -50,7 +56,7 @@ struct PlaceNames {
 
 // The file's text, read from path; an EInOutError naming the path, the line
 // and the reason when it breaks the format.
-PlaceNames parsePlaceNames(std::string_view bytes, const std::string& path);
+PlaceNames parsePlaceNames(std::string bytes, const std::string& path);
 
 // Reads the file at path; a missing file is no error (nothing beyond the
 // records is known then), one that cannot be read or breaks the format is.

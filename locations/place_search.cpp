@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 namespace zonaro {
 namespace {
@@ -32,7 +33,7 @@ char16_t smallLetter(char16_t c)
 bool isEastAsianSign(char16_t c)
 {
     return (c >= 0x3000 && c <= 0x3004) || (c >= 0x3008 && c <= 0x3011) || (c >= 0x3014 && c <= 0x301F) ||
-           c == 0x30FB || c == 0xFF0C || c == 0xFF0E;
+        c == 0x30FB || c == 0xFF0C || c == 0xFF0E;
 }
 
 // Base letters of U+00C0 to U+00FF and of U+0100 to U+017F, one per code
@@ -159,6 +160,40 @@ public:
         }
     }
 
+    // The same for text in UTF-8, as the names file holds it; a byte that
+    // is no UTF-8 stands for a letter that matches nothing typed.
+    void appendUtf8(std::string_view source)
+    {
+        char16_t units[2];
+        for (std::size_t i = 0; i < source.size();) {
+            const auto lead = static_cast<unsigned char>(source[i]);
+            const std::size_t length = lead < 0x80 ? 1
+                : lead >= 0xF0                     ? 4
+                : lead >= 0xE0                     ? 3
+                : lead >= 0xC0                     ? 2
+                                                   : 0;
+            char32_t point = 0xFFFD;
+            if (length == 1) {
+                point = lead;
+            } else if (length > 1 && i + length <= source.size()) {
+                point = lead & (0x7F >> length);
+                for (std::size_t k = 1; k < length; ++k)
+                    point = (point << 6) | (static_cast<unsigned char>(source[i + k]) & 0x3F);
+            }
+            i += length == 0 || i + length > source.size() ? 1 : length;
+            if (point > 0x10FFFF)
+                point = 0xFFFD;
+            if (point >= 0x10000) {
+                units[0] = static_cast<char16_t>(0xD800 + ((point - 0x10000) >> 10));
+                units[1] = static_cast<char16_t>(0xDC00 + ((point - 0x10000) & 0x3FF));
+                append(std::u16string_view(units, 2));
+            } else {
+                units[0] = static_cast<char16_t>(point);
+                append(std::u16string_view(units, 1));
+            }
+        }
+    }
+
     void separate()
     {
         if (m_text.back() != ' ')
@@ -183,47 +218,98 @@ bool hasApostrophe(std::u16string_view text)
 
 }  // namespace
 
-PlaceSearchText placeSearchText(std::u16string_view line, const std::vector<std::u16string>& otherCities,
-                                const std::vector<std::u16string>& otherRegions)
+namespace {
+
+// A name folded, without the blanks at either end: the words with one
+// blank between each two.
+template<class Text>
+std::string foldedWords(Text name, bool split)
+{
+    FoldedText folded(split);
+    if constexpr (std::is_same_v<Text, std::string_view>)
+        folded.appendUtf8(name);
+    else
+        folded.append(name);
+    std::string text = folded.take();
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text.size() <= 1 ? std::string() : text.substr(1);
+}
+
+bool hasApostrophe(std::string_view utf8)
+{
+    // The apostrophes beyond ASCII are all in U+00B4, U+02BB, U+02BC, U+2018
+    // and U+2019.
+    return utf8.find_first_of("'`") != std::string_view::npos ||
+        utf8.find("\xC2\xB4") != std::string_view::npos || utf8.find("\xCA\xBB") != std::string_view::npos ||
+        utf8.find("\xCA\xBC") != std::string_view::npos ||
+        utf8.find("\xE2\x80\x98") != std::string_view::npos ||
+        utf8.find("\xE2\x80\x99") != std::string_view::npos;
+}
+
+}  // namespace
+
+PlaceSearchText placeSearchText(std::u16string_view line, const std::vector<std::string_view>& otherCities,
+                                const std::vector<std::string_view>& otherRegions)
 {
     const std::size_t tab = line.find(u'\t');
     const std::u16string_view region =
         tab == std::u16string_view::npos ? std::u16string_view() : line.substr(0, tab);
     const std::u16string_view city = tab == std::u16string_view::npos ? line : line.substr(tab + 1);
-    std::vector<std::u16string_view> cities{city};
-    cities.insert(cities.end(), otherCities.begin(), otherCities.end());
-    std::vector<std::u16string_view> regions{region};
-    regions.insert(regions.end(), otherRegions.begin(), otherRegions.end());
 
     // City, region and city again: a phrase can then run from either one
     // into the other. With an apostrophe in a name, the words are there
     // both split at it and joined over it. Blocks follow each other with
     // two blanks between them, which no query holds, so that no phrase
     // runs from one block into the next.
+    std::vector<std::pair<std::string, std::string>> cities;  // split, joined
+    std::vector<std::pair<std::string, std::string>> regions;
+    const auto add = [](auto& names, auto name) {
+        std::string split = foldedWords(name, true);
+        std::string joined = hasApostrophe(name) ? foldedWords(name, false) : std::string();
+        if (!split.empty() || !joined.empty())
+            names.emplace_back(std::move(split), std::move(joined));
+    };
+    add(cities, city);
+    for (const std::string_view name : otherCities)
+        add(cities, name);
+    regions.emplace_back(foldedWords(region, true), hasApostrophe(region) ? foldedWords(region, false) : "");
+    for (const std::string_view name : otherRegions)
+        add(regions, name);
+
     PlaceSearchText search;
-    for (const std::u16string_view name : cities) {
-        for (const std::u16string_view inRegion : regions) {
-            for (const bool split : {true, false}) {
-                if (!split && !hasApostrophe(name) && !hasApostrophe(inRegion))
-                    break;
-                FoldedText folded(split);
-                folded.append(name);
-                if (folded.size() == 1)
-                    break;  // nothing of the name to find
-                folded.separate();
-                const std::size_t cityEnd = folded.size() - 1;
-                folded.append(inRegion);
-                folded.separate();
-                const std::size_t regionEnd = folded.size() - 1;
-                folded.append(name);
-                folded.separate();
-                const std::string block = folded.take();
-                if (search.text.size() + block.size() > UINT32_MAX || regionEnd > UINT16_MAX)
-                    continue;
-                search.blocks.push_back({static_cast<uint32_t>(search.text.size()), static_cast<uint16_t>(cityEnd),
-                                         static_cast<uint16_t>(regionEnd)});
-                search.text += block;
-            }
+    std::size_t size = 0;
+    for (const auto& city : cities)
+        for (const auto& inRegion : regions)
+            size += (2 * city.first.size() + inRegion.first.size() + 4) * (city.second.empty() ? 1 : 2);
+    search.text.reserve(size);
+    search.blocks.reserve(cities.size() * regions.size());
+    const auto block = [&search](const std::string& cityWords, const std::string& regionWords) {
+        if (cityWords.empty())
+            return;
+        const std::size_t start = search.text.size();
+        const std::size_t cityEnd = cityWords.size() + 1;
+        const std::size_t regionEnd = regionWords.empty() ? cityEnd : cityEnd + regionWords.size() + 1;
+        if (start > UINT32_MAX - 2 * regionEnd || regionEnd > UINT16_MAX)
+            return;
+        search.text += ' ';
+        search.text += cityWords;
+        search.text += ' ';
+        if (!regionWords.empty()) {
+            search.text += regionWords;
+            search.text += ' ';
+        }
+        search.text += cityWords;
+        search.text += ' ';
+        search.blocks.push_back(
+            {static_cast<uint32_t>(start), static_cast<uint16_t>(cityEnd), static_cast<uint16_t>(regionEnd)});
+    };
+    for (const auto& [citySplit, cityJoined] : cities) {
+        for (const auto& [regionSplit, regionJoined] : regions) {
+            block(citySplit, regionSplit);
+            if (!cityJoined.empty() || !regionJoined.empty())
+                block(cityJoined.empty() ? citySplit : cityJoined,
+                      regionJoined.empty() ? regionSplit : regionJoined);
         }
     }
     return search;

@@ -43,18 +43,19 @@ namespace zonaro {
 // and where each block's names end.
 struct PlaceSearchText {
     struct Block {
-        uint32_t start;       // the blank in front of the city
-        uint16_t cityEnd;     // from start: the blank after the city
-        uint16_t regionEnd;   // from start: the blank after the region
+        uint32_t start;  // the blank in front of the city
+        uint16_t cityEnd;  // from start: the blank after the city
+        uint16_t regionEnd;  // from start: the blank after the region
     };
     std::string text;
     std::vector<Block> blocks;
 };
 
 // line is the list's "region<TAB>city" text; otherCities the city's other
-// names, otherRegions the region's.
-PlaceSearchText placeSearchText(std::u16string_view line, const std::vector<std::u16string>& otherCities = {},
-                                const std::vector<std::u16string>& otherRegions = {});
+// names, otherRegions the region's, in UTF-8 as the names file holds them.
+PlaceSearchText placeSearchText(std::u16string_view line,
+                                const std::vector<std::string_view>& otherCities = {},
+                                const std::vector<std::string_view>& otherRegions = {});
 
 // The typed text in the form PlaceMatches takes; an empty result (nothing
 // but blanks and punctuation typed) matches every line.

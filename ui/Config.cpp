@@ -23,9 +23,9 @@
 #include "locations/locations.h"
 #include "locations/place_names.h"
 #include "locations/place_search.h"
-#include "platform/errors.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/errors.h"
 #include "state/globals.h"
 #include "ui/Main.h"
 #include "ui/catalogues.h"
@@ -85,12 +85,6 @@ public:
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-std::u16string toU16(const std::string& utf8)
-{
-    const QString text = QString::fromUtf8(utf8);
-    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
-}
 
 // Lines go into the list in one batch, which keeps a fill of thousands of
 // places fast; the batch is added also when a read fails part-way, so the
@@ -349,8 +343,8 @@ void TfrmConfig::txtFindChange(QObject*)
     const FoundLines& here = onUsa ? m_foundUsa : m_foundWorld;
     const FoundLines& there = onUsa ? m_foundWorld : m_foundUsa;
     const bool thereBetter = there.shown > 0 &&
-                             (here.shown == 0 || there.bestMatch < here.bestMatch ||
-                              (there.bestMatch == here.bestMatch && there.bestPopulation > here.bestPopulation));
+        (here.shown == 0 || there.bestMatch < here.bestMatch ||
+         (there.bestMatch == here.bestMatch && there.bestPopulation > here.bestPopulation));
     if (thereBetter)
         VSIndexTab1->setCurrentIndex(onUsa ? 1 : UsaPage);
     showFindCount();
@@ -358,11 +352,47 @@ void TfrmConfig::txtFindChange(QObject*)
 
 void TfrmConfig::fillListsForSearch()
 {
-    // A search runs over both lists, so the one not filled yet fills now.
+    // A search runs over both lists, so the one not filled yet fills now,
+    // and the lines get what the search looks at.
     if (lstUSA->count() == 0)
         FillLocationList(*lstUSA, *UsaFile);
     if (lstWorld->count() == 0)
         FillLocationList(*lstWorld, *WorldFile);
+    prepareSearchTexts(*lstUSA, m_foundUsa);
+    prepareSearchTexts(*lstWorld, m_foundWorld);
+}
+
+void TfrmConfig::prepareSearchTexts(const TTabListBox& list, FoundLines& found)
+{
+    // Lines filled since the last search get their search texts now, once,
+    // with the place's other names, its region's name in the user's
+    // language and its population.
+    const int count = list.count();
+    const std::string source = &list == lstUSA ? "USA|" : "WORLD|";
+    found.searchTexts.reserve(static_cast<std::size_t>(count));
+    found.populations.reserve(static_cast<std::size_t>(count));
+    const PlaceNames& names = placeNames();
+    std::vector<std::string_view> otherCities;
+    std::vector<std::string_view> otherRegions;
+    std::string shownRegion;
+    for (int row = static_cast<int>(found.searchTexts.size()); row < count; ++row) {
+        const QString key = lineKey(list, row);
+        const QString shown = list.item(row)->text();
+        otherCities.clear();
+        otherRegions.clear();
+        if (shown != key) {
+            shownRegion = shown.section(QLatin1Char('\t'), 0, 0).toStdString();
+            otherRegions.emplace_back(shownRegion);
+        }
+        std::string placeKey = source + key.toStdString();
+        if (const auto tab = placeKey.find('\t'); tab != std::string::npos)
+            placeKey[tab] = '|';
+        const PlaceNames::Place* place = names.place(placeKey);
+        if (place)
+            otherCities = place->names();
+        found.searchTexts.push_back(placeSearchText(utf16(key), otherCities, otherRegions));
+        found.populations.push_back(place ? place->population : 0);
+    }
 }
 
 void TfrmConfig::showMatches(TTabListBox& list, FoundLines& found, const std::string& query)
@@ -370,29 +400,7 @@ void TfrmConfig::showMatches(TTabListBox& list, FoundLines& found, const std::st
     const int count = list.count();
     if (query == found.query && static_cast<int>(found.hidden.size()) == count)
         return;
-    // Lines filled since the last search get their search texts now, once,
-    // with the place's other names, its region's name in the user's
-    // language and its population.
-    const std::string source = &list == lstUSA ? "USA|" : "WORLD|";
-    found.searchTexts.reserve(static_cast<std::size_t>(count));
-    found.populations.reserve(static_cast<std::size_t>(count));
-    for (int row = static_cast<int>(found.searchTexts.size()); row < count; ++row) {
-        const QString key = lineKey(list, row);
-        const QString shown = list.item(row)->text();
-        std::vector<std::u16string> otherCities;
-        std::vector<std::u16string> otherRegions;
-        if (shown != key)
-            otherRegions.emplace_back(utf16(shown.section(QLatin1Char('\t'), 0, 0)));
-        std::string placeKey = source + key.toStdString();
-        if (const auto tab = placeKey.find('\t'); tab != std::string::npos)
-            placeKey[tab] = '|';
-        const PlaceNames::Place* place = placeNames().place(placeKey);
-        if (place)
-            for (const std::string& name : place->names)
-                otherCities.push_back(toU16(name));
-        found.searchTexts.push_back(placeSearchText(utf16(key), otherCities, otherRegions));
-        found.populations.push_back(place ? place->population : 0);
-    }
+    prepareSearchTexts(list, found);
     found.hidden.resize(static_cast<std::size_t>(count), false);
 
     // The best match is chosen: the best kind, then the bigger place, then

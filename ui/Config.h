@@ -102,6 +102,7 @@ private:
     static QString lineKey(const TTabListBox& list, int row);
     void fitFieldRows();
     void fillListsForSearch();
+    void prepareSearchTexts(const TTabListBox& list, FoundLines& found);
     void showMatches(TTabListBox& list, FoundLines& found, const std::string& query);
     void showFindCount();
     // The name field's text as a caption takes it: blanks for pasted tabs

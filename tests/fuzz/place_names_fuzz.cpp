@@ -26,19 +26,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     zonaro::PlaceNames names;
     try {
-        names = zonaro::parsePlaceNames(bytes, "NAMES.TXT");
+        names = zonaro::parsePlaceNames(std::string(bytes), "NAMES.TXT");
     } catch (const zonaro::EInOutError& error) {
         ZONARO_FUZZ_CHECK(error.path == "NAMES.TXT", error.what());
         return 0;
     }
     for (const auto& [key, place] : names.places) {
-        ZONARO_FUZZ_CHECK(place.names.size() <= zonaro::PlaceNames::MaxNamesPerPlace, key);
-        std::vector<std::u16string> others;
-        for (const std::string& name : place.names)
-            others.push_back(widened(name));
-        const zonaro::PlaceSearchText text = zonaro::placeSearchText(widened(key), others);
-        for (const std::string& name : place.names)
-            (void)zonaro::placeMatch(text, zonaro::placeQuery(widened(name)));
+        ZONARO_FUZZ_CHECK(place.names().size() <= zonaro::PlaceNames::MaxNamesPerPlace, key);
+        const std::vector<std::string_view> others = place.names();
+        const zonaro::PlaceSearchText text = zonaro::placeSearchText(widened(std::string(key)), others);
+        for (const std::string_view name : others)
+            (void)zonaro::placeMatch(text, zonaro::placeQuery(widened(std::string(name))));
     }
     return 0;
 }
