@@ -101,6 +101,7 @@ private:
     // where the line shows the region in the user's language.
     static QString lineKey(const TTabListBox& list, int row);
     void fitFieldRows();
+    void fitHeadings();
     void fillListsForSearch();
     void prepareSearchTexts(const TTabListBox& list, FoundLines& found);
     void showMatches(TTabListBox& list, FoundLines& found, const std::string& query);

@@ -1,9 +1,11 @@
-// The windows in German and Japanese as a user sees them, drawn by a real
-// X server with the system's fonts: saved to BUILD/screenshots/ for a
-// person to look at (main-de.png, setup-de.png, about-de.png, plan-de.png, and -ja).
+// The windows in German, Japanese and Polish as a user sees them, drawn by
+// a real X server with the system's fonts: saved to BUILD/screenshots/ for a
+// person to look at (main-de.png, setup-de.png, setup-us-de.png,
+// about-de.png, plan-de.png, plan-nodate-de.png, and -ja, -pl).
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -15,6 +17,7 @@
 #include "ui/About.h"
 #include "ui/Config.h"
 #include "ui/Plan.h"
+#include "ui/date_field.h"
 
 namespace zonaro::test {
 namespace {
@@ -27,13 +30,13 @@ void save(QWidget* window, const QString& path)
     ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
 }
 
-TEST_F(ScreenshotsTest, ShowTheWindowsInGermanAndJapanese)
+TEST_F(ScreenshotsTest, ShowTheWindowsInGermanJapaneseAndPolish)
 {
     const char* build = std::getenv("ZONARO_BUILD_DIR");
     ASSERT_NE(build, nullptr);
     const QString folder = QString::fromLocal8Bit(build) + QStringLiteral("/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const char* language : {"de", "ja"}) {
+    for (const char* language : {"de", "ja", "pl"}) {
         m_facts.locale = QLocale(QString::fromLatin1(language));
         m_facts.catalogueFolders = {builtCatalogueFolder()};
         start();
@@ -41,6 +44,9 @@ TEST_F(ScreenshotsTest, ShowTheWindowsInGermanAndJapanese)
         save(frmMain, QStringLiteral("%1/main-%2.png").arg(folder, QString::fromLatin1(language)));
 
         frmConfig->show();
+        frmConfig->VSIndexTab1->setCurrentIndex(0);
+        settle();
+        save(frmConfig, QStringLiteral("%1/setup-us-%2.png").arg(folder, QString::fromLatin1(language)));
         frmConfig->VSIndexTab1->setCurrentIndex(1);
         settle();
         save(frmConfig, QStringLiteral("%1/setup-%2.png").arg(folder, QString::fromLatin1(language)));
@@ -52,6 +58,11 @@ TEST_F(ScreenshotsTest, ShowTheWindowsInGermanAndJapanese)
         auto plan = std::make_unique<TfrmPlan>(frmMain, std::move(places), 1, wholeMinutes(m_utcTime), false);
         plan->show();
         save(plan.get(), QStringLiteral("%1/plan-%2.png").arg(folder, QString::fromLatin1(language)));
+        // What the dialog says of a typed text that is no date.
+        auto* edit = plan->findChild<DateField*>(QStringLiteral("dtpDate"))->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("12/13/"));
+        save(plan.get(), QStringLiteral("%1/plan-nodate-%2.png").arg(folder, QString::fromLatin1(language)));
         plan.reset();
 
         auto about = std::make_unique<TAboutBox>(frmMain);

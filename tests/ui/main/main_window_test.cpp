@@ -118,8 +118,11 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
     EXPECT_EQ(bar->actions()[1], options->menuAction());
     EXPECT_EQ(options->title(), "&Options");
     // "24-hour clock" and "Mark Working Hours", then the planning items
-    // after a separator.
-    ASSERT_EQ(options->actions().size(), 6);
+    // after a separator, the meeting planner beside "Plan a Time...".
+    ASSERT_EQ(options->actions().size(), 7);
+    EXPECT_EQ(options->actions()[4], findComponent<QAction>(frmMain, "mnuMeet"));
+    EXPECT_EQ(options->actions()[4]->text(), "Find a Meeting Time...");
+    EXPECT_EQ(options->actions()[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
     EXPECT_EQ(options->actions()[0], option24());
     EXPECT_TRUE(options->actions()[2]->isSeparator());
     EXPECT_EQ(option24()->text(), "24-hour clock");
