@@ -174,6 +174,16 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     lblFindCount = m_form->lblFindCount;
     lblName = m_form->lblName;
     txtName = m_form->txtName;
+    // A character that steers the text's direction goes as it is typed or
+    // pasted: the field shows the name as it will be stored.
+    connect(txtName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        const QString kept = withoutDirectionControls(text);
+        if (kept == text)
+            return;
+        const auto cursor = withoutDirectionControls(text.left(txtName->cursorPosition())).size();
+        txtName->setText(kept);
+        txtName->setCursorPosition(static_cast<int>(cursor));
+    });
 
     // A dialog frame: fixed size, no system menu, no minimize or maximize
     // box.
@@ -538,11 +548,7 @@ bool TfrmConfig::eventFilter(QObject* watched, QEvent* event)
 
 QString TfrmConfig::typedName() const
 {
-    QString typed = txtName->text();
-    for (QChar& c : typed)
-        if (c.category() == QChar::Other_Control)
-            c = QLatin1Char(' ');
-    return typed.trimmed();
+    return cleanPanelName(txtName->text());
 }
 
 void TfrmConfig::cmdOKClick(QObject*)

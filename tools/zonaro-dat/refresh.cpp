@@ -111,11 +111,8 @@ int runRefresh(const Arguments& arguments)
 {
     const std::string& sourcePath = arguments[0];
     // A pair that a killed run left half replaced is put back whole even
-    // when this run then fails; the record of the last fit is one of the
-    // files such a run replaced.
-    std::vector<std::string> replacedTogether = dataFileNames();
-    replacedTogether.push_back(LastFitFileName);
-    settleOutputFolder(arguments[1], replacedTogether);
+    // when this run then fails.
+    settleOutputFolder(arguments[1], outputFiles());
     SourceList list = readSourceCsv(sourcePath);
     ClockModel model(twelveMonthsFrom(fitMoment()));
     std::optional<FitSummary> summary;

@@ -397,7 +397,8 @@ TEST_F(SetupDialogTest, ALocalPlaceChosenReplacesTheComputersZoneOnPanelZeroAtTh
     EXPECT_EQ(captionOf(0), "Local: Park Ridge - IL");
     frmMain->Timer1Timer(timer);
     EXPECT_EQ(localFace(), "1-Jul-2025|3:31 PM|1-Jul-2025  3:31 PM");
-    EXPECT_TRUE(frmMain->panelToolTip(0).startsWith("UTC-6:00\n")) << frmMain->panelToolTip(0).toStdString();
+    EXPECT_TRUE(frmMain->panelToolTip(0).startsWith("UTC-5:00, daylight saving time now\n"))
+        << frmMain->panelToolTip(0).toStdString();
     EXPECT_EQ(captionOf(0), "Local: Park Ridge - IL");
 }
 
