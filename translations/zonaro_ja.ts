@@ -1034,7 +1034,7 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     <message>
         <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
         <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
-        <translation>この場所の時刻の法律は %1 に変わりました。それ以降、ここに表示される時刻は正しくない可能性があります。</translation>
+        <translation>この場所の時刻に関する法律が %1 に変わりました。それ以降、ここに表示される時刻は正しくない可能性があります。</translation>
     </message>
     <message>
         <source>To refresh the place lists, run: %1</source>
