@@ -18,6 +18,7 @@
 #include "ui/find_component.h"
 #include "ui/handler_event.h"
 #include "ui/pictures.h"
+#include "ui/stay_on_top.h"
 
 namespace zonaro {
 
@@ -240,14 +241,8 @@ void TTrayIcon::applyTray()
 
 void TTrayIcon::applyOnTop()
 {
-    // On the window as it is: X11 gets _NET_WM_STATE_ABOVE set or cleared
-    // on the mapped window, which keeps its place and its panels. The
-    // widget's flags follow, so that a later showing keeps the state.
-    Qt::WindowFlags flags = m_main->windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, m_mnuOptOnTop->isChecked());
-    m_main->overrideWindowFlags(flags);
-    if (QWindow* window = m_main->windowHandle())
-        window->setFlags(flags);
+    // On the window as it is, which keeps its place and its panels.
+    setKeptAbove(m_main, m_mnuOptOnTop->isChecked());
 }
 
 // ---- The icon ----------------------------------------------------------------
@@ -371,6 +366,12 @@ bool TTrayIcon::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::Show:
+        // The window manager drops the state of a window it withdraws; it
+        // comes back with the mapping.
+        if (m_mnuOptOnTop->isChecked())
+            keepAboveWhenShown(m_main, true);
+        updateShowText();
+        break;
     case QEvent::Hide:
     case QEvent::WindowStateChange:
         updateShowText();
