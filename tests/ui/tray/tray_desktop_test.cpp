@@ -301,6 +301,7 @@ TEST_F(StatusNotifierTest, TheOptionRegistersAnItemThatShowsThePanelsAndServesTh
     setUtcTime(2025, 7, 1, 23, 30, 20);
     start();
     waitForActiveWindow();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !timeText(0).isEmpty(); }, WaitMs));
     EXPECT_TRUE(registeredItems().empty());
     tray()->refreshOptions();
     ASSERT_TRUE(item("mnuOptTray")->isEnabled());
@@ -410,6 +411,8 @@ TEST_F(XEmbedTest, TheIconDocksIntoARealTray)
     // trayer takes the tray's selection once it runs.
     ASSERT_TRUE(QTest::qWaitFor([] { return QSystemTrayIcon::isSystemTrayAvailable(); }, WaitMs));
     start();
+    // The first tick comes with the window's activation, or the timer's.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !timeText(0).isEmpty(); }, WaitMs));
     tray()->refreshOptions();
     ASSERT_TRUE(item("mnuOptTray")->isEnabled());
     item("mnuOptTray")->trigger();
