@@ -118,8 +118,9 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
     EXPECT_EQ(bar->actions()[1], options->menuAction());
     EXPECT_EQ(options->title(), "&Options");
     // "24-hour clock" and "Mark Working Hours", then the planning items
-    // after a separator.
-    ASSERT_EQ(options->actions().size(), 6);
+    // after a separator, and the tray's four after another.
+    ASSERT_EQ(options->actions().size(), 11);
+    EXPECT_TRUE(options->actions()[6]->isSeparator());
     EXPECT_EQ(options->actions()[0], option24());
     EXPECT_TRUE(options->actions()[2]->isSeparator());
     EXPECT_EQ(option24()->text(), "24-hour clock");
