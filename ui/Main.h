@@ -139,6 +139,10 @@ public:
         QString weekday;
     };
     const std::array<PresentPanel, SlotCount>& presentPanels() const { return m_present; }
+    // Whether the tick keeps them (only while someone shows them: the
+    // minute costs nothing more otherwise); turned on, they are there at
+    // once.
+    void keepPresent(bool on);
 
 signals:
     // The tick has worked out a new present minute (presentPanels).
@@ -222,6 +226,7 @@ private:
     std::array<DateTime, 7> m_shownWallClock{};
     // The present minute of m_present; 0 asks for it anew.
     DateTime m_presentUtc = 0.0;
+    bool m_keepPresent = false;
     std::array<PresentPanel, SlotCount> m_present;
 };
 

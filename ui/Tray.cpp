@@ -228,9 +228,11 @@ void TTrayIcon::applyTray()
         if (!m_icon)
             buildTrayIcon();
         // The tooltip first, so that the icon never shows an empty one.
+        m_main->keepPresent(true);
         updateToolTip();
         m_icon->show();
     } else {
+        m_main->keepPresent(false);
         if (m_icon)
             m_icon->hide();
         // A window in the tray comes back with the tray's end.

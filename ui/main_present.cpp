@@ -10,8 +10,22 @@
 
 namespace zonaro {
 
+void TfrmMain::keepPresent(bool on)
+{
+    m_keepPresent = on;
+    if (!on)
+        return;
+    m_presentUtc = 0.0;
+    if (m_planning)
+        notePresentWhilePlanning();
+    else if (LastShownUtc != 0.0)
+        notePresentShown(LastShownUtc);
+}
+
 void TfrmMain::notePresentShown(DateTime u)
 {
+    if (!m_keepPresent)
+        return;
     m_presentUtc = u;
     for (int i = 0; i < SlotCount; ++i) {
         const QString index = QString::number(i);
@@ -28,6 +42,8 @@ void TfrmMain::notePresentWhilePlanning()
 {
     // The labels show the plan: the present's texts are worked out here as
     // the tick would write them, once per minute.
+    if (!m_keepPresent)
+        return;
     const DateTime u = truncateToMinute(nowUtc());
     if (u == m_presentUtc)
         return;
