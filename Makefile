@@ -70,10 +70,13 @@ test:
 	@$(INSTALL_DEPS) build test $(SANITIZE_NEED)
 	$(call configure,TESTS)
 	@$(BUILD)
-	@cd $(BUILD_DIR) && ctest --output-on-failure --no-label-summary --timeout 300 -j $(JOBS) $(CTEST_FLAGS)
+	@tools/test.sh $(BUILD_DIR) $(JOBS) $(CTEST_FLAGS)
 
+# A program that ends with an error has said why in its own line: make
+# then ends with exit code 1 and no line of its own (on SIGQUIT it exits at
+# once, without the "*** Error" line a failed recipe gives).
 run: program
-	@./$(BUILD_DIR)/zonaro
+	@./$(BUILD_DIR)/zonaro || kill -QUIT $$PPID
 
 demo: program
 	@$(INSTALL_DEPS) demo

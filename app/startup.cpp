@@ -1,13 +1,16 @@
 #include "app/startup.h"
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QTimer>
 
 #include <exception>
+#include <filesystem>
 
 #include "locations/keys.h"
+#include "locations/law_changes.h"
 #include "platform/datetime.h"
 #include "state/globals.h"
 #include "ui/Config.h"
@@ -28,6 +31,33 @@ namespace {
 constexpr int16_t NoDaylightTimeRule = 3;
 constexpr int ReleaseStartUpMemoryAfterMs = 1000;
 
+// The command that fits this copy's place lists again: the package's refit
+// service where the lists are the package's, else zonaro-dat beside the
+// program on the installed source list.
+QString refreshCommand(const std::string& exeDir)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path dir = fs::path(exeDir).lexically_normal();
+    if (dir.filename().empty())
+        dir = dir.parent_path();
+    const fs::path usa = dir / "USA.DAT";
+    if (fs::is_symlink(usa, error) && fs::read_symlink(usa, error).parent_path() == "/var/lib/zonaro")
+        return QStringLiteral("sudo systemctl start zonaro-data.service");
+    const fs::path installedList = dir.parent_path().parent_path() / "share" / "zonaro" / "locations.csv";
+    const auto quoted = [](const std::string& path) {
+        const QString text = QString::fromStdString(path);
+        return text.contains(QLatin1Char(' ')) ? QLatin1Char('\'') + text + QLatin1Char('\'') : text;
+    };
+    const QString list = fs::is_regular_file(installedList, error) ? quoted(installedList.string())
+                                                                   : QStringLiteral("PLACES.csv");
+    // A folder that is not the user's to write (an installed copy) takes
+    // sudo.
+    const QString sudo = ::access(dir.c_str(), W_OK) == 0 ? QString() : QStringLiteral("sudo ");
+    return sudo + quoted((dir / "zonaro-dat").string()) + QStringLiteral(" refresh ") + list +
+        QLatin1Char(' ') + quoted(dir.string());
+}
+
 QString placeCaption(const data_obj& slot)
 {
     return fromWindows1252(slot.city) + QStringLiteral(" - ") + fromWindows1252(slot.region);
@@ -40,6 +70,7 @@ void resolveLocalSlot()
     localIsComputerZone = key.empty();
     if (!key.empty()) {
         lookupStoredLocation(key, local, *WorldFile, *UsaFile);
+        frmMain->setPanelPlace(0, keyChoosesWorldFile(key));
         if (!local.region.empty())
             frmMain->setPanelCaption(0, localPlaceCaption(placeCaption(local)));
     } else {
@@ -66,6 +97,7 @@ void resolvePlaceSlots()
             continue;
         data_obj& slot = *LocationSlots[static_cast<std::size_t>(i)];
         lookupStoredLocation(key, slot, *WorldFile, *UsaFile);
+        frmMain->setPanelPlace(i, keyChoosesWorldFile(key));
         if (!slot.region.empty())
             frmMain->setPanelCaption(i, placeCaption(slot));
     }
@@ -128,6 +160,9 @@ void startUp(const MachineFacts& facts)
 
     for (auto& slot : LocationSlots)
         slot = std::make_unique<data_obj>();
+    // The moments at which the fit of the data files stops agreeing with
+    // the tz database, for the panels' notes.
+    frmMain->setLawChanges(readFitRecordIn(ExeDir).lawChanges, refreshCommand(ExeDir));
 
     resolveLocalSlot();
     resolvePlaceSlots();

@@ -23,7 +23,7 @@ constexpr int16_t Feb = 2, Mar = 3, Apr = 4, May = 5, Aug = 8, Sep = 9, Oct = 10
 constexpr DstBoundary NoBoundary{First, Sunday, 1, 0};
 
 // Codes that data files carry. A later change of law is one row here.
-constexpr std::array<DstRule, 38> Rules{{
+constexpr std::array<DstRule, 40> Rules{{
     {0, true, {First, Sunday, Apr, 0}, {Last, Sunday, Oct, 0}},
     {1, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Sep, 0}},
     {2, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}},
@@ -55,7 +55,9 @@ constexpr std::array<DstRule, 38> Rules{{
     // for each offset that keeps it. In order: the U.S. and Canada; the
     // European Union's switch on UTC+0, UTC+1 (and Moldova's), UTC+2 and
     // UTC-2 (Greenland); Lebanon, Palestine, Israel, Egypt; south-eastern
-    // Australia, New Zealand, Chatham, Chile, Easter Island.
+    // Australia, New Zealand, Chatham, Chile, Easter Island; Lord Howe
+    // Island, whose summer is half an hour ahead, and Troll, whose summer is
+    // two hours ahead.
     {106, true, {First, Sunday, Mar, 7}, {First, Sunday, Nov, 0}, AtLawHour, hours(2), hours(2)},
     {107, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(1), hours(2)},
     {108, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(2), hours(3)},
@@ -70,6 +72,8 @@ constexpr std::array<DstRule, 38> Rules{{
     {117, true, {Last, Sunday, Sep, 0}, {First, Sunday, Apr, 0}, AtLawHour, hours(2, 45), hours(3, 45)},
     {118, true, {First, Saturday, Sep, 0}, {First, Saturday, Apr, 0}, AtLawHour, hours(24), hours(24)},
     {119, true, {First, Saturday, Sep, 0}, {First, Saturday, Apr, 0}, AtLawHour, hours(22), hours(22)},
+    {120, true, {First, Sunday, Oct, 0}, {First, Sunday, Apr, 0}, AtLawHour, hours(2), hours(2), 30},
+    {121, true, {Last, Sunday, Mar, 0}, {Last, Sunday, Oct, 0}, AtLawHour, hours(1), hours(3), 120},
 }};
 
 static_assert(std::is_sorted(Rules.begin(), Rules.end(),
@@ -129,10 +133,9 @@ int64_t minuteOf(DateTime t)
 
 bool isDaylightTimeAtLawHour(DateTime t, const DstRule& rule, int year)
 {
-    constexpr int DaylightMinutes = 60;
     const int64_t start = minuteOf(boundaryDay(rule.start, year)) + rule.startMinutes;
     // The end's hour is on daylight-saving time, T on standard time.
-    const int64_t end = minuteOf(boundaryDay(rule.end, year)) + rule.endMinutes - DaylightMinutes;
+    const int64_t end = minuteOf(boundaryDay(rule.end, year)) + rule.endMinutes - rule.daylightMinutes;
     const int64_t minute = minuteOf(t);
     if (start < end)
         return start <= minute && minute < end;
@@ -219,6 +222,12 @@ bool isDaylightTimeInYear(DateTime t, int16_t ruleCode, int year)
     return t <= end || t > start;
 }
 
+int daylightSavingMinutes(int16_t ruleCode)
+{
+    const DstRule* rule = findRule(ruleCode);
+    return rule != nullptr && rule->observesDaylightTime ? rule->daylightMinutes : 0;
+}
+
 DateTime dstBoundaryDay(const DstBoundary& boundary, int year)
 {
     return boundaryDay(boundary, year);
@@ -239,9 +248,16 @@ std::string dstRuleName(int16_t ruleCode)
     const DstRule* rule = findRule(ruleCode);
     if (rule == nullptr || !rule->observesDaylightTime)
         return "no daylight-saving time";
-    if (rule->atLawHour)
-        return switchName(rule->start, rule->startMinutes) + " to " + switchName(rule->end, rule->endMinutes);
-    return boundaryName(rule->start) + " to " + boundaryName(rule->end);
+    if (!rule->atLawHour)
+        return boundaryName(rule->start) + " to " + boundaryName(rule->end);
+    std::string name =
+        switchName(rule->start, rule->startMinutes) + " to " + switchName(rule->end, rule->endMinutes);
+    if (rule->daylightMinutes == 60)
+        return name;
+    const int minutes = rule->daylightMinutes;
+    return name + ", clocks " +
+        (minutes % 60 == 0 ? std::to_string(minutes / 60) + " hours" : std::to_string(minutes) + " minutes") +
+        " ahead";
 }
 
 std::span<const DstRule> dstRuleTable()

@@ -20,6 +20,11 @@ bool IsDaylightTime(DateTime t, int16_t ruleCode);
 // gives while the computer's clock is in that year (for a planned moment).
 bool isDaylightTimeInYear(DateTime t, int16_t ruleCode, int year);
 
+// The minutes by which a rule's daylight-saving time moves the clocks: 60
+// for most rules, 30 for Lord Howe's, 120 for Troll's; 0 for code 3 and
+// undefined codes.
+int daylightSavingMinutes(int16_t ruleCode);
+
 // True for every code that a data file may carry: the codes of the rule
 // table and code 3 (never in force).
 bool isDefinedRuleCode(int16_t ruleCode);
@@ -27,8 +32,9 @@ bool isDefinedRuleCode(int16_t ruleCode);
 // The rule in words, for tooltips ("second Sunday of March to first Sunday
 // of November"; "second Sunday of March at 2:00 to first Sunday of November
 // at 2:00" for a rule that switches at its law's hour, each hour local time
-// before the switch; "no daylight-saving time" for code 3 and undefined
-// codes).
+// before the switch, and ", clocks 30 minutes ahead" after a rule whose
+// saving is not one hour; "no daylight-saving time" for code 3 and
+// undefined codes).
 std::string dstRuleName(int16_t ruleCode);
 
 // A day on which daylight-saving time starts or ends, at 00:00: the first or
@@ -53,7 +59,8 @@ struct DstBoundary {
 // force before the switch, as laws and the tz database give them; they may
 // be negative or past 24:00), and in both hemispheres daylight-saving time
 // runs from its start instant up to its end instant. Daylight-saving time
-// is always one hour.
+// moves the clocks by daylightMinutes: one hour, except for a few rules at
+// their law's hour (half an hour at Lord Howe, two hours at Troll).
 struct DstRule {
     int16_t code;
     bool observesDaylightTime;  // false for code 3
@@ -62,6 +69,7 @@ struct DstRule {
     bool atLawHour = false;
     int16_t startMinutes = 0;
     int16_t endMinutes = 0;
+    int16_t daylightMinutes = 60;
 };
 
 // Every defined code, code 3 included, in ascending order.

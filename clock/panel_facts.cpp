@@ -52,6 +52,7 @@ std::optional<ClockChange> nextRuleChange(DateTime u, double utcOffset, const Ds
         return std::nullopt;
     const DateTime offset = offsetInDays(utcOffset, oneHour);
     const DateTime standard = u + offset;
+    const DateTime saving = rule.daylightMinutes == 60 ? oneHour : oneHour * rule.daylightMinutes / 60.0;
     std::optional<ClockChange> next;
     // The first minute of standard time on the new time, and which way the
     // clocks go.
@@ -61,11 +62,12 @@ std::optional<ClockChange> nextRuleChange(DateTime u, double utcOffset, const Ds
         if (next && first - offset >= next->utc)
             return;
         // Forward, the clock leaves its standard time; back, its daylight
-        // time an hour later. The day is the one the clock shows from then
-        // on (back at midnight, the day before).
-        const DateTime leaves = forward ? first : first + oneHour;
-        const DateTime after = forward ? first + oneHour : first;
-        next = ClockChange{first - offset, std::floor(after + HalfMinute), leaves, forward ? 60 : -60};
+        // time the saving later. The day is the one the clock shows from
+        // then on (back at midnight, the day before).
+        const DateTime leaves = forward ? first : first + saving;
+        const DateTime after = forward ? first + saving : first;
+        next = ClockChange{first - offset, std::floor(after + HalfMinute), leaves,
+                           forward ? rule.daylightMinutes : -rule.daylightMinutes};
     };
     // A window of up to a year reaches the boundaries of the years around,
     // where the calendar has them.
@@ -76,11 +78,11 @@ std::optional<ClockChange> nextRuleChange(DateTime u, double utcOffset, const Ds
         DateTime end = dstBoundaryDay(rule.end, y);
         if (rule.atLawHour) {
             // At the law's hour: the start on standard time, the end on
-            // daylight time, so an hour earlier on standard time; in both
+            // daylight time, so the saving earlier on standard time; in both
             // hemispheres the start instant is daylight time and the end
             // instant is not.
             start += rule.startMinutes * OneMinute;
-            end += (rule.endMinutes - 60) * OneMinute;
+            end += (rule.endMinutes - rule.daylightMinutes) * OneMinute;
             if (std::fabs(start - end) < HalfMinute)
                 continue;
             consider(start, true);

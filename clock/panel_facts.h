@@ -29,7 +29,7 @@ struct ClockChange {
     DateTime utc = 0.0;  // the first UTC minute (or instant) on the new time
     DateTime day = 0.0;  // 00:00 of the day the place's clocks show the new time on
     DateTime leaves = 0.0;  // the wall-clock time that the change leaves from
-    int minutes = 0;  // how far the clocks move: 60 forward, -60 back
+    int minutes = 0;  // how far the clocks move: 60 forward, -60 back (30 or 120 for a few rules)
     bool operator==(const ClockChange&) const = default;
 };
 

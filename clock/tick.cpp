@@ -5,6 +5,13 @@
 
 namespace zonaro {
 
+DateTime savingInDays(int16_t dstRule, DateTime oneHour)
+{
+    const int minutes = daylightSavingMinutes(dstRule);
+    // An hour's saving is oneHour itself, not a product of it.
+    return minutes == 60 ? oneHour : oneHour * minutes / 60.0;
+}
+
 DateTime offsetInDays(double utcOffset, DateTime oneHour)
 {
     return utcOffset / 10.0 * oneHour;
@@ -23,7 +30,7 @@ DateTime utcMinute(DateTime localMinute, double localOffset, int16_t localRule, 
     DateTime u = localMinute - offsetInDays(localOffset, oneHour);
     // The wall-clock time decides, not the place's standard time.
     if (IsDaylightTime(localMinute, localRule))
-        u -= oneHour;
+        u -= savingInDays(localRule, oneHour);
     return u;
 }
 
@@ -31,7 +38,7 @@ DateTime slotWallClock(DateTime u, double utcOffset, int16_t dstRule, DateTime o
 {
     DateTime x = offsetInDays(utcOffset, oneHour) + u;
     if (IsDaylightTime(x, dstRule))
-        x += oneHour;
+        x += savingInDays(dstRule, oneHour);
     return x;
 }
 
@@ -39,7 +46,7 @@ DateTime slotWallClockInYear(DateTime u, double utcOffset, int16_t dstRule, Date
 {
     DateTime x = offsetInDays(utcOffset, oneHour) + u;
     if (isDaylightTimeInYear(x, dstRule, ruleYear))
-        x += oneHour;
+        x += savingInDays(dstRule, oneHour);
     return x;
 }
 

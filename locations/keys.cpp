@@ -68,7 +68,12 @@ void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile
 {
     const std::string keyRegion = keyPart(key, 2);
     const std::string keyCity = keyPart(key, 3);
-    data_file& file = keyChoosesWorldFile(key) ? worldFile : usaFile;
+    const bool usa = !keyChoosesWorldFile(key);
+    data_file& file = usa ? usaFile : worldFile;
+    const auto take = [&](const data_obj& found) {
+        CopyLocation(found, slot);
+        slot.usaRecord = usa;
+    };
 
     int32_t low = 1;
     int32_t high = RecordCount(file);
@@ -83,9 +88,9 @@ void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile
         ReadLocationRecord(file, high, atHigh);
         if (std::abs(static_cast<int64_t>(high) - low) < 2) {
             if (CompareLocation(atLow.region, atLow.city, keyRegion, keyCity) == 0)
-                CopyLocation(atLow, slot);
+                take(atLow);
             else if (CompareLocation(atHigh.region, atHigh.city, keyRegion, keyCity) == 0)
-                CopyLocation(atHigh, slot);
+                take(atHigh);
             else
                 setNotFound(slot);
             return;
@@ -94,7 +99,7 @@ void LookupLocation(const std::string& key, data_obj& slot, data_file& worldFile
         ReadLocationRecord(file, mid, atMid);
         const int16_t order = CompareLocation(atMid.region, atMid.city, keyRegion, keyCity);
         if (order == 0) {
-            CopyLocation(atMid, slot);
+            take(atMid);
             return;
         }
         if (order < 0)

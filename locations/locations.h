@@ -19,6 +19,9 @@ struct data_obj {
     double utc_offset = 0.0;  // tenths of an hour
     int16_t dst_rule = 0;
     std::array<uint8_t, LocationRecordSize> raw_record{};
+    // Set by the lookup of a key: the record is one of USA.DAT's, a place in
+    // the United States (its region is a state's code, not a country).
+    bool usaRecord = false;
 };
 
 // One open location data file.

@@ -14,7 +14,7 @@ deb=${debs[0]}
 fail() { echo "package: $*" >&2; exit 1; }
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 tzdata; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 tzdata fonts-liberation2; do
   [[ $depends == *"$lib "* || $depends == *"$lib,"* || $depends == *"$lib" ]] || fail "Depends lacks $lib: $depends"
 done
 [[ $(dpkg-deb --field "$deb" Package) == zonaro ]] || fail "wrong package name"
@@ -25,7 +25,8 @@ done
 maintainer=$(dpkg-deb --field "$deb" Maintainer)
 [[ $maintainer =~ \<[^@\ ]+@[^@\ ]+\.[a-z]+\>$ && $maintainer != *@localhost* ]] || fail "no usable Maintainer address: $maintainer"
 contents=$(dpkg-deb --contents "$deb")
-for f in ./usr/lib/zonaro/zonaro ./usr/lib/zonaro/zonaro-dat ./usr/share/zonaro/locations.csv \
+for f in ./usr/lib/zonaro/zonaro ./usr/lib/zonaro/zonaro-dat ./usr/lib/zonaro/zonaro-law-timer \
+         ./usr/share/zonaro/locations.csv \
          ./lib/systemd/system/zonaro-data.service ./lib/systemd/system/zonaro-data.timer \
          ./usr/share/applications/org.zonaro.Zonaro.desktop ./usr/share/metainfo/org.zonaro.Zonaro.metainfo.xml \
          ./usr/share/icons/hicolor/48x48/apps/org.zonaro.Zonaro.png ./usr/share/doc/zonaro/copyright \
@@ -35,7 +36,7 @@ for f in ./usr/lib/zonaro/zonaro ./usr/lib/zonaro/zonaro-dat ./usr/share/zonaro/
   grep -q " $f\$" <<<"$contents" || fail "$f is not in the package"
 done
 grep -q ' ./usr/bin/zonaro -> ../lib/zonaro/zonaro$' <<<"$contents" || fail "no /usr/bin/zonaro link"
-for name in USA.DAT WORLD.DAT; do
+for name in USA.DAT WORLD.DAT LASTFIT.TXT; do
   grep -q " ./usr/lib/zonaro/$name -> /var/lib/zonaro/$name\$" <<<"$contents" ||
     fail "/usr/lib/zonaro/$name is not a link to /var/lib/zonaro/$name"
 done
@@ -84,6 +85,10 @@ for name in USA.DAT WORLD.DAT; do
 done
 /usr/lib/zonaro/zonaro-dat check /usr/lib/zonaro >/dev/null || fail "the data files fail zonaro-dat check"
 [[ -L /etc/systemd/system/timers.target.wants/zonaro-data.timer ]] || fail "the monthly timer is not enabled"
+[[ -f /var/lib/zonaro/LASTFIT.TXT ]] || fail "postinst left no record of the fit in /var/lib/zonaro"
+armed=$(/usr/lib/zonaro/zonaro-law-timer --dry-run) || fail "zonaro-law-timer --dry-run failed"
+[[ $armed == none || $armed =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}\ [0-9]{2}:[0-9]{2}:00\ UTC$ ]] ||
+  fail "zonaro-law-timer would arm '$armed'"
 # The units as installed, with the program they start in place (the manual
 # pages are checked above, so man need not be there).
 verified=$(systemd-analyze verify --man=no /lib/systemd/system/zonaro-data.service \

@@ -59,9 +59,10 @@ bool isRuntimeDirNotice(const QString& message)
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* display = std::getenv("DISPLAY");
-    if (windowSystemStart().displayRefused)
-        std::fprintf(stderr, "%s: cannot open the display %s\n", windowSystemStart().programName,
-                     display ? display : "");
+    if (windowSystemStart().displayRefused && display && *display)
+        std::fprintf(stderr, "%s: cannot open the display %s\n", windowSystemStart().programName, display);
+    else if (windowSystemStart().displayRefused)
+        std::fprintf(stderr, "%s: cannot open a display: DISPLAY is not set\n", windowSystemStart().programName);
     else
         std::fprintf(stderr, "%s: cannot connect to the window system (Qt platform \"%s\")\n",
                      windowSystemStart().programName, platform && *platform ? platform : "xcb");

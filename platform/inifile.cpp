@@ -338,7 +338,6 @@ void TIniFile::writeStrings(const std::string& section, const std::vector<KeyVal
     const auto fail = [&](const std::string& reason) {
         throw EIniFileException("Unable to write to " + m_fileName + ": " + reason);
     };
-    const auto failWithErrno = [&] { fail(std::strerror(errno)); };
     if (breaksLines(section) || section.find(']') != std::string::npos)
         fail("the section name \"" + echo(section) + "\" cannot be stored");
     for (const auto& [ident, value] : values) {
@@ -349,10 +348,25 @@ void TIniFile::writeStrings(const std::string& section, const std::vector<KeyVal
             fail("the value of " + echo(ident) + " holds a line end or a NUL byte");
     }
 
-    // A settings file that is a link (kept elsewhere by the user) is
+    replaceFileContent(m_fileName, [&](const std::string& content) {
+        std::string updated = content;
+        for (const auto& [ident, value] : values)
+            updated = withValue(updated, section, ident, value);
+        return updated;
+    });
+}
+
+void replaceFileContent(const std::string& fileName, const std::function<std::string(const std::string&)>& update)
+{
+    const auto fail = [&](const std::string& reason) {
+        throw EIniFileException("Unable to write to " + fileName + ": " + reason);
+    };
+    const auto failWithErrno = [&] { fail(std::strerror(errno)); };
+
+    // A file that is a link (kept elsewhere by the user) is
     // replaced where it finally points, so that the link stays.
     std::string target;
-    if (!finalTarget(m_fileName, target))
+    if (!finalTarget(fileName, target))
         failWithErrno();
     const std::filesystem::path path(target);
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -390,10 +404,8 @@ void TIniFile::writeStrings(const std::string& section, const std::vector<KeyVal
         failWithErrno();
     std::string content;
     if (existed && readWholeFile(target, content) != ReadResult::Read)
-        throw EIniFileException("Unable to read " + m_fileName + ": " + std::strerror(errno));
-    std::string updated = content;
-    for (const auto& [ident, value] : values)
-        updated = withValue(updated, section, ident, value);
+        throw EIniFileException("Unable to read " + fileName + ": " + std::strerror(errno));
+    const std::string updated = update(content);
 
     // Under the lock no other copy of the program picks the same name.
     const std::string tempName = (folder / (tempPrefix + std::to_string(::getpid()) + ".0")).string();

@@ -48,6 +48,12 @@ private:
     std::string m_fileName;
 };
 
+// Replaces the file fileName with the bytes that update makes of its
+// present ones (empty for a file not there yet), all or nothing and with
+// the owner, mode, link and lock that writeString keeps; raises the same
+// EIniFileException.
+void replaceFileContent(const std::string& fileName, const std::function<std::string(const std::string&)>& update);
+
 // The home folder of the user running the program, from the password
 // database; empty when the user has no entry.
 std::string passwordDatabaseHome();

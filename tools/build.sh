@@ -10,6 +10,11 @@ jobs=$2
 shift 2
 targets=()
 for target in "$@"; do targets+=(--target "$target"); done
+# In a terminal make tells CMake so (MAKE_TERMOUT), and CMake colours the
+# words after the percentage: the filter lets colour codes stand anywhere
+# before them.
+colour=$'(\e\\[[0-9;]*m)*'
+quiet="^$colour\\[ *[0-9]+%\\] $colour(Built target|Automatic (MOC|UIC|MOC and UIC) for target) "
+quiet+="|^${colour}Consolidate compiler generated dependencies of target "
 # pipefail: the build's own exit code, whatever the filter lets through.
-cmake --build "$dir" -j "$jobs" "${targets[@]}" |
-  { grep --line-buffered -v -E '^\[ *[0-9]+%\] (Built target|Automatic MOC and UIC for target) |^Consolidate compiler generated dependencies of target ' || true; }
+cmake --build "$dir" -j "$jobs" "${targets[@]}" | { grep --line-buffered -v -E "$quiet" || true; }

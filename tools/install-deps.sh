@@ -15,8 +15,10 @@ need_build=(
   qt6-base-dev libgl-dev libfontconfig-dev
   qt6-l10n-tools  # lrelease compiles the catalogues, lupdate brings their sources up to date
   libxkbcommon-dev  # Qt's CMake files look for it and report its absence at every configure
-  libhowardhinnant-date-dev tzdata
+  libical-dev  # the meeting planner writes its invitations (calendar files) with libical
+  tzdata  # zic (libc-bin) compiles the zones the tests write; the build fits the places to tzdata
   fonts-dejavu-core
+  fonts-liberation2  # Liberation Sans: the face the texts are fitted to (Helvetica's widths, as Arial's)
 )
 need_test=(
   libgtest-dev libgmock-dev
@@ -24,6 +26,7 @@ need_test=(
   libxcb1-dev  # the program-exit test talks to the X server itself
   at-spi2-core python3-pyatspi dbus-daemon openbox x11-apps xdotool
   xclip  # the desktop session reads the copied times back from the clipboard
+  python3-icalendar  # an independent reader of the invitations the planner writes
   desktop-file-utils appstream  # the installed tree's desktop entry and AppStream data are validated
   qt6-translations-l10n  # Qt's own catalogues, loaded beside the program's
   fonts-wqy-microhei  # the smallest face for Japanese and Chinese texts (the screenshots in both)
@@ -105,10 +108,20 @@ done
 # debconf goes on its command line.
 apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -o Dpkg::Use-Pty=0)
 step "Updating the list of Debian packages" "${apt[@]}" update
-# What apt will install, dependencies included, as its dry run counts it.
-count=$(apt-get -s install --no-install-recommends "${missing[@]}" 2>/dev/null | grep -c '^Inst ' || true)
-[[ $count -gt 0 ]] || count=${#missing[@]}
-packages="Debian packages"
-[[ $count -eq 1 ]] && packages="Debian package"
-step "Installing $count $packages for $joined" \
+# What apt will install, dependencies included, as its dry run counts it:
+# the packages new to the machine, and apart from them the installed ones
+# that it upgrades on the way (a line "Inst NAME [OLD VERSION] (NEW ...)").
+plan=$(apt-get -s install --no-install-recommends "${missing[@]}" 2>/dev/null || true)
+new=$(grep -c '^Inst [^ ]* (' <<<"$plan" || true)
+upgraded=$(grep -c '^Inst [^ ]* \[' <<<"$plan" || true)
+[[ $new -gt 0 || $upgraded -gt 0 ]] || new=${#missing[@]}
+packages="new Debian packages"
+[[ $new -eq 1 ]] && packages="new Debian package"
+what="Installing $new $packages"
+if [[ $upgraded -eq 1 ]]; then
+  what+=" (and upgrading 1 installed one)"
+elif [[ $upgraded -gt 1 ]]; then
+  what+=" (and upgrading $upgraded installed ones)"
+fi
+step "$what for $joined" \
   "${apt[@]}" install -y --no-install-recommends "${missing[@]}"

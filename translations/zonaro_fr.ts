@@ -43,108 +43,128 @@
     <name>ClockWords</name>
     <message>
         <source>AM</source>
-        <extracomment>12-hour marker before noon, as in 9:07 AM, in a label 73 pixels wide; keep AM unless your language has a short marker that follows the time.</extracomment>
+        <extracomment>12-hour marker before noon, {ap} of the 12-hour time&apos;s pattern, as in 9:07 AM.</extracomment>
         <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <extracomment>12-hour marker from noon on, as in 1:05 PM, in a label 73 pixels wide; keep PM unless your language has a short marker that follows the time.</extracomment>
+        <extracomment>12-hour marker from noon on, {ap} of the 12-hour time&apos;s pattern, as in 1:05 PM.</extracomment>
         <translation>PM</translation>
     </message>
     <message>
         <source>Jan</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>janv</translation>
+        <comment>January in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>janv.</translation>
     </message>
     <message>
         <source>Feb</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>févr</translation>
+        <comment>February in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>févr.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>March in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>mars</translation>
     </message>
     <message>
         <source>Apr</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>avr</translation>
+        <comment>April in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>avr.</translation>
     </message>
     <message>
         <source>May</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>May in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>mai</translation>
     </message>
     <message>
         <source>Jun</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>June in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>juin</translation>
     </message>
     <message>
         <source>Jul</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>juil</translation>
+        <comment>July in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>juil.</translation>
     </message>
     <message>
         <source>Aug</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>August in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>août</translation>
     </message>
     <message>
         <source>Sep</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>sept</translation>
+        <comment>September in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>sept.</translation>
     </message>
     <message>
         <source>Oct</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>oct</translation>
+        <comment>October in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>oct.</translation>
     </message>
     <message>
         <source>Nov</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>nov</translation>
+        <comment>November in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>nov.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
-        <translation>déc</translation>
+        <comment>December in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
+        <translation>déc.</translation>
     </message>
     <message>
         <source>Sun</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>dim</translation>
+        <comment>Sunday, as {ddd} of the date patterns writes it</comment>
+        <translation>dim.</translation>
     </message>
     <message>
         <source>Mon</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>lun</translation>
+        <comment>Monday, as {ddd} of the date patterns writes it</comment>
+        <translation>lun.</translation>
     </message>
     <message>
         <source>Tue</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>mar</translation>
+        <comment>Tuesday, as {ddd} of the date patterns writes it</comment>
+        <translation>mar.</translation>
     </message>
     <message>
         <source>Wed</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>mer</translation>
+        <comment>Wednesday, as {ddd} of the date patterns writes it</comment>
+        <translation>mer.</translation>
     </message>
     <message>
         <source>Thu</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>jeu</translation>
+        <comment>Thursday, as {ddd} of the date patterns writes it</comment>
+        <translation>jeu.</translation>
     </message>
     <message>
         <source>Fri</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>ven</translation>
+        <comment>Friday, as {ddd} of the date patterns writes it</comment>
+        <translation>ven.</translation>
     </message>
     <message>
         <source>Sat</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
-        <translation>sam</translation>
+        <comment>Saturday, as {ddd} of the date patterns writes it</comment>
+        <translation>sam.</translation>
+    </message>
+    <message>
+        <source>{d}-{MMM}-{yyyy}</source>
+        <extracomment>The shape of the panels&apos; date, as in 31-Dec-1995, in a label 99 pixels wide. Fields: {d} the day, {dd} the day with a leading zero, {M} the month&apos;s number, {MM} with a leading zero, {MMM} the month&apos;s word (translated above), {yyyy} the year, {ddd} the weekday&apos;s word; any other text stands as it is. Write the date as your language writes a short date: 31. Dez. 1995, 1995/12/31(日). Each of day, month and year once.</extracomment>
+        <translation>{d} {MMM} {yyyy}</translation>
+    </message>
+    <message>
+        <source>{ddd} {d}-{MMM}-{yyyy}</source>
+        <extracomment>A weekday with a date, in the tooltips, the copied times and the Plan dialog&apos;s notes, as in Sun 31-Dec-1995; the fields as in the panels&apos; date. A date that already names its weekday is written here as there.</extracomment>
+        <translation>{ddd} {d} {MMM} {yyyy}</translation>
+    </message>
+    <message>
+        <source>{h}:{mm} {ap}</source>
+        <extracomment>The shape of a 12-hour time, as in 12:59 AM, in a label 73 pixels wide: {h} the hour 1 to 12, {mm} the minute, {ap} the marker (translated above), placed where your language puts it.</extracomment>
+        <translation>{h}:{mm} {ap}</translation>
+    </message>
+    <message>
+        <source>{H}:{mm}</source>
+        <extracomment>The shape of a 24-hour time, as in 0:59 or 23:59: {H} the hour 0 to 23, {mm} the minute.</extracomment>
+        <translation>{H}:{mm}</translation>
     </message>
 </context>
 <context>
@@ -271,117 +291,34 @@
 </context>
 <context>
     <name>PanelTexts</name>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <translation>
-            <numerusform>%n heure</numerusform>
-            <numerusform>%n heures</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minute(s)</source>
-        <translation>
-            <numerusform>%n minute</numerusform>
-            <numerusform>%n minutes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>hours and minutes</comment>
-        <extracomment>An amount of time: &quot;5 hours 30 minutes&quot;; %1 the hours, %2 the minutes.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>the same time as local time</source>
         <translation>la même heure que l’heure locale</translation>
     </message>
     <message>
-        <source>%1 ahead of local time</source>
-        <extracomment>%1 is an amount of time: &quot;10 hours&quot;, &quot;5 hours 30 minutes&quot;.</extracomment>
-        <translation>%1 d’avance sur l’heure locale</translation>
-    </message>
-    <message>
-        <source>%1 behind local time</source>
-        <extracomment>%1 is an amount of time: &quot;1 hour&quot;, &quot;3 hours 30 minutes&quot;.</extracomment>
-        <translation>%1 de retard sur l’heure locale</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
-        <extracomment>The place&apos;s date is the day after local time&apos;s.</extracomment>
-        <translation>%1, demain</translation>
+        <extracomment>The place&apos;s date is the day after local time&apos;s; %1 is the whole difference: &quot;10 hours ahead of local time&quot;.</extracomment>
+        <translation>%1 (là-bas, déjà le lendemain)</translation>
     </message>
     <message>
         <source>%1, yesterday</source>
-        <extracomment>The place&apos;s date is the day before local time&apos;s.</extracomment>
-        <translation>%1, hier</translation>
+        <extracomment>The place&apos;s date is the day before local time&apos;s; %1 is the whole difference: &quot;10 hours behind local time&quot;.</extracomment>
+        <translation>%1 (là-bas, encore la veille)</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n day(s) later</source>
         <translation>
-            <numerusform>%1, %n jour plus tard</numerusform>
-            <numerusform>%1, %n jours plus tard</numerusform>
+            <numerusform>%1 (là-bas, %n jour plus tard)</numerusform>
+            <numerusform>%1 (là-bas, %n jours plus tard)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n day(s) earlier</source>
         <extracomment>%1 the difference from local time; the place&apos;s date is %n days before local time&apos;s.</extracomment>
         <translation>
-            <numerusform>%1, %n jour plus tôt</numerusform>
-            <numerusform>%1, %n jours plus tôt</numerusform>
+            <numerusform>%1 (là-bas, %n jour plus tôt)</numerusform>
+            <numerusform>%1 (là-bas, %n jours plus tôt)</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the same time</source>
-        <extracomment>What a difference from local time becomes: &quot;; the same time from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>la même heure</translation>
-    </message>
-    <message>
-        <source>%1 ahead</source>
-        <translation>%1 d’avance</translation>
-    </message>
-    <message>
-        <source>%1 behind</source>
-        <extracomment>What a difference from local time becomes, the other way: &quot;; 1 hour behind from Sun 4-Oct-2026&quot;.</extracomment>
-        <translation>%1 de retard</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n</source>
-        <comment>hours ahead or behind</comment>
-        <extracomment>The hours that a difference from local time becomes, as a bare number: &quot;; 11 from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>
-            <numerusform>%n</numerusform>
-            <numerusform>%n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>; %1 from %2</source>
-        <extracomment>Follows the difference from local time: &quot;10 hours ahead of local time; 11 from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>; %1 à partir du %2</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>weekday and date</comment>
-        <extracomment>A weekday and a date: &quot;Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Clocks go forward %1 on %2</source>
-        <translation>Les horloges avancent de %1 le %2</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2</source>
-        <extracomment>%1 an amount of time, %2 a day: &quot;Clocks go back 1 hour on Sun 25-Oct-2026&quot;.</extracomment>
-        <translation>Les horloges reculent de %1 le %2</translation>
-    </message>
-    <message>
-        <source>Clocks go forward %1 on %2 at %3</source>
-        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go forward 1 hour on Sun 8-Mar-2026 at 2:00 AM&quot;.</extracomment>
-        <translation>Les horloges avancent de %1 le %2 à %3</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2 at %3</source>
-        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go back 1 hour on Sun 1-Nov-2026 at 2:00 AM&quot;.</extracomment>
-        <translation>Les horloges reculent de %1 le %2 à %3</translation>
     </message>
     <message>
         <source>working hours</source>
@@ -398,83 +335,331 @@
         <extracomment>A time label&apos;s description: that it shows a planned moment, then &quot;working hours&quot; or &quot;night&quot;.</extracomment>
         <translation>%1 ; %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>the minutes after the hours</comment>
+        <extracomment>The minutes that follow the hours in a sentence: the &quot;30 minutes&quot; of &quot;5 hours 30 minutes ahead of local time&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours</comment>
+        <translation>
+            <numerusform>%n heure d’avance sur l’heure locale</numerusform>
+            <numerusform>%n heures d’avance sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minute d’avance sur l’heure locale</numerusform>
+            <numerusform>%n minutes d’avance sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n heure et %1 d’avance sur l’heure locale</numerusform>
+            <numerusform>%n heures et %1 d’avance sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours</comment>
+        <translation>
+            <numerusform>%n heure de retard sur l’heure locale</numerusform>
+            <numerusform>%n heures de retard sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minute de retard sur l’heure locale</numerusform>
+            <numerusform>%n minutes de retard sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n heure et %1 de retard sur l’heure locale</numerusform>
+            <numerusform>%n heures et %1 de retard sur l’heure locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>; %n heure d’avance à partir du %1</numerusform>
+            <numerusform>; %n heures d’avance à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>; %n minute d’avance à partir du %1</numerusform>
+            <numerusform>; %n minutes d’avance à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>; %n heure et %2 d’avance à partir du %1</numerusform>
+            <numerusform>; %n heures et %2 d’avance à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>; %n heure de retard à partir du %1</numerusform>
+            <numerusform>; %n heures de retard à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>; %n minute de retard à partir du %1</numerusform>
+            <numerusform>; %n minutes de retard à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>; %n heure et %2 de retard à partir du %1</numerusform>
+            <numerusform>; %n heures et %2 de retard à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>; %n heure d’écart à partir du %1</numerusform>
+            <numerusform>; %n heures d’écart à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>; %n minute d’écart à partir du %1</numerusform>
+            <numerusform>; %n minutes d’écart à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>; %n heure et %2 d’écart à partir du %1</numerusform>
+            <numerusform>; %n heures et %2 d’écart à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the hours</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une heure le %1</numerusform>
+            <numerusform>Les horloges avancent de %n heures le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n minute(s) on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the minutes</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une minute le %1</numerusform>
+            <numerusform>Les horloges avancent de %n minutes le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) %2 on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une heure et %2 le %1</numerusform>
+            <numerusform>Les horloges avancent de %n heures et %2 le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the hours</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une heure le %1</numerusform>
+            <numerusform>Les horloges reculent de %n heures le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n minute(s) on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the minutes</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une minute le %1</numerusform>
+            <numerusform>Les horloges reculent de %n minutes le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) %2 on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une heure et %2 le %1</numerusform>
+            <numerusform>Les horloges reculent de %n heures et %2 le %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une heure le %1 à %2</numerusform>
+            <numerusform>Les horloges avancent de %n heures le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n minute(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the minutes</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une minute le %1 à %2</numerusform>
+            <numerusform>Les horloges avancent de %n minutes le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) %3 on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours, %3 the minutes</comment>
+        <translation>
+            <numerusform>Les horloges avancent d’une heure et %3 le %1 à %2</numerusform>
+            <numerusform>Les horloges avancent de %n heures et %3 le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une heure le %1 à %2</numerusform>
+            <numerusform>Les horloges reculent de %n heures le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n minute(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the minutes</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une minute le %1 à %2</numerusform>
+            <numerusform>Les horloges reculent de %n minutes le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) %3 on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours, %3 the minutes</comment>
+        <translation>
+            <numerusform>Les horloges reculent d’une heure et %3 le %1 à %2</numerusform>
+            <numerusform>Les horloges reculent de %n heures et %3 le %1 à %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; the same time from %1</source>
+        <extracomment>Follows a difference from local time: &quot;10 hours ahead of local time; the same time from Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>; la même heure à partir du %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n from %1</source>
+        <comment>the new difference in hours</comment>
+        <extracomment>Follows a difference in whole hours: &quot;10 hours ahead of local time; 11 from Sun 28-Mar-2027&quot;; %n the hours of the new difference, in the same direction; %1 the day. English leaves the unit out; write it where your language needs it.</extracomment>
+        <translation>
+            <numerusform>; %n heure d’écart à partir du %1</numerusform>
+            <numerusform>; %n heures d’écart à partir du %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1</source>
+        <comment>the time of a clock change</comment>
+        <extracomment>The time that a clock change leaves from, as %2 of &quot;Clocks go forward 1 hour on Sun 8-Mar-2026 at %2&quot;; %n is the hour it shows (0 to 23, or 1 to 12), for languages whose article takes the hour&apos;s number: &quot;a la 1:00&quot;, &quot;a las 2:00&quot;.</extracomment>
+        <translation>
+            <numerusform>%1</numerusform>
+            <numerusform>%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>
     <message>
         <source>first Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier dimanche en %1</translation>
+        <translation>premier dimanche %1</translation>
     </message>
     <message>
         <source>second Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>deuxième dimanche en %1</translation>
+        <translation>deuxième dimanche %1</translation>
     </message>
     <message>
         <source>third Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>troisième dimanche en %1</translation>
+        <translation>troisième dimanche %1</translation>
     </message>
     <message>
         <source>last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dernier dimanche en %1</translation>
+        <translation>dernier dimanche %1</translation>
     </message>
     <message>
         <source>first Monday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier lundi en %1</translation>
+        <translation>premier lundi %1</translation>
     </message>
     <message>
         <source>third Tuesday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>troisième mardi en %1</translation>
+        <translation>troisième mardi %1</translation>
     </message>
     <message>
         <source>last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dernier jeudi en %1</translation>
+        <translation>dernier jeudi %1</translation>
     </message>
     <message>
         <source>first Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier vendredi en %1</translation>
+        <translation>premier vendredi %1</translation>
     </message>
     <message>
         <source>second Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>deuxième vendredi en %1</translation>
+        <translation>deuxième vendredi %1</translation>
     </message>
     <message>
         <source>third Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>troisième vendredi en %1</translation>
+        <translation>troisième vendredi %1</translation>
     </message>
     <message>
         <source>last Friday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dernier vendredi en %1</translation>
+        <translation>dernier vendredi %1</translation>
     </message>
     <message>
         <source>first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>premier samedi en %1</translation>
+        <translation>premier samedi %1</translation>
     </message>
     <message>
         <source>Sunday after the first Saturday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>dimanche suivant le premier samedi en %1</translation>
+        <translation>dimanche suivant le premier samedi %1</translation>
     </message>
     <message>
         <source>Friday before the last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>vendredi précédant le dernier dimanche en %1</translation>
+        <translation>vendredi précédant le dernier dimanche %1</translation>
     </message>
     <message>
         <source>Friday after the last Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>vendredi suivant le dernier jeudi en %1</translation>
+        <translation>vendredi suivant le dernier jeudi %1</translation>
     </message>
     <message>
         <source>no daylight-saving time</source>
@@ -489,22 +674,95 @@
     <message>
         <source>Saturday before the last Sunday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>samedi précédant le dernier dimanche en %1</translation>
+        <translation>samedi précédant le dernier dimanche %1</translation>
     </message>
     <message>
         <source>Friday after the fourth Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>vendredi suivant le quatrième jeudi en %1</translation>
+        <translation>vendredi suivant le quatrième jeudi %1</translation>
     </message>
     <message>
         <source>Saturday after the fourth Thursday of %1</source>
         <comment>a day of a rule; %1: a month</comment>
-        <translation>samedi suivant le quatrième jeudi en %1</translation>
+        <translation>samedi suivant le quatrième jeudi %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 at %2</source>
+        <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00; %n is the hour</comment>
+        <translation>
+            <numerusform>%1 à %2</numerusform>
+            <numerusform>%1 à %2</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 at %2</source>
-        <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
-        <translation>%1 à %2</translation>
+        <source>January</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de janvier</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de février</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de mars</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>d’avril</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de juin</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de juillet</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>d’août</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de septembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>d’octobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>de décembre</translation>
+    </message>
+    <message>
+        <source>%1, clocks 30 minutes ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by half an hour (Lord Howe Island); %1: its days and hours, as in: first Sunday of October at 2:00 to first Sunday of April at 2:00</comment>
+        <translation>%1, horloges avancées de 30 minutes</translation>
+    </message>
+    <message>
+        <source>%1, clocks 2 hours ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by two hours (Troll, Antarctica); %1: its days and hours, as in: last Sunday of March at 1:00 to last Sunday of October at 3:00</comment>
+        <translation>%1, horloges avancées de 2 heures</translation>
     </message>
 </context>
 <context>
@@ -747,7 +1005,7 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
     <message>
         <source>Local: %1</source>
         <comment>panel 0&apos;s caption: the user&apos;s own place; %1: city - region</comment>
-        <translation>Local : %1</translation>
+        <translation>Ici : %1</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -788,7 +1046,7 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
     </message>
     <message>
         <source>Back to Now</source>
-        <translation>Revenir à maintenant</translation>
+        <translation>Revenir à l’heure actuelle</translation>
     </message>
     <message>
         <source>Copy Times</source>
@@ -809,6 +1067,173 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
     <message>
         <source>Mark Working Hours</source>
         <translation>Marquer les heures de travail</translation>
+    </message>
+    <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Prévu — Échap : retour</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>copied times after a caption that ends in a colon</comment>
+        <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 – %2 %3</source>
+        <comment>copied times after a caption with a colon</comment>
+        <extracomment>A line of the copied times whose panel caption has a colon of its own: %1 the caption, as in &quot;Local Time: CET/CEST&quot;, %2 the weekday and date, %3 the time.</extracomment>
+        <translation>%1 – %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <comment>copied times</comment>
+        <extracomment>A line of the copied times: %1 the panel&apos;s caption, %2 the weekday and date, %3 the time, as in &quot;London - United Kingdom: Sun 25-Dec-2026 3:30 PM&quot;.</extracomment>
+        <translation>%1 : %2 %3</translation>
+    </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>La réglementation horaire de ce lieu a changé le %1 : depuis, l’heure affichée ici peut être fausse.</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>Pour mettre à jour les listes de lieux, exécutez : %1</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Trouver une heure de réunion...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Trouver une heure de réunion</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Jour :</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Jour &amp;précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>Jour &amp;suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Heures de travail :</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>D&amp;urée :</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Enregistrer l’&amp;invitation...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Heures de travail à partir de</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Heures de travail jusqu’à</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Appel</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Heures de la journée dans chaque lieu</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Compte</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>tout le monde au travail</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 compte</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Aucun lieu ne compte : cochez les lieux qui doivent être en heures de travail.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>Personne n’est au travail à aucune heure.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>de %1 à %2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Tout le monde au travail : %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Aucune heure où tout le monde travaille ; le plus : %1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Enregistrer l’invitation</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>Fichiers de calendrier (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Durées de l’invitation</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -842,8 +1267,32 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
         <translation>%1 le %2 n’existe pas là-bas : les horloges avancent. Prévu : %3.</translation>
     </message>
     <message>
-        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
-        <translation>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %3 minutes avant la seconde.</translation>
+        <source>Choose the date on a calendar (Alt+Down)</source>
+        <extracomment>the button beside the Plan dialog&apos;s date field</extracomment>
+        <translation>Choisir la date dans un calendrier (Alt+Bas)</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <extracomment>the button beside the Plan dialog&apos;s date field, for screen readers</extracomment>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>“%1” is not a date. Type the day, the month and the year, as in %2.</source>
+        <extracomment>The Plan dialog&apos;s note when the date field holds a text that is no date: %1 the text, %2 a date written as the field writes them.</extracomment>
+        <translation>« %1 » n’est pas une date. Saisissez le jour, le mois et l’année, par exemple %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be planned: the dates run from %2 to %3.</source>
+        <extracomment>The Plan dialog&apos;s note when the typed date lies outside the dates it plans: %1 the date, %2 and %3 the first and the last date.</extracomment>
+        <translation>Impossible de planifier %1 : les dates vont du %2 au %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %n minute(s) before the second.</source>
+        <extracomment>%1 the time, %2 the date; %n the minutes between the two times the clock shows %1.</extracomment>
+        <translation>
+            <numerusform>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %n minute avant la seconde.</numerusform>
+            <numerusform>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %n minutes avant la seconde.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -43,108 +43,128 @@
     <name>ClockWords</name>
     <message>
         <source>AM</source>
-        <extracomment>12-hour marker before noon, as in 9:07 AM, in a label 73 pixels wide; keep AM unless your language has a short marker that follows the time.</extracomment>
+        <extracomment>12-hour marker before noon, {ap} of the 12-hour time&apos;s pattern, as in 9:07 AM.</extracomment>
         <translation>AM</translation>
     </message>
     <message>
         <source>PM</source>
-        <extracomment>12-hour marker from noon on, as in 1:05 PM, in a label 73 pixels wide; keep PM unless your language has a short marker that follows the time.</extracomment>
+        <extracomment>12-hour marker from noon on, {ap} of the 12-hour time&apos;s pattern, as in 1:05 PM.</extracomment>
         <translation>PM</translation>
     </message>
     <message>
         <source>Jan</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>January in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>gen</translation>
     </message>
     <message>
         <source>Feb</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>February in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>feb</translation>
     </message>
     <message>
         <source>Mar</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>March in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>mar</translation>
     </message>
     <message>
         <source>Apr</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>April in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>apr</translation>
     </message>
     <message>
         <source>May</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>May in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>mag</translation>
     </message>
     <message>
         <source>Jun</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>June in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>giu</translation>
     </message>
     <message>
         <source>Jul</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>July in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>lug</translation>
     </message>
     <message>
         <source>Aug</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>August in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>ago</translation>
     </message>
     <message>
         <source>Sep</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>September in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>set</translation>
     </message>
     <message>
         <source>Oct</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>October in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>ott</translation>
     </message>
     <message>
         <source>Nov</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>November in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>nov</translation>
     </message>
     <message>
         <source>Dec</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>December in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>dic</translation>
     </message>
     <message>
         <source>Sun</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Sunday, as {ddd} of the date patterns writes it</comment>
         <translation>dom</translation>
     </message>
     <message>
         <source>Mon</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Monday, as {ddd} of the date patterns writes it</comment>
         <translation>lun</translation>
     </message>
     <message>
         <source>Tue</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Tuesday, as {ddd} of the date patterns writes it</comment>
         <translation>mar</translation>
     </message>
     <message>
         <source>Wed</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Wednesday, as {ddd} of the date patterns writes it</comment>
         <translation>mer</translation>
     </message>
     <message>
         <source>Thu</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Thursday, as {ddd} of the date patterns writes it</comment>
         <translation>gio</translation>
     </message>
     <message>
         <source>Fri</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Friday, as {ddd} of the date patterns writes it</comment>
         <translation>ven</translation>
     </message>
     <message>
         <source>Sat</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Saturday, as {ddd} of the date patterns writes it</comment>
         <translation>sab</translation>
+    </message>
+    <message>
+        <source>{d}-{MMM}-{yyyy}</source>
+        <extracomment>The shape of the panels&apos; date, as in 31-Dec-1995, in a label 99 pixels wide. Fields: {d} the day, {dd} the day with a leading zero, {M} the month&apos;s number, {MM} with a leading zero, {MMM} the month&apos;s word (translated above), {yyyy} the year, {ddd} the weekday&apos;s word; any other text stands as it is. Write the date as your language writes a short date: 31. Dez. 1995, 1995/12/31(日). Each of day, month and year once.</extracomment>
+        <translation>{d} {MMM} {yyyy}</translation>
+    </message>
+    <message>
+        <source>{ddd} {d}-{MMM}-{yyyy}</source>
+        <extracomment>A weekday with a date, in the tooltips, the copied times and the Plan dialog&apos;s notes, as in Sun 31-Dec-1995; the fields as in the panels&apos; date. A date that already names its weekday is written here as there.</extracomment>
+        <translation>{ddd} {d} {MMM} {yyyy}</translation>
+    </message>
+    <message>
+        <source>{h}:{mm} {ap}</source>
+        <extracomment>The shape of a 12-hour time, as in 12:59 AM, in a label 73 pixels wide: {h} the hour 1 to 12, {mm} the minute, {ap} the marker (translated above), placed where your language puts it.</extracomment>
+        <translation>{h}:{mm} {ap}</translation>
+    </message>
+    <message>
+        <source>{H}:{mm}</source>
+        <extracomment>The shape of a 24-hour time, as in 0:59 or 23:59: {H} the hour 0 to 23, {mm} the minute.</extracomment>
+        <translation>{H}:{mm}</translation>
     </message>
 </context>
 <context>
@@ -271,117 +291,34 @@
 </context>
 <context>
     <name>PanelTexts</name>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <translation>
-            <numerusform>%n ora</numerusform>
-            <numerusform>%n ore</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minute(s)</source>
-        <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minuti</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>hours and minutes</comment>
-        <extracomment>An amount of time: &quot;5 hours 30 minutes&quot;; %1 the hours, %2 the minutes.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>the same time as local time</source>
         <translation>la stessa ora dell&apos;ora locale</translation>
     </message>
     <message>
-        <source>%1 ahead of local time</source>
-        <extracomment>%1 is an amount of time: &quot;10 hours&quot;, &quot;5 hours 30 minutes&quot;.</extracomment>
-        <translation>%1 avanti rispetto all&apos;ora locale</translation>
-    </message>
-    <message>
-        <source>%1 behind local time</source>
-        <extracomment>%1 is an amount of time: &quot;1 hour&quot;, &quot;3 hours 30 minutes&quot;.</extracomment>
-        <translation>%1 indietro rispetto all&apos;ora locale</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
-        <extracomment>The place&apos;s date is the day after local time&apos;s.</extracomment>
-        <translation>%1, domani</translation>
+        <extracomment>The place&apos;s date is the day after local time&apos;s; %1 is the whole difference: &quot;10 hours ahead of local time&quot;.</extracomment>
+        <translation>%1 (lì è già domani)</translation>
     </message>
     <message>
         <source>%1, yesterday</source>
-        <extracomment>The place&apos;s date is the day before local time&apos;s.</extracomment>
-        <translation>%1, ieri</translation>
+        <extracomment>The place&apos;s date is the day before local time&apos;s; %1 is the whole difference: &quot;10 hours behind local time&quot;.</extracomment>
+        <translation>%1 (lì è ancora ieri)</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n day(s) later</source>
         <translation>
-            <numerusform>%1, %n giorno dopo</numerusform>
-            <numerusform>%1, %n giorni dopo</numerusform>
+            <numerusform>%1 (lì %n giorno dopo)</numerusform>
+            <numerusform>%1 (lì %n giorni dopo)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n day(s) earlier</source>
         <extracomment>%1 the difference from local time; the place&apos;s date is %n days before local time&apos;s.</extracomment>
         <translation>
-            <numerusform>%1, %n giorno prima</numerusform>
-            <numerusform>%1, %n giorni prima</numerusform>
+            <numerusform>%1 (lì %n giorno prima)</numerusform>
+            <numerusform>%1 (lì %n giorni prima)</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the same time</source>
-        <extracomment>What a difference from local time becomes: &quot;; the same time from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>la stessa ora</translation>
-    </message>
-    <message>
-        <source>%1 ahead</source>
-        <translation>%1 avanti</translation>
-    </message>
-    <message>
-        <source>%1 behind</source>
-        <extracomment>What a difference from local time becomes, the other way: &quot;; 1 hour behind from Sun 4-Oct-2026&quot;.</extracomment>
-        <translation>%1 indietro</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n</source>
-        <comment>hours ahead or behind</comment>
-        <extracomment>The hours that a difference from local time becomes, as a bare number: &quot;; 11 from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>
-            <numerusform>%n</numerusform>
-            <numerusform>%n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>; %1 from %2</source>
-        <extracomment>Follows the difference from local time: &quot;10 hours ahead of local time; 11 from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>; %1 dal %2</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>weekday and date</comment>
-        <extracomment>A weekday and a date: &quot;Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Clocks go forward %1 on %2</source>
-        <translation>Gli orologi vanno avanti di %1 il %2</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2</source>
-        <extracomment>%1 an amount of time, %2 a day: &quot;Clocks go back 1 hour on Sun 25-Oct-2026&quot;.</extracomment>
-        <translation>Gli orologi tornano indietro di %1 il %2</translation>
-    </message>
-    <message>
-        <source>Clocks go forward %1 on %2 at %3</source>
-        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go forward 1 hour on Sun 8-Mar-2026 at 2:00 AM&quot;.</extracomment>
-        <translation>Gli orologi vanno avanti di %1 il %2 alle %3</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2 at %3</source>
-        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go back 1 hour on Sun 1-Nov-2026 at 2:00 AM&quot;.</extracomment>
-        <translation>Gli orologi tornano indietro di %1 il %2 alle %3</translation>
     </message>
     <message>
         <source>working hours</source>
@@ -397,6 +334,254 @@
         <source>%1; %2</source>
         <extracomment>A time label&apos;s description: that it shows a planned moment, then &quot;working hours&quot; or &quot;night&quot;.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>the minutes after the hours</comment>
+        <extracomment>The minutes that follow the hours in a sentence: the &quot;30 minutes&quot; of &quot;5 hours 30 minutes ahead of local time&quot;.</extracomment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours</comment>
+        <translation>
+            <numerusform>avanti di %n ora rispetto all’ora locale</numerusform>
+            <numerusform>avanti di %n ore rispetto all’ora locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the minutes</comment>
+        <translation>
+            <numerusform>avanti di %n minuto rispetto all’ora locale</numerusform>
+            <numerusform>avanti di %n minuti rispetto all’ora locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>avanti di %n ora e %1 rispetto all’ora locale</numerusform>
+            <numerusform>avanti di %n ore e %1 rispetto all’ora locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours</comment>
+        <translation>
+            <numerusform>indietro di %n ora rispetto all’ora locale</numerusform>
+            <numerusform>indietro di %n ore rispetto all’ora locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the minutes</comment>
+        <translation>
+            <numerusform>indietro di %n minuto rispetto all’ora locale</numerusform>
+            <numerusform>indietro di %n minuti rispetto all’ora locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>indietro di %n ora e %1 rispetto all’ora locale</numerusform>
+            <numerusform>indietro di %n ore e %1 rispetto all’ora locale</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>; dal %1 avanti di %n ora</numerusform>
+            <numerusform>; dal %1 avanti di %n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>; dal %1 avanti di %n minuto</numerusform>
+            <numerusform>; dal %1 avanti di %n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>; dal %1 avanti di %n ora e %2</numerusform>
+            <numerusform>; dal %1 avanti di %n ore e %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>; dal %1 indietro di %n ora</numerusform>
+            <numerusform>; dal %1 indietro di %n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>; dal %1 indietro di %n minuto</numerusform>
+            <numerusform>; dal %1 indietro di %n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>; dal %1 indietro di %n ora e %2</numerusform>
+            <numerusform>; dal %1 indietro di %n ore e %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>; dal %1 differenza di %n ora</numerusform>
+            <numerusform>; dal %1 differenza di %n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>; dal %1 differenza di %n minuto</numerusform>
+            <numerusform>; dal %1 differenza di %n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>; dal %1 differenza di %n ora e %2</numerusform>
+            <numerusform>; dal %1 differenza di %n ore e %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the hours</comment>
+        <translation>
+            <numerusform>Gli orologi vanno avanti di %n ora il %1</numerusform>
+            <numerusform>Gli orologi vanno avanti di %n ore il %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n minute(s) on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the minutes</comment>
+        <translation>
+            <numerusform>Gli orologi vanno avanti di %n minuto il %1</numerusform>
+            <numerusform>Gli orologi vanno avanti di %n minuti il %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) %2 on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>Gli orologi vanno avanti di %n ora e %2 il %1</numerusform>
+            <numerusform>Gli orologi vanno avanti di %n ore e %2 il %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the hours</comment>
+        <translation>
+            <numerusform>Gli orologi vanno indietro di %n ora il %1</numerusform>
+            <numerusform>Gli orologi vanno indietro di %n ore il %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n minute(s) on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the minutes</comment>
+        <translation>
+            <numerusform>Gli orologi vanno indietro di %n minuto il %1</numerusform>
+            <numerusform>Gli orologi vanno indietro di %n minuti il %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) %2 on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>Gli orologi vanno indietro di %n ora e %2 il %1</numerusform>
+            <numerusform>Gli orologi vanno indietro di %n ore e %2 il %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours</comment>
+        <translation>
+            <numerusform>Gli orologi vanno avanti di %n ora il %1 %2</numerusform>
+            <numerusform>Gli orologi vanno avanti di %n ore il %1 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n minute(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the minutes</comment>
+        <translation>
+            <numerusform>Gli orologi vanno avanti di %n minuto il %1 %2</numerusform>
+            <numerusform>Gli orologi vanno avanti di %n minuti il %1 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) %3 on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours, %3 the minutes</comment>
+        <translation>
+            <numerusform>Gli orologi vanno avanti di %n ora e %3 il %1 %2</numerusform>
+            <numerusform>Gli orologi vanno avanti di %n ore e %3 il %1 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours</comment>
+        <translation>
+            <numerusform>Gli orologi vanno indietro di %n ora il %1 %2</numerusform>
+            <numerusform>Gli orologi vanno indietro di %n ore il %1 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n minute(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the minutes</comment>
+        <translation>
+            <numerusform>Gli orologi vanno indietro di %n minuto il %1 %2</numerusform>
+            <numerusform>Gli orologi vanno indietro di %n minuti il %1 %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) %3 on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours, %3 the minutes</comment>
+        <translation>
+            <numerusform>Gli orologi vanno indietro di %n ora e %3 il %1 %2</numerusform>
+            <numerusform>Gli orologi vanno indietro di %n ore e %3 il %1 %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; the same time from %1</source>
+        <extracomment>Follows a difference from local time: &quot;10 hours ahead of local time; the same time from Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>; dal %1 la stessa ora</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n from %1</source>
+        <comment>the new difference in hours</comment>
+        <extracomment>Follows a difference in whole hours: &quot;10 hours ahead of local time; 11 from Sun 28-Mar-2027&quot;; %n the hours of the new difference, in the same direction; %1 the day. English leaves the unit out; write it where your language needs it.</extracomment>
+        <translation>
+            <numerusform>; dal %1 differenza di %n ora</numerusform>
+            <numerusform>; dal %1 differenza di %n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1</source>
+        <comment>the time of a clock change</comment>
+        <extracomment>The time that a clock change leaves from, as %2 of &quot;Clocks go forward 1 hour on Sun 8-Mar-2026 at %2&quot;; %n is the hour it shows (0 to 23, or 1 to 12), for languages whose article takes the hour&apos;s number: &quot;a la 1:00&quot;, &quot;a las 2:00&quot;.</extracomment>
+        <translation>
+            <numerusform>all’%1</numerusform>
+            <numerusform>alle %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -501,10 +686,83 @@
         <comment>a day of a rule; %1: a month</comment>
         <translation>sabato dopo il quarto giovedì di %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 at %2</source>
-        <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
-        <translation>%1 alle %2</translation>
+        <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00; %n is the hour</comment>
+        <translation>
+            <numerusform>%1 all’%2</numerusform>
+            <numerusform>%1 alle %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>January</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>gennaio</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>febbraio</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>marzo</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>aprile</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>maggio</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>giugno</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>luglio</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>agosto</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>settembre</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>ottobre</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>novembre</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>dicembre</translation>
+    </message>
+    <message>
+        <source>%1, clocks 30 minutes ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by half an hour (Lord Howe Island); %1: its days and hours, as in: first Sunday of October at 2:00 to first Sunday of April at 2:00</comment>
+        <translation>%1, orologi avanti di 30 minuti</translation>
+    </message>
+    <message>
+        <source>%1, clocks 2 hours ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by two hours (Troll, Antarctica); %1: its days and hours, as in: last Sunday of March at 1:00 to last Sunday of October at 3:00</comment>
+        <translation>%1, orologi avanti di 2 ore</translation>
     </message>
 </context>
 <context>
@@ -747,7 +1005,7 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
     <message>
         <source>Local: %1</source>
         <comment>panel 0&apos;s caption: the user&apos;s own place; %1: city - region</comment>
-        <translation>Luogo locale: %1</translation>
+        <translation>Qui: %1</translation>
     </message>
     <message>
         <source>&amp;About</source>
@@ -788,7 +1046,7 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
     </message>
     <message>
         <source>Back to Now</source>
-        <translation>Torna ad adesso</translation>
+        <translation>Torna all’ora attuale</translation>
     </message>
     <message>
         <source>Copy Times</source>
@@ -809,6 +1067,173 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
     <message>
         <source>Mark Working Hours</source>
         <translation>Segna l&apos;orario di lavoro</translation>
+    </message>
+    <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>Previsto — Esc: ora</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>copied times after a caption that ends in a colon</comment>
+        <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 – %2 %3</source>
+        <comment>copied times after a caption with a colon</comment>
+        <extracomment>A line of the copied times whose panel caption has a colon of its own: %1 the caption, as in &quot;Local Time: CET/CEST&quot;, %2 the weekday and date, %3 the time.</extracomment>
+        <translation>%1 – %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <comment>copied times</comment>
+        <extracomment>A line of the copied times: %1 the panel&apos;s caption, %2 the weekday and date, %3 the time, as in &quot;London - United Kingdom: Sun 25-Dec-2026 3:30 PM&quot;.</extracomment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>La normativa sull’ora di questo luogo è cambiata il %1: da allora l’ora mostrata qui potrebbe essere sbagliata.</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>Per aggiornare gli elenchi dei luoghi, esegui: %1</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>Trova un orario per la riunione...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>Trova un orario per la riunione</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Giorno:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>Giorno &amp;precedente</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>Giorno &amp;successivo</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>&amp;Orario di lavoro:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titolo:</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>D&amp;urata:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>Salva &amp;invito...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>Orario di lavoro dalle</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>Orario di lavoro fino alle</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>Chiamata</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>Ore del giorno in ogni luogo</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>Conta</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>tutti al lavoro</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 conta</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>Nessun luogo conta: seleziona i luoghi che devono essere in orario di lavoro.</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>In nessuna ora c’è qualcuno al lavoro.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>Tutti al lavoro: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>Nessuna ora con tutti al lavoro; il massimo: %1, %2 su %3</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>Salva invito</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>File di calendario (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>Durate dell’invito</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n ora</numerusform>
+            <numerusform>%n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -842,8 +1267,32 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <translation>L&apos;ora %1 del %2 non esiste lì: gli orologi vanno avanti. Pianificato: %3.</translation>
     </message>
     <message>
-        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
-        <translation>L&apos;ora %1 del %2 si ripete lì: gli orologi tornano indietro. Pianificato: la prima volta che segnano %1, %3 minuti prima della seconda.</translation>
+        <source>Choose the date on a calendar (Alt+Down)</source>
+        <extracomment>the button beside the Plan dialog&apos;s date field</extracomment>
+        <translation>Scegli la data da un calendario (Alt+Giù)</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <extracomment>the button beside the Plan dialog&apos;s date field, for screen readers</extracomment>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>“%1” is not a date. Type the day, the month and the year, as in %2.</source>
+        <extracomment>The Plan dialog&apos;s note when the date field holds a text that is no date: %1 the text, %2 a date written as the field writes them.</extracomment>
+        <translation>«%1» non è una data. Scrivi il giorno, il mese e l’anno, come in %2.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be planned: the dates run from %2 to %3.</source>
+        <extracomment>The Plan dialog&apos;s note when the typed date lies outside the dates it plans: %1 the date, %2 and %3 the first and the last date.</extracomment>
+        <translation>Impossibile pianificare %1: le date vanno dal %2 al %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %n minute(s) before the second.</source>
+        <extracomment>%1 the time, %2 the date; %n the minutes between the two times the clock shows %1.</extracomment>
+        <translation>
+            <numerusform>L’orario %1 del %2 lì c’è due volte: gli orologi vanno indietro. Pianificato: il primo %1, %n minuto prima del secondo.</numerusform>
+            <numerusform>L’orario %1 del %2 lì c’è due volte: gli orologi vanno indietro. Pianificato: il primo %1, %n minuti prima del secondo.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

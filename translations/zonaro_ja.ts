@@ -43,108 +43,128 @@
     <name>ClockWords</name>
     <message>
         <source>AM</source>
-        <extracomment>12-hour marker before noon, as in 9:07 AM, in a label 73 pixels wide; keep AM unless your language has a short marker that follows the time.</extracomment>
-        <translation>AM</translation>
+        <extracomment>12-hour marker before noon, {ap} of the 12-hour time&apos;s pattern, as in 9:07 AM.</extracomment>
+        <translation>午前</translation>
     </message>
     <message>
         <source>PM</source>
-        <extracomment>12-hour marker from noon on, as in 1:05 PM, in a label 73 pixels wide; keep PM unless your language has a short marker that follows the time.</extracomment>
-        <translation>PM</translation>
+        <extracomment>12-hour marker from noon on, {ap} of the 12-hour time&apos;s pattern, as in 1:05 PM.</extracomment>
+        <translation>午後</translation>
     </message>
     <message>
         <source>Jan</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>January in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>1月</translation>
     </message>
     <message>
         <source>Feb</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>February in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>2月</translation>
     </message>
     <message>
         <source>Mar</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>March in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>3月</translation>
     </message>
     <message>
         <source>Apr</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>April in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>4月</translation>
     </message>
     <message>
         <source>May</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>May in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>5月</translation>
     </message>
     <message>
         <source>Jun</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>June in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>6月</translation>
     </message>
     <message>
         <source>Jul</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>July in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>7月</translation>
     </message>
     <message>
         <source>Aug</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>August in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>8月</translation>
     </message>
     <message>
         <source>Sep</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>September in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>9月</translation>
     </message>
     <message>
         <source>Oct</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>October in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>10月</translation>
     </message>
     <message>
         <source>Nov</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>November in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>11月</translation>
     </message>
     <message>
         <source>Dec</source>
-        <comment>month in the date 25-Dec-2026: an abbreviation without a dot</comment>
+        <comment>December in the dates, as {MMM} of the date&apos;s pattern writes it</comment>
         <translation>12月</translation>
     </message>
     <message>
         <source>Sun</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Sunday, as {ddd} of the date patterns writes it</comment>
         <translation>日</translation>
     </message>
     <message>
         <source>Mon</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Monday, as {ddd} of the date patterns writes it</comment>
         <translation>月</translation>
     </message>
     <message>
         <source>Tue</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Tuesday, as {ddd} of the date patterns writes it</comment>
         <translation>火</translation>
     </message>
     <message>
         <source>Wed</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Wednesday, as {ddd} of the date patterns writes it</comment>
         <translation>水</translation>
     </message>
     <message>
         <source>Thu</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Thursday, as {ddd} of the date patterns writes it</comment>
         <translation>木</translation>
     </message>
     <message>
         <source>Fri</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Friday, as {ddd} of the date patterns writes it</comment>
         <translation>金</translation>
     </message>
     <message>
         <source>Sat</source>
-        <comment>weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM</comment>
+        <comment>Saturday, as {ddd} of the date patterns writes it</comment>
         <translation>土</translation>
+    </message>
+    <message>
+        <source>{d}-{MMM}-{yyyy}</source>
+        <extracomment>The shape of the panels&apos; date, as in 31-Dec-1995, in a label 99 pixels wide. Fields: {d} the day, {dd} the day with a leading zero, {M} the month&apos;s number, {MM} with a leading zero, {MMM} the month&apos;s word (translated above), {yyyy} the year, {ddd} the weekday&apos;s word; any other text stands as it is. Write the date as your language writes a short date: 31. Dez. 1995, 1995/12/31(日). Each of day, month and year once.</extracomment>
+        <translation>{yyyy}/{MM}/{dd}({ddd})</translation>
+    </message>
+    <message>
+        <source>{ddd} {d}-{MMM}-{yyyy}</source>
+        <extracomment>A weekday with a date, in the tooltips, the copied times and the Plan dialog&apos;s notes, as in Sun 31-Dec-1995; the fields as in the panels&apos; date. A date that already names its weekday is written here as there.</extracomment>
+        <translation>{yyyy}年{M}月{d}日({ddd})</translation>
+    </message>
+    <message>
+        <source>{h}:{mm} {ap}</source>
+        <extracomment>The shape of a 12-hour time, as in 12:59 AM, in a label 73 pixels wide: {h} the hour 1 to 12, {mm} the minute, {ap} the marker (translated above), placed where your language puts it.</extracomment>
+        <translation>{ap}{h}:{mm}</translation>
+    </message>
+    <message>
+        <source>{H}:{mm}</source>
+        <extracomment>The shape of a 24-hour time, as in 0:59 or 23:59: {H} the hour 0 to 23, {mm} the minute.</extracomment>
+        <translation>{H}:{mm}</translation>
     </message>
 </context>
 <context>
@@ -230,7 +250,7 @@
     <message>
         <source>it is too large: %1 records, at most %2 can be read</source>
         <comment>the reason of an I/O error on a place file</comment>
-        <translation>大きすぎます: レコード数 %1、読めるのは最大 %2 件です</translation>
+        <translation>大きすぎます: レコード数 %1、読めるのは最大%2件です</translation>
     </message>
     <message>
         <source>the value of %1 holds a line end or a NUL byte</source>
@@ -271,112 +291,32 @@
 </context>
 <context>
     <name>PanelTexts</name>
-    <message numerus="yes">
-        <source>%n hour(s)</source>
-        <translation>
-            <numerusform>%n 時間</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minute(s)</source>
-        <translation>
-            <numerusform>%n 分</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>hours and minutes</comment>
-        <extracomment>An amount of time: &quot;5 hours 30 minutes&quot;; %1 the hours, %2 the minutes.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
     <message>
         <source>the same time as local time</source>
         <translation>現在地の時刻と同じ</translation>
     </message>
     <message>
-        <source>%1 ahead of local time</source>
-        <extracomment>%1 is an amount of time: &quot;10 hours&quot;, &quot;5 hours 30 minutes&quot;.</extracomment>
-        <translation>現在地の時刻より %1 進んでいます</translation>
-    </message>
-    <message>
-        <source>%1 behind local time</source>
-        <extracomment>%1 is an amount of time: &quot;1 hour&quot;, &quot;3 hours 30 minutes&quot;.</extracomment>
-        <translation>現在地の時刻より %1 遅れています</translation>
-    </message>
-    <message>
         <source>%1, tomorrow</source>
-        <extracomment>The place&apos;s date is the day after local time&apos;s.</extracomment>
-        <translation>%1、翌日</translation>
+        <extracomment>The place&apos;s date is the day after local time&apos;s; %1 is the whole difference: &quot;10 hours ahead of local time&quot;.</extracomment>
+        <translation>%1（日付は翌日）</translation>
     </message>
     <message>
         <source>%1, yesterday</source>
-        <extracomment>The place&apos;s date is the day before local time&apos;s.</extracomment>
-        <translation>%1、前日</translation>
+        <extracomment>The place&apos;s date is the day before local time&apos;s; %1 is the whole difference: &quot;10 hours behind local time&quot;.</extracomment>
+        <translation>%1（日付は前日）</translation>
     </message>
     <message numerus="yes">
         <source>%1, %n day(s) later</source>
         <translation>
-            <numerusform>%1、%n 日後</numerusform>
+            <numerusform>%1（日付は%n日後）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1, %n day(s) earlier</source>
         <extracomment>%1 the difference from local time; the place&apos;s date is %n days before local time&apos;s.</extracomment>
         <translation>
-            <numerusform>%1、%n 日前</numerusform>
+            <numerusform>%1（日付は%n日前）</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>the same time</source>
-        <extracomment>What a difference from local time becomes: &quot;; the same time from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>同じ時刻</translation>
-    </message>
-    <message>
-        <source>%1 ahead</source>
-        <translation>%1 進み</translation>
-    </message>
-    <message>
-        <source>%1 behind</source>
-        <extracomment>What a difference from local time becomes, the other way: &quot;; 1 hour behind from Sun 4-Oct-2026&quot;.</extracomment>
-        <translation>%1 遅れ</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n</source>
-        <comment>hours ahead or behind</comment>
-        <extracomment>The hours that a difference from local time becomes, as a bare number: &quot;; 11 from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>
-            <numerusform>%n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>; %1 from %2</source>
-        <extracomment>Follows the difference from local time: &quot;10 hours ahead of local time; 11 from Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>; %2 から %1</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <comment>weekday and date</comment>
-        <extracomment>A weekday and a date: &quot;Sun 28-Mar-2027&quot;.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
-        <source>Clocks go forward %1 on %2</source>
-        <translation>%2 に時計が %1 進みます</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2</source>
-        <extracomment>%1 an amount of time, %2 a day: &quot;Clocks go back 1 hour on Sun 25-Oct-2026&quot;.</extracomment>
-        <translation>%2 に時計が %1 戻ります</translation>
-    </message>
-    <message>
-        <source>Clocks go forward %1 on %2 at %3</source>
-        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go forward 1 hour on Sun 8-Mar-2026 at 2:00 AM&quot;.</extracomment>
-        <translation>%2 の %3 に時計が %1 進みます</translation>
-    </message>
-    <message>
-        <source>Clocks go back %1 on %2 at %3</source>
-        <extracomment>%1 an amount of time, %2 a day, %3 the time the clocks leave: &quot;Clocks go back 1 hour on Sun 1-Nov-2026 at 2:00 AM&quot;.</extracomment>
-        <translation>%2 の %3 に時計が %1 戻ります</translation>
     </message>
     <message>
         <source>working hours</source>
@@ -392,6 +332,224 @@
         <source>%1; %2</source>
         <extracomment>A time label&apos;s description: that it shows a planned moment, then &quot;working hours&quot; or &quot;night&quot;.</extracomment>
         <translation>%1; %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>the minutes after the hours</comment>
+        <extracomment>The minutes that follow the hours in a sentence: the &quot;30 minutes&quot; of &quot;5 hours 30 minutes ahead of local time&quot;.</extracomment>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours</comment>
+        <translation>
+            <numerusform>現在地より%n時間進んでいます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the minutes</comment>
+        <translation>
+            <numerusform>現在地より%n分進んでいます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>現在地より%n時間%1進んでいます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours</comment>
+        <translation>
+            <numerusform>現在地より%n時間遅れています</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the minutes</comment>
+        <translation>
+            <numerusform>現在地より%n分遅れています</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time</source>
+        <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>現在地より%n時間%1遅れています</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>。%1からは%n時間進みます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>。%1からは%n分進みます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 ahead from %1</source>
+        <comment>follows a difference behind local time: ahead from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>。%1からは%n時間%2進みます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>。%1からは%n時間遅れます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>。%1からは%n分遅れます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 behind from %1</source>
+        <comment>follows a difference ahead of local time: behind from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>。%1からは%n時間%2遅れます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the hours</comment>
+        <translation>
+            <numerusform>。%1からは差が%n時間になります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n minute(s) from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the minutes</comment>
+        <translation>
+            <numerusform>。%1からは差が%n分になります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n hour(s) %2 from %1</source>
+        <comment>follows a difference from local time: the new one, the same way, from day %1 on; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>。%1からは差が%n時間%2になります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the hours</comment>
+        <translation>
+            <numerusform>%1に時計が%n時間進みます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n minute(s) on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the minutes</comment>
+        <translation>
+            <numerusform>%1に時計が%n分進みます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) %2 on %1</source>
+        <comment>%1 a day: Sun 28-Mar-2027; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>%1に時計が%n時間%2進みます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the hours</comment>
+        <translation>
+            <numerusform>%1に時計が%n時間戻ります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n minute(s) on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the minutes</comment>
+        <translation>
+            <numerusform>%1に時計が%n分戻ります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) %2 on %1</source>
+        <comment>%1 a day: Sun 25-Oct-2026; %n the hours, %2 the minutes</comment>
+        <translation>
+            <numerusform>%1に時計が%n時間%2戻ります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours</comment>
+        <translation>
+            <numerusform>%1の%2に時計が%n時間進みます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n minute(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the minutes</comment>
+        <translation>
+            <numerusform>%1の%2に時計が%n分進みます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go forward %n hour(s) %3 on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours, %3 the minutes</comment>
+        <translation>
+            <numerusform>%1の%2に時計が%n時間%3進みます</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours</comment>
+        <translation>
+            <numerusform>%1の%2に時計が%n時間戻ります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n minute(s) on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the minutes</comment>
+        <translation>
+            <numerusform>%1の%2に時計が%n分戻ります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Clocks go back %n hour(s) %3 on %1 at %2</source>
+        <comment>%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours, %3 the minutes</comment>
+        <translation>
+            <numerusform>%1の%2に時計が%n時間%3戻ります</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; the same time from %1</source>
+        <extracomment>Follows a difference from local time: &quot;10 hours ahead of local time; the same time from Sun 28-Mar-2027&quot;.</extracomment>
+        <translation>。%1からは同じ時刻になります</translation>
+    </message>
+    <message numerus="yes">
+        <source>; %n from %1</source>
+        <comment>the new difference in hours</comment>
+        <extracomment>Follows a difference in whole hours: &quot;10 hours ahead of local time; 11 from Sun 28-Mar-2027&quot;; %n the hours of the new difference, in the same direction; %1 the day. English leaves the unit out; write it where your language needs it.</extracomment>
+        <translation>
+            <numerusform>。%1からは差が%n時間になります</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1</source>
+        <comment>the time of a clock change</comment>
+        <extracomment>The time that a clock change leaves from, as %2 of &quot;Clocks go forward 1 hour on Sun 8-Mar-2026 at %2&quot;; %n is the hour it shows (0 to 23, or 1 to 12), for languages whose article takes the hour&apos;s number: &quot;a la 1:00&quot;, &quot;a las 2:00&quot;.</extracomment>
+        <translation>
+            <numerusform>%1</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -496,10 +654,82 @@
         <comment>a day of a rule; %1: a month</comment>
         <translation>%1の第4木曜日の次の土曜日</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 at %2</source>
-        <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00</comment>
-        <translation>%1 %2</translation>
+        <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00; %n is the hour</comment>
+        <translation>
+            <numerusform>%1%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>January</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>1月</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>2月</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>3月</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>4月</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>5月</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>6月</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>7月</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>8月</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>9月</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>10月</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>11月</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>the month in a rule&apos;s day, as %1 of: first Sunday of %1</comment>
+        <translation>12月</translation>
+    </message>
+    <message>
+        <source>%1, clocks 30 minutes ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by half an hour (Lord Howe Island); %1: its days and hours, as in: first Sunday of October at 2:00 to first Sunday of April at 2:00</comment>
+        <translation>%1（時計を30分進める）</translation>
+    </message>
+    <message>
+        <source>%1, clocks 2 hours ahead</source>
+        <comment>a daylight-saving rule that moves the clocks by two hours (Troll, Antarctica); %1: its days and hours, as in: last Sunday of March at 1:00 to last Sunday of October at 3:00</comment>
+        <translation>%1（時計を2時間進める）</translation>
     </message>
 </context>
 <context>
@@ -699,13 +929,13 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     <message>
         <source>1 place</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels).</extracomment>
-        <translation>1 か所</translation>
+        <translation>1か所</translation>
     </message>
     <message numerus="yes">
         <source>%n places</source>
         <extracomment>How many places the page&apos;s list shows, beside the find field (103 pixels); never 0 or 1, which have texts of their own.</extracomment>
         <translation>
-            <numerusform>%n か所</numerusform>
+            <numerusform>%nか所</numerusform>
         </translation>
     </message>
     <message>
@@ -723,7 +953,7 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     </message>
     <message>
         <source>A panel&apos;s name can have at most %1 characters; this one has %2. Please make it shorter.</source>
-        <translation>パネルの名前は最大 %1 文字です。この名前は %2 文字あります。短くしてください。</translation>
+        <translation>パネルの名前は最大%1文字です。この名前は%2文字あります。短くしてください。</translation>
     </message>
 </context>
 <context>
@@ -756,7 +986,7 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     <message>
         <source>24-hour clock</source>
         <comment>menu item: show times from 0:00 to 23:59</comment>
-        <translation>24 時間表示</translation>
+        <translation>24時間表示</translation>
     </message>
     <message>
         <source>Setup</source>
@@ -804,6 +1034,171 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
         <source>Mark Working Hours</source>
         <translation>勤務時間を表示</translation>
     </message>
+    <message>
+        <source>Planned — Esc: now</source>
+        <comment>shown in the menu bar while the panels show a planned moment instead of the present, and that the Esc key returns to the present; at most about 140 pixels in bold beside the menu&apos;s items</comment>
+        <translation>予定 — Esc で現在へ</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3</source>
+        <comment>copied times after a caption that ends in a colon</comment>
+        <extracomment>A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the weekday and date, %3 the time.</extracomment>
+        <translation>%1 %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 – %2 %3</source>
+        <comment>copied times after a caption with a colon</comment>
+        <extracomment>A line of the copied times whose panel caption has a colon of its own: %1 the caption, as in &quot;Local Time: CET/CEST&quot;, %2 the weekday and date, %3 the time.</extracomment>
+        <translation>%1 – %2 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <comment>copied times</comment>
+        <extracomment>A line of the copied times: %1 the panel&apos;s caption, %2 the weekday and date, %3 the time, as in &quot;London - United Kingdom: Sun 25-Dec-2026 3:30 PM&quot;.</extracomment>
+        <translation>%1: %2 %3</translation>
+    </message>
+    <message>
+        <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
+        <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
+        <translation>この場所の時刻の法律は %1 に変わりました。それ以降、ここに表示される時刻は正しくない可能性があります。</translation>
+    </message>
+    <message>
+        <source>To refresh the place lists, run: %1</source>
+        <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
+        <translation>場所の一覧を更新するには、次を実行してください: %1</translation>
+    </message>
+    <message>
+        <source>Find a Meeting Time...</source>
+        <translation>会議の時間を探す...</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TfrmMeet</name>
+    <message>
+        <source>Find a Meeting Time</source>
+        <translation>会議の時間を探す</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>日付(&amp;D):</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Day</source>
+        <translation>前の日(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Next Day</source>
+        <translation>次の日(&amp;N)</translation>
+    </message>
+    <message>
+        <source>&amp;Working hours:</source>
+        <translation>勤務時間(&amp;W):</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>件名(&amp;T):</translation>
+    </message>
+    <message>
+        <source>D&amp;uration:</source>
+        <translation>長さ(&amp;U):</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>コピー(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save &amp;Invitation...</source>
+        <translation>招待を保存(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Working hours from</source>
+        <translation>勤務開始時刻</translation>
+    </message>
+    <message>
+        <source>Working hours until</source>
+        <translation>勤務終了時刻</translation>
+    </message>
+    <message>
+        <source>Call</source>
+        <comment>the invitation&apos;s title at first</comment>
+        <translation>打ち合わせ</translation>
+    </message>
+    <message>
+        <source>Hours of the day at each place</source>
+        <translation>各地の一日の時刻</translation>
+    </message>
+    <message>
+        <source>Counts</source>
+        <comment>heading of the column of check boxes: whether a place must be at work</comment>
+        <translation>対象</translation>
+    </message>
+    <message>
+        <source>everyone at work</source>
+        <translation>全員が勤務中</translation>
+    </message>
+    <message>
+        <source>%1 counts</source>
+        <comment>a row&apos;s check box; %1: the place</comment>
+        <translation>%1 を対象にする</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a cell&apos;s weekday and time, as in Sat 9:00 AM</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>No place counts: tick the places that must be at work.</source>
+        <translation>対象の場所がありません。勤務時間内である必要がある場所にチェックを入れてください。</translation>
+    </message>
+    <message>
+        <source>No hour has anyone at work.</source>
+        <translation>勤務中の人がいる時間帯はありません。</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>a span of hours on the local clock</comment>
+        <translation>%1～%2</translation>
+    </message>
+    <message>
+        <source>Everyone at work: %1</source>
+        <comment>%1: the hours on the local clock</comment>
+        <translation>全員が勤務中: %1</translation>
+    </message>
+    <message>
+        <source>No hour has everyone at work; most: %1, %2 of %3</source>
+        <comment>%1: the hours on the local clock; %2 places at work of %3 that count</comment>
+        <translation>全員が勤務中の時間帯はありません。最多: %1、%3か所中%2か所</translation>
+    </message>
+    <message>
+        <source>Save Invitation</source>
+        <translation>招待を保存</translation>
+    </message>
+    <message>
+        <source>Calendar files (*.ics)</source>
+        <translation>カレンダーファイル (*.ics)</translation>
+    </message>
+    <message>
+        <source>Lengths of the invitation</source>
+        <translation>招待の長さ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n時間</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <comment>an invitation&apos;s length</comment>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zonaro::TfrmPlan</name>
@@ -833,11 +1228,34 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     </message>
     <message>
         <source>%1 on %2 does not occur there: the clocks move forward. Planned: %3.</source>
-        <translation>%2 の %1 はその場所には存在しません（時計が進められます）。計画: %3。</translation>
+        <translation>%2の%1はその場所には存在しません（時計が進められます）。計画: %3。</translation>
     </message>
     <message>
-        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes before the second.</source>
-        <translation>%2 の %1 はその場所では 2 回あります（時計が戻されます）。計画: 1 回目の %1（2 回目の %3 分前）。</translation>
+        <source>Choose the date on a calendar (Alt+Down)</source>
+        <extracomment>the button beside the Plan dialog&apos;s date field</extracomment>
+        <translation>カレンダーから日付を選ぶ (Alt+↓)</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <extracomment>the button beside the Plan dialog&apos;s date field, for screen readers</extracomment>
+        <translation>カレンダー</translation>
+    </message>
+    <message>
+        <source>“%1” is not a date. Type the day, the month and the year, as in %2.</source>
+        <extracomment>The Plan dialog&apos;s note when the date field holds a text that is no date: %1 the text, %2 a date written as the field writes them.</extracomment>
+        <translation>「%1」は日付ではありません。%2のように年、月、日を入力してください。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be planned: the dates run from %2 to %3.</source>
+        <extracomment>The Plan dialog&apos;s note when the typed date lies outside the dates it plans: %1 the date, %2 and %3 the first and the last date.</extracomment>
+        <translation>%1は計画できません。計画できる日付は%2から%3までです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %n minute(s) before the second.</source>
+        <extracomment>%1 the time, %2 the date; %n the minutes between the two times the clock shows %1.</extracomment>
+        <translation>
+            <numerusform>%2の%1はその場所では2回あります（時計が戻されます）。計画: 1回目の%1（2回目の%n分前）。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTabBar>
 #include <QTabWidget>
+#include <algorithm>
 #include <string>
 
 #include "controls/Tablist.h"
@@ -160,6 +161,7 @@ TfrmConfig::TfrmConfig(QWidget* parent)
     for (QPushButton* button : {cmdOK, cmdCancel})
         button->setFont(pageFont);
     fitFieldRows();
+    fitHeadings();
     cmdOK->setIcon(checkMarkGlyph());
     cmdCancel->setIcon(crossGlyph());
     // The first control in tab order has the focus when the dialog first
@@ -226,6 +228,28 @@ void TfrmConfig::fitFieldRows()
             continue;
         label->resize(label->width() + extra, label->height());
         field->setGeometry(field->x() + extra, field->y(), field->width() - extra, field->height());
+    }
+}
+
+void TfrmConfig::fitHeadings()
+{
+    // A column's heading may take the width of its column: up to the next
+    // heading (with a gap) or the list's right edge. The design's width is
+    // the least it has.
+    constexpr int Gap = 4;
+    const struct {
+        QLabel* heading;
+        int roomEnd;
+    } headings[] = {
+        {Label2, Label1->x() - Gap},
+        {Label1, lstUSA->x() + lstUSA->width()},
+        {Label3, Label4->x() - Gap},
+        {Label4, lstWorld->x() + lstWorld->width()},
+    };
+    for (const auto& h : headings) {
+        const int needed = QFontMetrics(h.heading->font()).horizontalAdvance(h.heading->text());
+        const int width = std::min(std::max(h.heading->width(), needed), h.roomEnd - h.heading->x());
+        h.heading->resize(std::max(width, h.heading->width()), h.heading->height());
     }
 }
 
@@ -444,6 +468,7 @@ void TfrmConfig::storePlace(int idx, const std::string& key)
 {
     data_obj& slot = *LocationSlots.at(static_cast<std::size_t>(idx));
     LookupLocation(key, slot, *WorldFile, *UsaFile);
+    frmMain->setPanelPlace(idx, keyChoosesWorldFile(key));
     const std::string place = slot.city + " - " + slot.region;
     if (idx > 0) {
         frmMain->setPanelCaption(idx, fromWindows1252(place));

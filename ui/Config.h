@@ -84,6 +84,7 @@ private:
         int first = -1;
     };
     void fitFieldRows();
+    void fitHeadings();
     void fillListsForSearch();
     void showMatches(TTabListBox& list, FoundLines& found, const std::string& query);
     void showFindCount();

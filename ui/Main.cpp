@@ -22,6 +22,7 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -29,6 +30,7 @@
 #include "clock/dst_rules.h"
 #include "clock/panel_facts.h"
 #include "clock/tick.h"
+#include "locations/law_changes.h"
 #include "platform/application.h"
 #include "platform/text.h"
 #include "state/globals.h"
@@ -262,6 +264,7 @@ void TfrmMain::buildMenu()
     m_mnuOpt->addAction(m_mnuOptWork);
 
     buildPlanActions();
+    buildMeetAction();
 }
 
 void TfrmMain::buildPanel(QWidget* client, int index)
@@ -326,6 +329,7 @@ void TfrmMain::FormCreate(QObject*)
     m_mnuOpt24->setChecked(hours.empty() ? localeTwentyFourHour : upperCase(hours) == "Y");
     const std::string work = IniFile->readString("Options", "WorkHours", "N");
     m_mnuOptWork->setChecked(upperCase(work) == "Y");
+    readWorkingHours();
 }
 
 void TfrmMain::FormActivate(QObject* Sender)
@@ -370,6 +374,7 @@ void TfrmMain::mnuOpt24Click(QObject*)
     m_notes.fill(PanelNote{});
     if (m_planning)
         showPlannedMoment();
+    followPanelPlace(-1);
     IniFile->writeString("Options", "24Hour", m_mnuOpt24->isChecked() ? "Y" : "N");
 }
 
@@ -477,6 +482,7 @@ void TfrmMain::setPanelCaption(int index, const QString& caption)
     m_placeCaptions.at(static_cast<std::size_t>(index)) = caption;
     const QString& name = m_panelNames[static_cast<std::size_t>(index)];
     findComponent<QGroupBox>(this, indexedName("frame", index))->setTitle(name.isEmpty() ? caption : name);
+    followPanelPlace(index);
     // A new place: its note at once, where the window shows a moment.
     m_notes[static_cast<std::size_t>(index)] = PanelNote{};
     if (m_planning)
@@ -532,7 +538,53 @@ PanelNote TfrmMain::panelNote(int index, DateTime u, const std::optional<ClockCh
     // when one will enter it.
     const std::optional<ClockChange> own =
         index == 0 ? local : nextPanelChange(index, u, 2 * ChangeWindowDays);
-    return notePanel(u, shownWallClock(index, u), shownWallClock(0, u), own, local, ChangeWindowDays);
+    PanelNote note =
+        notePanel(u, shownWallClock(index, u), shownWallClock(0, u), own, local, ChangeWindowDays);
+    // The tooltip tells the law change from its moment on.
+    if (const std::optional<DateTime> change = panelLawChange(index); change && *change > u)
+        note.validUntil = std::min(note.validUntil, *change);
+    return note;
+}
+
+void TfrmMain::setLawChanges(std::map<std::string, int64_t> changes, const QString& refreshCommand)
+{
+    m_lawChangesByKey = std::move(changes);
+    m_refreshCommand = refreshCommand;
+}
+
+void TfrmMain::setPanelPlace(int index, bool worldFile)
+{
+    const data_obj& slot = *LocationSlots.at(static_cast<std::size_t>(index));
+    const auto found = m_lawChangesByKey.find(lawChangeKeyOf(worldFile, slot.region, slot.city));
+    m_lawChanges.at(static_cast<std::size_t>(index)) =
+        found == m_lawChangesByKey.end() ? std::nullopt : std::optional(lawChangeUtc(found->second));
+    m_notes[static_cast<std::size_t>(index)] = PanelNote{};
+}
+
+std::optional<DateTime> TfrmMain::panelLawChange(int index) const
+{
+    // Panel 0 on the computer's own zone reads the tz database itself.
+    if (index == 0 && localIsComputerZone)
+        return std::nullopt;
+    return m_lawChanges.at(static_cast<std::size_t>(index));
+}
+
+QString TfrmMain::lawChangeText(int index, DateTime u) const
+{
+    const std::optional<DateTime> change = panelLawChange(index);
+    // Half a minute: the moment is a whole minute, as u is.
+    if (!change || u < *change - 1.0 / 2880.0)
+        return {};
+    const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
+    const QString day = QString::fromStdString(
+        FormatClockDate(panelWallClock(*change, slot, static_cast<int16_t>(index)), m_clockWords));
+    return QLatin1Char('\n') +
+        tr("This place's law changed on %1: from then on its time here may be wrong.",
+           "%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it")
+            .arg(day) +
+        QLatin1Char('\n') +
+        tr("To refresh the place lists, run: %1", "%1: a command line, as in zonaro-dat refresh ...")
+            .arg(m_refreshCommand);
 }
 
 QString TfrmMain::panelNoteText(int index, const PanelNote& note) const
@@ -590,7 +642,9 @@ void TfrmMain::markDayParts()
     const bool mark = m_mnuOptWork->isChecked() && shownUtc() != 0.0;
     for (int i = 0; i < SlotCount; ++i)
         m_timeLabels[static_cast<std::size_t>(i)]->setDayPart(
-            mark ? dayPartAt(m_shownWallClock[static_cast<std::size_t>(i)]) : DayPart::Other);
+            mark ? dayPartAt(m_shownWallClock[static_cast<std::size_t>(i)],
+                             m_workingWeeks[static_cast<std::size_t>(i)], m_workingHours)
+                 : DayPart::Other);
 }
 
 void TfrmMain::setVisible(bool visible)
@@ -649,6 +703,7 @@ QString TfrmMain::panelToolTip(int index, DateTime utc, const PanelNote& note) c
         facts = offsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
     }
     facts += panelNoteText(index, note);
+    facts += lawChangeText(index, utc);
     // A caption cut short in its panel shows whole here; under a name of
     // the user's own, the place's caption comes first.
     const QGroupBox* frame = findComponent<QGroupBox>(this, indexedName("frame", index));

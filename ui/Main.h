@@ -7,10 +7,12 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
 #include "clock/clock_texts.h"
+#include "clock/meeting.h"
 #include "clock/panel_facts.h"
 #include "clock/plan.h"
 #include "locations/locations.h"
@@ -19,6 +21,7 @@
 #include "zones/computer_zone.h"
 
 class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -44,6 +47,7 @@ QString computerZoneCaption(const ZoneYear& year);
 // Panel 0's caption for a place the user chose: "Local: " and the place.
 QString localPlaceCaption(const QString& place);
 class ClockLabel;
+class TfrmMeet;
 
 class TfrmMain : public QWidget {
     Q_OBJECT
@@ -64,6 +68,7 @@ public:
     void mnuPlanClick(QObject* Sender);
     void mnuBackToNowClick(QObject* Sender);
     void mnuCopyTimesClick(QObject* Sender);
+    void mnuMeetClick(QObject* Sender);
 
     // Writes slot index's date and time labels for the UTC minute u.
     void UpdateSlotDisplay(DateTime u, const data_obj& slot, int16_t index);
@@ -88,6 +93,17 @@ public:
     void setPanelOwnName(int index, const QString& name);
     QString panelOwnName(int index) const;
 
+    // Where each place's record stops showing its time (the record of the
+    // last fit, by location key in UTF-8: locations/law_changes.h), and the
+    // command that fits the place lists again, for the panels' notes.
+    void setLawChanges(std::map<std::string, int64_t> changes, const QString& refreshCommand);
+    // Panel index shows a place from WORLD.DAT (worldFile) or USA.DAT: from
+    // its law change on, its tooltip says that its law changed.
+    void setPanelPlace(int index, bool worldFile);
+    // The UTC moment from which panel index's record no longer shows its
+    // place's time, if the last fit knew one.
+    std::optional<DateTime> panelLawChange(int index) const;
+
     // The moment the panels tell of: the planned one while planning, else
     // the present minute.
     DateTime shownMoment() const;
@@ -101,6 +117,9 @@ public:
     // The tooltip's lines for a note: the difference (not for panel 0) and
     // the change.
     QString panelNoteText(int index, const PanelNote& note) const;
+    // The tooltip's lines on the panel's law change once u has reached it:
+    // that the law changed on that day, and how to refresh the place lists.
+    QString lawChangeText(int index, DateTime u) const;
 
     // ---- Planning: the panels at a moment the user chooses -------------------
     // The moment the panels show, as a UTC minute: the planned one while
@@ -124,6 +143,20 @@ public:
     // The shown panels as text, one line per panel with a caption:
     // "Park Ridge - IL: Tue 29-Dec-2026 9:00 AM".
     QString copyTimesText() const;
+
+    // ---- Finding a meeting time ---------------------------------------------
+    // The caption panel index shows (its own name, else its place's); empty
+    // for a panel without a place.
+    QString panelTitle(int index) const;
+    bool twentyFourHour() const;
+    // The days panel index's place works on, and the hours of work
+    // (WorkFrom and WorkTo in the settings file).
+    WorkingWeek panelWorkingWeek(int index) const;
+    WorkingHours workingHours() const { return m_workingHours; }
+    // Marks and stores other hours of work.
+    void setWorkingHours(WorkingHours hours);
+    // The planner window while it is open.
+    TfrmMeet* meetWindow() const;
 
     // The first showing also gives the panels their caption face: the face
     // loads while the window manager maps the window.
@@ -162,6 +195,10 @@ private:
     // The panel texts of one slot for its wall-clock time x.
     void writePanelTexts(int16_t index, DateTime x);
     void buildPlanActions();
+    void buildMeetAction();
+    void readWorkingHours();
+    // The panel's place has changed: its working week, and the planner's rows.
+    void followPanelPlace(int index);
     void showPlannedMoment();
     // The colour, descriptions and menu items that tell planning apart.
     void setPlanLook(bool planning);
@@ -199,9 +236,14 @@ private:
     std::array<QString, SlotCount> m_panelNames;
     // What each panel tells at the moment shown.
     std::array<PanelNote, SlotCount> m_notes{};
+    std::map<std::string, int64_t> m_lawChangesByKey;
+    QString m_refreshCommand;
+    std::array<std::optional<DateTime>, SlotCount> m_lawChanges{};
     QAction* m_mnuPlan = nullptr;
     QAction* m_mnuBackToNow = nullptr;
     QAction* m_mnuCopyTimes = nullptr;
+    // The words in the menu bar that say the panels show a planned moment.
+    QLabel* m_lblPlanned = nullptr;
 
     // The date and time texts' words in the user's language, worked out
     // once: the tick only looks them up.
@@ -222,6 +264,10 @@ private:
     // The UTC time of the last step or typed moment.
     DateTime m_lastPlanActivity = 0.0;
     NotchCounter m_notches;
+    QAction* m_mnuMeet = nullptr;
+    QPointer<TfrmMeet> m_meet;
+    std::array<WorkingWeek, SlotCount> m_workingWeeks{};
+    WorkingHours m_workingHours;
     // Each panel's wall-clock time as its labels show it.
     std::array<DateTime, 7> m_shownWallClock{};
     // The present minute of m_present; 0 asks for it anew.

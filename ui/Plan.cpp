@@ -1,17 +1,18 @@
 #include "ui/Plan.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLayout>
 #include <QLocale>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QToolButton>
 
 #include <algorithm>
 
 #include "clock/clock_texts.h"
 #include "ui/catalogues.h"
+#include "ui/date_field.h"
 #include "ui/rule_words.h"
 #include "ui_Plan.h"
 
@@ -23,6 +24,20 @@ namespace {
 const QDate FirstDate(1900, 1, 1);
 const QDate LastDate(9998, 12, 31);
 constexpr int NoteWidth = 320;
+
+// The time field's form from the panels' 12-hour pattern: the marker where
+// the language puts it ("h:mm AP", "APh:mm").
+QString twelveHourFormat(const ClockWords& words)
+{
+    const std::string& pattern = words.twelveHourPattern;
+    const std::size_t marker = pattern.find("{ap}");
+    const std::size_t hour = pattern.find("{h}");
+    if (marker != std::string::npos && hour != std::string::npos && marker < hour)
+        return pattern.substr(marker + 4, hour - marker - 4).find(' ') == std::string::npos
+            ? QStringLiteral("APh:mm")
+            : QStringLiteral("AP h:mm");
+    return QStringLiteral("h:mm AP");
+}
 
 }  // namespace
 
@@ -43,13 +58,12 @@ TfrmPlan::TfrmPlan(QWidget* parent, std::vector<Place> places, int current, int6
         m_ui->cboPlace->addItem(place.caption);
     m_ui->cboPlace->setCurrentIndex(current);
 
-    // The panels' own forms: "31-Dec-1995", "12:59 AM" or "0:59", with the
-    // month names and AM/PM of the language the windows speak ("Dec" and
-    // "AM" in English).
+    // The panels' own forms: "31-Dec-1995", "12:59 AM" or "0:59", in the
+    // words and shapes of the language the windows speak.
     m_ui->dtpDate->setLocale(catalogueLocale());
+    m_ui->dtpDate->setClockWords(m_clockWords, catalogueLocale());
     m_ui->dtpTime->setLocale(catalogueLocale());
-    m_ui->dtpDate->setDisplayFormat(QStringLiteral("d-MMM-yyyy"));
-    m_ui->dtpTime->setDisplayFormat(twentyFourHour ? QStringLiteral("H:mm") : QStringLiteral("h:mm AP"));
+    m_ui->dtpTime->setDisplayFormat(twentyFourHour ? QStringLiteral("H:mm") : twelveHourFormat(m_clockWords));
     m_ui->dtpDate->setDateRange(FirstDate, LastDate);
 
     const DateTime wall = minuteValue(m_places.at(static_cast<std::size_t>(current)).wallAt(shownUtc));
@@ -61,7 +75,9 @@ TfrmPlan::TfrmPlan(QWidget* parent, std::vector<Place> places, int current, int6
 
     connect(m_ui->cboPlace, &QComboBox::currentIndexChanged, this,
             [this] { cboPlaceChange(m_ui->cboPlace); });
-    connect(m_ui->dtpDate, &QDateEdit::dateChanged, this, [this] { dtpChange(m_ui->dtpDate); });
+    connect(m_ui->dtpDate, &DateField::dateChanged, this, [this] { dtpChange(m_ui->dtpDate); });
+    connect(m_ui->dtpDate, &DateField::textStateChanged, this, [this] { dtpChange(m_ui->dtpDate); });
+    connect(m_ui->cmdCalendar, &QToolButton::clicked, m_ui->dtpDate, &DateField::showCalendar);
     connect(m_ui->dtpTime, &QTimeEdit::timeChanged, this, [this] { dtpChange(m_ui->dtpTime); });
     connect(m_ui->cmdOK, &QPushButton::clicked, this, [this] { cmdOKClick(m_ui->cmdOK); });
     connect(m_ui->cmdCancel, &QPushButton::clicked, this, [this] { cmdCancelClick(m_ui->cmdCancel); });
@@ -92,6 +108,21 @@ QString TfrmPlan::timeText(int64_t wall) const
 
 QString TfrmPlan::noteText() const
 {
+    switch (m_ui->dtpDate->textState()) {
+    case DateField::TextState::Date:
+        break;
+    case DateField::TextState::NoDate:
+        //: The Plan dialog's note when the date field holds a text that is no date: %1 the text, %2 a
+        //: date written as the field writes them.
+        return tr("“%1” is not a date. Type the day, the month and the year, as in %2.")
+            .arg(m_ui->dtpDate->text().trimmed(), m_ui->dtpDate->textOfDate(m_ui->dtpDate->date()));
+    case DateField::TextState::OutOfRange:
+        //: The Plan dialog's note when the typed date lies outside the dates it plans: %1 the date, %2
+        //: and %3 the first and the last date.
+        return tr("%1 cannot be planned: the dates run from %2 to %3.")
+            .arg(m_ui->dtpDate->text().trimmed(), m_ui->dtpDate->textOfDate(m_ui->dtpDate->minimumDate()),
+                 m_ui->dtpDate->textOfDate(m_ui->dtpDate->maximumDate()));
+    }
     const WallTimeMoment taken = moment();
     const int64_t wall = typedWall();
     const QString date = QString::fromStdString(FormatClockDate(minuteValue(wall), m_clockWords));
@@ -101,11 +132,16 @@ QString TfrmPlan::noteText() const
     case WallTimeKind::Skipped:
         return tr("%1 on %2 does not occur there: the clocks move forward. Planned: %3.")
             .arg(timeText(wall), date, timeText(taken.shownWall));
-    case WallTimeKind::Repeated:
-        return tr("%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %3 minutes "
-                  "before the second.")
-            .arg(timeText(wall), date)
-            .arg(taken.laterUtc - taken.utc);
+    case WallTimeKind::Repeated: {
+        const auto minutes = static_cast<int>(taken.laterUtc - taken.utc);
+        //: %1 the time, %2 the date; %n the minutes between the two times the clock shows %1.
+        QString text = tr("%1 on %2 occurs twice there: the clocks move back. Planned: the first %1, %n "
+                          "minute(s) before the second.",
+                          nullptr, minutes);
+        // The English source without a catalogue: "(s)" is the plural's "s".
+        text.replace(QLatin1String("(s)"), minutes == 1 ? QString() : QStringLiteral("s"));
+        return text.arg(timeText(wall), date);
+    }
     }
     return QString();
 }
@@ -117,6 +153,8 @@ void TfrmPlan::cboPlaceChange(QObject*)
 
 void TfrmPlan::dtpChange(QObject*)
 {
+    // A text that is no date plans nothing: OK waits until it is one.
+    m_ui->cmdOK->setEnabled(m_ui->dtpDate->textState() == DateField::TextState::Date);
     m_ui->lblNote->setText(noteText());
 }
 

@@ -53,21 +53,27 @@ void ClockLabel::describe()
                                  : PanelTexts::planAndDayPart(m_planNote, part));
 }
 
+void ClockLabel::paintDayPart(QPainter& painter, const QRect& rect, DayPart part, const QColor& mark)
+{
+    if (part == DayPart::Other)
+        return;
+    const bool working = part == DayPart::WorkingHours;
+    painter.fillRect(rect, working ? workingHoursColour() : nightColour());
+    const int left = rect.left() + BarInset;
+    const int right = rect.right() + 1 - BarInset;
+    if (working) {
+        painter.fillRect(QRect(left, rect.bottom() + 1 - BarHeight, right - left, BarHeight), mark);
+    } else {
+        for (int x = left; x + DotWidth <= right; x += DotWidth + DotGap)
+            painter.fillRect(QRect(x, rect.top(), DotWidth, BarHeight), mark);
+    }
+}
+
 void ClockLabel::paintEvent(QPaintEvent* event)
 {
     if (m_dayPart != DayPart::Other) {
         QPainter painter(this);
-        const bool working = m_dayPart == DayPart::WorkingHours;
-        painter.fillRect(rect(), working ? workingHoursColour() : nightColour());
-        const QColor mark = palette().color(QPalette::WindowText);
-        const int left = BarInset;
-        const int right = width() - BarInset;
-        if (working) {
-            painter.fillRect(QRect(left, height() - BarHeight, right - left, BarHeight), mark);
-        } else {
-            for (int x = left; x + DotWidth <= right; x += DotWidth + DotGap)
-                painter.fillRect(QRect(x, 0, DotWidth, BarHeight), mark);
-        }
+        paintDayPart(painter, rect(), m_dayPart, palette().color(QPalette::WindowText));
     }
     QLabel::paintEvent(event);
 }

@@ -6,6 +6,8 @@
 // bottom for working hours, dotted along the top for night).
 #include <QLabel>
 
+class QPainter;
+
 #include "clock/panel_facts.h"
 
 namespace zonaro {
@@ -24,6 +26,9 @@ public:
 
     static QColor workingHoursColour();
     static QColor nightColour();
+    // Paints the mark of a part of the day over rect, its bar in the colour
+    // mark (the text's): the planner's grid marks its cells alike.
+    static void paintDayPart(QPainter& painter, const QRect& rect, DayPart part, const QColor& mark);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

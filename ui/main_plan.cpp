@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
 #include <QStringList>
@@ -21,6 +22,7 @@
 #include "ui/Plan.h"
 #include "ui/clock_label.h"
 #include "ui/find_component.h"
+#include "ui/fonts.h"
 #include "ui/handler_event.h"
 #include "zones/computer_zone.h"
 
@@ -32,6 +34,8 @@ namespace {
 // present's.
 const QColor PlannedColour(0x00, 0xff, 0xff);
 const QColor PresentColour(Qt::yellow);
+// The window's own caption while it shows the present.
+const char* const PresentCaption = "Zonaro";
 
 QString panelName(const char* prefix, int index)
 {
@@ -65,6 +69,30 @@ void TfrmMain::buildPlanActions()
     m_mnuCopyTimes->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     connect(m_mnuCopyTimes, &QAction::triggered, this, [this] { mnuCopyTimesClick(m_mnuCopyTimes); });
     m_mnuOpt->addAction(m_mnuCopyTimes);
+
+    // While planning, the menu bar's free corner says so in words, and how
+    // to get back: the colour of the times is only the second cue. In the
+    // planned times' colour on their background, laid over the bar's right
+    // end rather than given to the bar, so that a screen reader finds it
+    // among the window's controls (a bar tells only of its items) and the
+    // bar keeps its items where they are.
+    m_lblPlanned = new QLabel(
+        tr("Planned \u2014 Esc: now",
+           "shown in the menu bar while the panels show a planned moment instead of the present, and "
+           "that the Esc key returns to the present; at most about 140 pixels in bold beside the menu's "
+           "items"),
+        this);
+    m_lblPlanned->setObjectName("lblPlanned");
+    m_lblPlanned->setAutoFillBackground(true);
+    m_lblPlanned->setAlignment(Qt::AlignCenter);
+    m_lblPlanned->setContentsMargins(4, 0, 4, 0);
+    m_lblPlanned->setFont(formFont("MS Sans Serif", 12, true));
+    QPalette palette = m_lblPlanned->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, PlannedColour);
+    m_lblPlanned->setPalette(palette);
+    m_lblPlanned->resize(m_lblPlanned->sizeHint());
+    m_lblPlanned->setVisible(false);
 
     // The menu's items answer their keys wherever the focus is in the
     // window; the steps have keys only.
@@ -178,6 +206,10 @@ void TfrmMain::showPlannedMoment()
     Application* app = Application::instance();
     if (app->title() != title)
         app->setTitle(title);
+    // The window's own caption says it too: a taskbar or title bar seen at a
+    // glance tells a planned time from the present.
+    if (windowTitle() != title)
+        setWindowTitle(title);
 }
 
 void TfrmMain::setPlanLook(bool planning)
@@ -193,6 +225,16 @@ void TfrmMain::setPlanLook(bool planning)
         m_timeLabels[static_cast<std::size_t>(i)]->setPlanNote(description);
     }
     m_mnuBackToNow->setVisible(planning);
+    if (planning) {
+        // The bar's height, less a pixel above and below; its right end.
+        const int width = m_lblPlanned->width();
+        m_lblPlanned->setGeometry(m_mainMenu1->x() + m_mainMenu1->width() - width - 1, m_mainMenu1->y() + 1,
+                                  width, m_mainMenu1->height() - 2);
+        m_lblPlanned->raise();
+    }
+    m_lblPlanned->setVisible(planning);
+    if (!planning)
+        setWindowTitle(QString::fromLatin1(PresentCaption));
 }
 
 void TfrmMain::leavePlan()
@@ -228,11 +270,27 @@ QString TfrmMain::copyTimesText() const
         // A panel without a place, or before the first tick, has nothing to say.
         if (caption.isEmpty() || date.isEmpty())
             continue;
-        lines << caption + QStringLiteral(": ") +
-                QString::fromStdString(
-                     weekdayAbbreviation(m_shownWallClock[static_cast<std::size_t>(i)], m_clockWords)) +
-                QLatin1Char(' ') + date + QLatin1Char(' ') +
-                findComponent<QLabel>(this, panelName("lblTime", i))->text();
+        const QString day = QString::fromStdString(
+            FormatClockDay(m_shownWallClock[static_cast<std::size_t>(i)], m_clockWords));
+        const QString time = findComponent<QLabel>(this, panelName("lblTime", i))->text();
+        // A caption with a colon of its own ("Local Time: CET/CEST") takes
+        // no second one after it.
+        const QString trimmed = caption.trimmed();
+        const bool ownColon = trimmed.contains(QLatin1Char(':')) || trimmed.contains(QChar(0xff1a));
+        const bool endsInColon = trimmed.endsWith(QLatin1Char(':')) || trimmed.endsWith(QChar(0xff1a));
+        if (endsInColon)
+            //: A line of the copied times whose panel caption ends in a colon: %1 the caption, %2 the
+            //: weekday and date, %3 the time.
+            lines << tr("%1 %2 %3", "copied times after a caption that ends in a colon")
+                         .arg(trimmed, day, time);
+        else if (ownColon)
+            //: A line of the copied times whose panel caption has a colon of its own: %1 the caption, as in
+            //: "Local Time: CET/CEST", %2 the weekday and date, %3 the time.
+            lines << tr("%1 – %2 %3", "copied times after a caption with a colon").arg(caption, day, time);
+        else
+            //: A line of the copied times: %1 the panel's caption, %2 the weekday and date, %3 the time,
+            //: as in "London - United Kingdom: Sun 25-Dec-2026 3:30 PM".
+            lines << tr("%1: %2 %3", "copied times").arg(caption, day, time);
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,7 @@
 #include "ui/panel_texts.h"
 
+#include <QStringList>
+
 #include <cstdlib>
 
 #include "clock/clock_texts.h"
@@ -16,42 +18,146 @@ QString counted(QString text, int n)
     return text.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
 }
 
-}  // namespace
+// A text to translate and its comment, as QT_TRANSLATE_N_NOOP3 gives them.
+struct Words {
+    const char* source;
+    const char* comment;
+};
 
-QString PanelTexts::amount(int minutes)
+// One sentence with an amount of time in it, in three forms: for whole
+// hours (%n the hours), for minutes alone (%n the minutes), and for hours
+// and minutes (%n the hours, the minutes as the last placeholder). The
+// sentence's other placeholders come first in every form.
+struct AmountSentence {
+    Words hours;
+    Words minutes;
+    Words both;
+};
+
+QString minutesAfterHours(int minutes)
 {
-    const int magnitude = std::abs(minutes);
+    //: The minutes that follow the hours in a sentence: the "30 minutes" of "5 hours 30 minutes ahead
+    //: of local time".
+    return counted(PanelTexts::tr("%n minute(s)", "the minutes after the hours", minutes), minutes);
+}
+
+QString withAmount(const AmountSentence& sentence, int signedMinutes, const QStringList& others)
+{
+    const int magnitude = std::abs(signedMinutes);
     const int hours = magnitude / 60;
     const int rest = magnitude % 60;
+    QString text;
     if (rest == 0)
-        return counted(tr("%n hour(s)", nullptr, hours), hours);
-    if (hours == 0)
-        return counted(tr("%n minute(s)", nullptr, rest), rest);
-    //: An amount of time: "5 hours 30 minutes"; %1 the hours, %2 the minutes.
-    return tr("%1 %2", "hours and minutes")
-        .arg(counted(tr("%n hour(s)", nullptr, hours), hours),
-             counted(tr("%n minute(s)", nullptr, rest), rest));
+        text = counted(PanelTexts::tr(sentence.hours.source, sentence.hours.comment, hours), hours);
+    else if (hours == 0)
+        text = counted(PanelTexts::tr(sentence.minutes.source, sentence.minutes.comment, rest), rest);
+    else
+        text = counted(PanelTexts::tr(sentence.both.source, sentence.both.comment, hours), hours);
+    QStringList args = others;
+    if (rest != 0 && hours != 0)
+        args << minutesAfterHours(rest);
+    switch (args.size()) {
+    case 0:
+        return text;
+    case 1:
+        return text.arg(args[0]);
+    case 2:
+        return text.arg(args[0], args[1]);
+    default:
+        return text.arg(args[0], args[1], args[2]);
+    }
 }
+
+// The sentences, each in its three forms, so that every language can give
+// the number the case and the form the sentence needs.
+const AmountSentence Ahead{
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "%n hour(s) ahead of local time",
+                         "a place's difference from local time; %n the hours"),
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "%n minute(s) ahead of local time",
+                         "a place's difference from local time; %n the minutes"),
+    QT_TRANSLATE_N_NOOP3(
+        "PanelTexts", "%n hour(s) %1 ahead of local time",
+        "a place's difference from local time; %n the hours, %1 the minutes: 5 hours 30 minutes")};
+const AmountSentence Behind{
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "%n hour(s) behind local time",
+                         "a place's difference from local time; %n the hours"),
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "%n minute(s) behind local time",
+                         "a place's difference from local time; %n the minutes"),
+    QT_TRANSLATE_N_NOOP3(
+        "PanelTexts", "%n hour(s) %1 behind local time",
+        "a place's difference from local time; %n the hours, %1 the minutes: 3 hours 30 minutes")};
+const AmountSentence BecomesAhead{
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "; %n hour(s) ahead from %1",
+                         "follows a difference behind local time: ahead from day %1 on; %n the hours"),
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "; %n minute(s) ahead from %1",
+                         "follows a difference behind local time: ahead from day %1 on; %n the minutes"),
+    QT_TRANSLATE_N_NOOP3(
+        "PanelTexts", "; %n hour(s) %2 ahead from %1",
+        "follows a difference behind local time: ahead from day %1 on; %n the hours, %2 the minutes")};
+const AmountSentence BecomesBehind{
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "; %n hour(s) behind from %1",
+                         "follows a difference ahead of local time: behind from day %1 on; %n the hours"),
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "; %n minute(s) behind from %1",
+                         "follows a difference ahead of local time: behind from day %1 on; %n the minutes"),
+    QT_TRANSLATE_N_NOOP3(
+        "PanelTexts", "; %n hour(s) %2 behind from %1",
+        "follows a difference ahead of local time: behind from day %1 on; %n the hours, %2 the minutes")};
+const AmountSentence Becomes{
+    QT_TRANSLATE_N_NOOP3(
+        "PanelTexts", "; %n hour(s) from %1",
+        "follows a difference from local time: the new one, the same way, from day %1 on; %n the hours"),
+    QT_TRANSLATE_N_NOOP3(
+        "PanelTexts", "; %n minute(s) from %1",
+        "follows a difference from local time: the new one, the same way, from day %1 on; %n the minutes"),
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "; %n hour(s) %2 from %1",
+                         "follows a difference from local time: the new one, the same way, from day %1 on; "
+                         "%n the hours, %2 the minutes")};
+const AmountSentence Forward{QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go forward %n hour(s) on %1",
+                                                  "%1 a day: Sun 28-Mar-2027; %n the hours"),
+                             QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go forward %n minute(s) on %1",
+                                                  "%1 a day: Sun 28-Mar-2027; %n the minutes"),
+                             QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go forward %n hour(s) %2 on %1",
+                                                  "%1 a day: Sun 28-Mar-2027; %n the hours, %2 the minutes")};
+const AmountSentence Back{QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go back %n hour(s) on %1",
+                                               "%1 a day: Sun 25-Oct-2026; %n the hours"),
+                          QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go back %n minute(s) on %1",
+                                               "%1 a day: Sun 25-Oct-2026; %n the minutes"),
+                          QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go back %n hour(s) %2 on %1",
+                                               "%1 a day: Sun 25-Oct-2026; %n the hours, %2 the minutes")};
+const AmountSentence ForwardAt{
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go forward %n hour(s) on %1 at %2",
+                         "%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours"),
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go forward %n minute(s) on %1 at %2",
+                         "%1 a day, %2 the time the clocks leave: 2:00 AM; %n the minutes"),
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go forward %n hour(s) %3 on %1 at %2",
+                         "%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours, %3 the minutes")};
+const AmountSentence BackAt{
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go back %n hour(s) on %1 at %2",
+                         "%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours"),
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go back %n minute(s) on %1 at %2",
+                         "%1 a day, %2 the time the clocks leave: 2:00 AM; %n the minutes"),
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "Clocks go back %n hour(s) %3 on %1 at %2",
+                         "%1 a day, %2 the time the clocks leave: 2:00 AM; %n the hours, %3 the minutes")};
+
+}  // namespace
 
 QString PanelTexts::difference(const WallClockDifference& difference)
 {
     QString text;
     if (difference.minutes == 0)
         text = tr("the same time as local time");
-    else if (difference.minutes > 0)
-        //: %1 is an amount of time: "10 hours", "5 hours 30 minutes".
-        text = tr("%1 ahead of local time").arg(amount(difference.minutes));
     else
-        //: %1 is an amount of time: "1 hour", "3 hours 30 minutes".
-        text = tr("%1 behind local time").arg(amount(difference.minutes));
+        text = withAmount(difference.minutes > 0 ? Ahead : Behind, difference.minutes, {});
     switch (difference.days) {
     case 0:
         return text;
     case 1:
-        //: The place's date is the day after local time's.
+        //: The place's date is the day after local time's; %1 is the whole difference: "10 hours ahead
+        //: of local time".
         return tr("%1, tomorrow").arg(text);
     case -1:
-        //: The place's date is the day before local time's.
+        //: The place's date is the day before local time's; %1 is the whole difference: "10 hours behind
+        //: local time".
         return tr("%1, yesterday").arg(text);
     default:
         return difference.days > 0
@@ -64,56 +170,45 @@ QString PanelTexts::difference(const WallClockDifference& difference)
 
 QString PanelTexts::nextDifference(int minutes, const DifferenceChange& next)
 {
-    QString what;
+    const QString when = day(next.day);
     if (next.minutes == 0)
-        //: What a difference from local time becomes: "; the same time from Sun 28-Mar-2027".
-        what = tr("the same time");
-    else if ((next.minutes > 0) != (minutes > 0) || minutes == 0)
-        what = next.minutes > 0
-            //: What a difference from local time becomes, the other way: "; 1 hour ahead from Sun
-            //: 4-Oct-2026".
-            ? tr("%1 ahead").arg(amount(next.minutes))
-            //: What a difference from local time becomes, the other way: "; 1 hour behind from Sun
-            //: 4-Oct-2026".
-            : tr("%1 behind").arg(amount(next.minutes));
-    else if (next.minutes % 60 == 0 && minutes % 60 == 0)
-        //: The hours that a difference from local time becomes, as a bare number: "; 11 from Sun
+        //: Follows a difference from local time: "10 hours ahead of local time; the same time from Sun
         //: 28-Mar-2027".
-        what = tr("%n", "hours ahead or behind", std::abs(next.minutes) / 60);
-    else
-        what = amount(next.minutes);
-    //: Follows the difference from local time: "10 hours ahead of local time; 11 from Sun 28-Mar-2027".
-    return tr("; %1 from %2").arg(what, day(next.day));
+        return tr("; the same time from %1").arg(when);
+    if ((next.minutes > 0) != (minutes > 0) || minutes == 0)
+        return withAmount(next.minutes > 0 ? BecomesAhead : BecomesBehind, next.minutes, {when});
+    if (next.minutes % 60 == 0 && minutes % 60 == 0) {
+        const int hours = std::abs(next.minutes) / 60;
+        //: Follows a difference in whole hours: "10 hours ahead of local time; 11 from Sun 28-Mar-2027";
+        //: %n the hours of the new difference, in the same direction; %1 the day. English leaves the
+        //: unit out; write it where your language needs it.
+        return tr("; %n from %1", "the new difference in hours", hours).arg(when);
+    }
+    return withAmount(Becomes, next.minutes, {when});
 }
 
 QString PanelTexts::day(DateTime day)
 {
-    // The panels' own words for the weekday and the month.
-    const ClockWords words = translatedClockWords();
-    //: A weekday and a date: "Sun 28-Mar-2027".
-    return tr("%1 %2", "weekday and date")
-        .arg(QString::fromStdString(weekdayAbbreviation(day, words)),
-             QString::fromStdString(FormatClockDate(day, words)));
+    // The panels' own words for the weekday and the month, in the
+    // catalogue's shape of a weekday with a date.
+    return QString::fromStdString(FormatClockDay(day, translatedClockWords()));
 }
 
 QString PanelTexts::change(const ClockChange& change, bool withHour, bool twentyFourHour)
 {
-    const QString how = amount(change.minutes);
     const QString when = PanelTexts::day(change.day);
     if (!withHour)
-        return change.minutes > 0
-            //: %1 an amount of time, %2 a day: "Clocks go forward 1 hour on Sun 28-Mar-2027".
-            ? tr("Clocks go forward %1 on %2").arg(how, when)
-            //: %1 an amount of time, %2 a day: "Clocks go back 1 hour on Sun 25-Oct-2026".
-            : tr("Clocks go back %1 on %2").arg(how, when);
-    const QString hour =
-        QString::fromStdString(FormatClockTime(change.leaves, twentyFourHour, translatedClockWords()));
-    //: %1 an amount of time, %2 a day, %3 the time the clocks leave: "Clocks go forward 1 hour on Sun
-    //: 8-Mar-2026 at 2:00 AM".
-    return change.minutes > 0 ? tr("Clocks go forward %1 on %2 at %3").arg(how, when, hour)
-                              //: %1 an amount of time, %2 a day, %3 the time the clocks leave: "Clocks go
-                              //: back 1 hour on Sun 1-Nov-2026 at 2:00 AM".
-                              : tr("Clocks go back %1 on %2 at %3").arg(how, when, hour);
+        return withAmount(change.minutes > 0 ? Forward : Back, change.minutes, {when});
+    int hour = 0, minute = 0, second = 0, msec = 0;
+    decodeTime(change.leaves, hour, minute, second, msec);
+    const int shownHour = twentyFourHour || hour % 12 != 0 ? (twentyFourHour ? hour : hour % 12) : 12;
+    //: The time that a clock change leaves from, as %2 of "Clocks go forward 1 hour on Sun 8-Mar-2026 at
+    //: %2"; %n is the hour it shows (0 to 23, or 1 to 12), for languages whose article takes the hour's
+    //: number: "a la 1:00", "a las 2:00".
+    const QString time = tr("%1", "the time of a clock change", shownHour)
+                             .arg(QString::fromStdString(
+                                 FormatClockTime(change.leaves, twentyFourHour, translatedClockWords())));
+    return withAmount(change.minutes > 0 ? ForwardAt : BackAt, change.minutes, {when, time});
 }
 
 QString PanelTexts::dayPart(DayPart part)

@@ -11,8 +11,6 @@ namespace zonaro {
 class PanelTexts {
     Q_DECLARE_TR_FUNCTIONS(PanelTexts)
 public:
-    // "1 hour", "5 hours 30 minutes", "45 minutes".
-    static QString amount(int minutes);
     // "10 hours ahead of local time", "1 hour behind local time", "the same
     // time as local time"; with ", tomorrow" or ", yesterday" where the
     // dates differ.

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "clock/dst_rules.h"
-#include "ui/catalogues.h"
 
 namespace zonaro {
 
@@ -84,13 +83,30 @@ const DstRule* findRule(int16_t code)
     return nullptr;
 }
 
+// The month as it stands in a rule's day, with what the language joins to
+// it there: the genitive in Polish ("marca"), "d’avril" beside "de mars" in
+// French, "March" in English.
+constexpr std::array<Words, 12> MonthsInRules{{
+    QT_TRANSLATE_NOOP3("RuleWords", "January", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "February", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "March", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "April", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "May", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "June", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "July", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "August", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "September", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "October", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "November", "the month in a rule's day, as %1 of: first Sunday of %1"),
+    QT_TRANSLATE_NOOP3("RuleWords", "December", "the month in a rule's day, as %1 of: first Sunday of %1"),
+}};
+
 QString dayInWords(const DstBoundary& b)
 {
-    // The month as the catalogue's language writes it in a date: the
-    // genitive in Polish ("marca"), "March" in English.
     const DayPhrase& phrase = *phraseFor(b);
+    const Words& month = MonthsInRules[static_cast<std::size_t>(b.month - 1)];
     return QCoreApplication::translate("RuleWords", phrase.words.source, phrase.words.comment)
-        .arg(catalogueLocale().monthName(b.month, QLocale::LongFormat));
+        .arg(QCoreApplication::translate("RuleWords", month.source, month.comment));
 }
 
 // A change at a law's hour: the hour brought into 0:00 to 24:00 by moving
@@ -99,6 +115,7 @@ QString dayInWords(const DstBoundary& b)
 struct Switch {
     DstBoundary day;
     QString time;
+    int hour;
 };
 
 Switch switchOf(DstBoundary day, int minutes)
@@ -108,7 +125,32 @@ Switch switchOf(DstBoundary day, int minutes)
                                  : (minutes > MinutesPerDay ? (minutes - 1) / MinutesPerDay : 0);
     day.extraDays = static_cast<int16_t>(day.extraDays + days);
     minutes -= days * MinutesPerDay;
-    return {day, QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'))};
+    return {day, QStringLiteral("%1:%2").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0')),
+            minutes / 60};
+}
+
+// A rule whose saving is not an hour says so after its days: %1 is the
+// rule's days and hours.
+const Words* savingWords(int minutes)
+{
+    static constexpr Words HalfAnHour =
+        QT_TRANSLATE_NOOP3("RuleWords", "%1, clocks 30 minutes ahead",
+                           "a daylight-saving rule that moves the clocks by half an hour (Lord Howe Island); "
+                           "%1: its days and hours, as in: first Sunday of October at 2:00 to first Sunday "
+                           "of April at 2:00");
+    static constexpr Words TwoHours =
+        QT_TRANSLATE_NOOP3("RuleWords", "%1, clocks 2 hours ahead",
+                           "a daylight-saving rule that moves the clocks by two hours (Troll, Antarctica); "
+                           "%1: its days and hours, as in: last Sunday of March at 1:00 to last Sunday of "
+                           "October at 3:00");
+    switch (minutes) {
+    case 30:
+        return &HalfAnHour;
+    case 120:
+        return &TwoHours;
+    default:
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -118,6 +160,8 @@ bool ruleHasOwnWords(int16_t ruleCode)
     const DstRule* rule = findRule(ruleCode);
     if (!rule || !rule->observesDaylightTime)
         return true;
+    if (rule->daylightMinutes != 60 && !savingWords(rule->daylightMinutes))
+        return false;
     return phraseFor(switchOf(rule->start, rule->atLawHour ? rule->startMinutes : 0).day) &&
         phraseFor(switchOf(rule->end, rule->atLawHour ? rule->endMinutes : 0).day);
 }
@@ -134,68 +178,100 @@ QString ruleInWords(int16_t ruleCode)
         if (!rule->atLawHour)
             return dayInWords(day);
         const Switch at = switchOf(day, minutes);
+        // The hour as a count, for languages whose article takes its
+        // number: "a la 1:00", "a las 2:00".
         return QCoreApplication::translate(
                    "RuleWords", "%1 at %2",
-                   "the day and hour of a clock change, as in: last Sunday of March at 2:00")
+                   "the day and hour of a clock change, as in: last Sunday of March at 2:00; %n is the hour",
+                   at.hour)
             .arg(dayInWords(at.day), at.time);
     };
-    return QCoreApplication::translate("RuleWords", "%1 to %2",
-                                       "a daylight-saving rule: %1 the day it starts, %2 the day it ends")
-        .arg(words(rule->start, rule->startMinutes), words(rule->end, rule->endMinutes));
+    const QString days =
+        QCoreApplication::translate("RuleWords", "%1 to %2",
+                                    "a daylight-saving rule: %1 the day it starts, %2 the day it ends")
+            .arg(words(rule->start, rule->startMinutes), words(rule->end, rule->endMinutes));
+    if (rule->daylightMinutes == 60)
+        return days;
+    const Words& saving = *savingWords(rule->daylightMinutes);
+    return QCoreApplication::translate("RuleWords", saving.source, saving.comment).arg(days);
 }
 
 ClockWords translatedClockWords()
 {
-    // The date text is day-month-year joined by "-", in a label 99 pixels
-    // wide: an abbreviation without a dot or a "-" of its own.
+    // The panels' date stands in a label 99 pixels wide, their time in one
+    // 73 pixels wide (bold, 13 pixels): every month, day and hour must fit.
     static constexpr std::array<Words, 12> Months{{
         QT_TRANSLATE_NOOP3("ClockWords", "Jan",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+                           "January in the dates, as {MMM} of the date's pattern writes it"),
         QT_TRANSLATE_NOOP3("ClockWords", "Feb",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+                           "February in the dates, as {MMM} of the date's pattern writes it"),
         QT_TRANSLATE_NOOP3("ClockWords", "Mar",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+                           "March in the dates, as {MMM} of the date's pattern writes it"),
         QT_TRANSLATE_NOOP3("ClockWords", "Apr",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
-        QT_TRANSLATE_NOOP3("ClockWords", "May",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+                           "April in the dates, as {MMM} of the date's pattern writes it"),
+        QT_TRANSLATE_NOOP3("ClockWords", "May", "May in the dates, as {MMM} of the date's pattern writes it"),
         QT_TRANSLATE_NOOP3("ClockWords", "Jun",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+                           "June in the dates, as {MMM} of the date's pattern writes it"),
         QT_TRANSLATE_NOOP3("ClockWords", "Jul",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+                           "July in the dates, as {MMM} of the date's pattern writes it"),
         QT_TRANSLATE_NOOP3("ClockWords", "Aug",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+                           "August in the dates, as {MMM} of the date's pattern writes it"),
         QT_TRANSLATE_NOOP3("ClockWords", "Sep",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+                           "September in the dates, as {MMM} of the date's pattern writes it"),
         QT_TRANSLATE_NOOP3("ClockWords", "Oct",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+                           "October in the dates, as {MMM} of the date's pattern writes it"),
         QT_TRANSLATE_NOOP3("ClockWords", "Nov",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+                           "November in the dates, as {MMM} of the date's pattern writes it"),
         QT_TRANSLATE_NOOP3("ClockWords", "Dec",
-                           "month in the date 25-Dec-2026: an abbreviation without a dot"),
+                           "December in the dates, as {MMM} of the date's pattern writes it"),
     }};
     static constexpr std::array<Words, 7> Weekdays{{
-        QT_TRANSLATE_NOOP3("ClockWords", "Sun", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Mon", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Tue", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Wed", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Thu", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Fri", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
-        QT_TRANSLATE_NOOP3("ClockWords", "Sat", "weekday in the copied times, as in Sun 25-Dec-2026 3:30 PM"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Sun", "Sunday, as {ddd} of the date patterns writes it"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Mon", "Monday, as {ddd} of the date patterns writes it"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Tue", "Tuesday, as {ddd} of the date patterns writes it"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Wed", "Wednesday, as {ddd} of the date patterns writes it"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Thu", "Thursday, as {ddd} of the date patterns writes it"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Fri", "Friday, as {ddd} of the date patterns writes it"),
+        QT_TRANSLATE_NOOP3("ClockWords", "Sat", "Saturday, as {ddd} of the date patterns writes it"),
     }};
-    ClockWords words;
+    const ClockWords& english = englishClockWords();
+    ClockWords words = english;
     for (std::size_t i = 0; i < Weekdays.size(); ++i)
         words.weekdays[i] =
             QCoreApplication::translate("ClockWords", Weekdays[i].source, Weekdays[i].comment).toStdString();
     for (std::size_t i = 0; i < Months.size(); ++i)
         words.months[i] =
             QCoreApplication::translate("ClockWords", Months[i].source, Months[i].comment).toStdString();
-    //: 12-hour marker before noon, as in 9:07 AM, in a label 73 pixels wide;
-    //: keep AM unless your language has a short marker that follows the time.
+    //: 12-hour marker before noon, {ap} of the 12-hour time's pattern, as in 9:07 AM.
     words.am = QCoreApplication::translate("ClockWords", "AM").toStdString();
-    //: 12-hour marker from noon on, as in 1:05 PM, in a label 73 pixels wide;
-    //: keep PM unless your language has a short marker that follows the time.
+    //: 12-hour marker from noon on, {ap} of the 12-hour time's pattern, as in 1:05 PM.
     words.pm = QCoreApplication::translate("ClockWords", "PM").toStdString();
+
+    //: The shape of the panels' date, as in 31-Dec-1995, in a label 99 pixels wide. Fields: {d} the
+    //: day, {dd} the day with a leading zero, {M} the month's number, {MM} with a leading zero, {MMM}
+    //: the month's word (translated above), {yyyy} the year, {ddd} the weekday's word; any other text
+    //: stands as it is. Write the date as your language writes a short date: 31. Dez. 1995,
+    //: 1995/12/31(日). Each of day, month and year once.
+    const QString date = QCoreApplication::translate("ClockWords", "{d}-{MMM}-{yyyy}");
+    //: A weekday with a date, in the tooltips, the copied times and the Plan dialog's notes, as in
+    //: Sun 31-Dec-1995; the fields as in the panels' date. A date that already names its weekday is
+    //: written here as there.
+    const QString day = QCoreApplication::translate("ClockWords", "{ddd} {d}-{MMM}-{yyyy}");
+    //: The shape of a 12-hour time, as in 12:59 AM, in a label 73 pixels wide: {h} the hour 1 to 12,
+    //: {mm} the minute, {ap} the marker (translated above), placed where your language puts it.
+    const QString twelve = QCoreApplication::translate("ClockWords", "{h}:{mm} {ap}");
+    //: The shape of a 24-hour time, as in 0:59 or 23:59: {H} the hour 0 to 23, {mm} the minute.
+    const QString twentyFour = QCoreApplication::translate("ClockWords", "{H}:{mm}");
+    // A pattern that lacks a field of its own, or holds a field of the
+    // other kind, would show a wrong text: the English one instead.
+    if (isDatePattern(date.toStdString()))
+        words.datePattern = date.toStdString();
+    if (isDatePattern(day.toStdString()))
+        words.dayPattern = day.toStdString();
+    if (isTimePattern(twelve.toStdString(), false))
+        words.twelveHourPattern = twelve.toStdString();
+    if (isTimePattern(twentyFour.toStdString(), true))
+        words.twentyFourHourPattern = twentyFour.toStdString();
     return words;
 }
 

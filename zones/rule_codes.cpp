@@ -42,7 +42,8 @@ std::optional<std::pair<Switch, Switch>> lawSwitchesOf(const DstRule& rule)
     if (!rule.observesDaylightTime)
         return std::nullopt;
     if (rule.atLawHour)
-        return std::pair{switchOf(rule.start, rule.startMinutes), switchOf(rule.end, rule.endMinutes - 60)};
+        return std::pair{switchOf(rule.start, rule.startMinutes),
+                         switchOf(rule.end, rule.endMinutes - rule.daylightMinutes)};
     if (rule.start.month >= rule.end.month)
         return std::nullopt;
     return std::pair{switchOf(rule.start, 0), switchOf(rule.end, 0)};
@@ -93,6 +94,18 @@ std::string dateText(const PosixTzDate& date)
     return std::string(text) + "/" + hourText(date.timeSeconds);
 }
 
+// Whether a row of the table moves the clocks by this saving (a negative
+// hour, Dublin's, as an hour).
+bool hasRuleOfSaving(int savingSeconds)
+{
+    if (savingSeconds == -SecondsPerHour)
+        return true;
+    for (const DstRule& rule : dstRuleTable())
+        if (rule.observesDaylightTime && rule.daylightMinutes * 60 == savingSeconds)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 int daylightSavingSeconds(const PosixTz& tz)
@@ -106,10 +119,12 @@ std::optional<int16_t> ruleCodeFor(const PosixTz& tz)
         return NoDaylightTime;
     const int saving = daylightSavingSeconds(tz);
     std::optional<Switch> start, end;
-    if (saving == SecondsPerHour) {
+    int ruleSaving = saving;
+    if (saving > 0) {
         start = switchOf(tz.start, 0);
-        end = switchOf(tz.end, -SecondsPerHour);
+        end = switchOf(tz.end, -saving);
     } else if (saving == -SecondsPerHour) {
+        ruleSaving = SecondsPerHour;
         // The text's daylight time is the record's standard time, and the
         // text's standard time the record's summer: its end is the summer's
         // start, on the record's standard clock already.
@@ -122,7 +137,8 @@ std::optional<int16_t> ruleCodeFor(const PosixTz& tz)
         return std::nullopt;
     for (const DstRule& rule : dstRuleTable()) {
         const auto switches = lawSwitchesOf(rule);
-        if (switches && switches->first == *start && switches->second == *end)
+        if (switches && rule.daylightMinutes * 60 == ruleSaving && switches->first == *start &&
+            switches->second == *end)
             return rule.code;
     }
     return std::nullopt;
@@ -171,12 +187,9 @@ ZoneLaw zoneLawIn(const std::string& zone, const FitWindow& window)
     }
     law.savingSeconds = daylightSavingSeconds(tz);
     law.ruleText = posixRuleText(tz);
-    if (law.savingSeconds != 0 && std::abs(law.savingSeconds) != SecondsPerHour) {
-        law.kind = ZoneLaw::Kind::SavingNotAnHour;
-        return law;
-    }
     if (!ruleCodeFor(tz)) {
-        law.kind = ZoneLaw::Kind::NoRuleCode;
+        law.kind =
+            hasRuleOfSaving(law.savingSeconds) ? ZoneLaw::Kind::NoRuleCode : ZoneLaw::Kind::SavingNotKept;
         return law;
     }
     const std::optional<RuleRecord> record = recordFor(tz);

@@ -18,10 +18,10 @@ namespace zonaro {
 int daylightSavingSeconds(const PosixTz& tz);
 
 // The rule code that switches where the text's rule does, on the same days
-// at the same hours: 3 for a text without daylight-saving time. Nullopt when
-// no code can (a saving other than one hour, a day given by its number in
-// the year, a switch at no whole minute) or when the table has no code for
-// the rule yet.
+// at the same hours by the same saving: 3 for a text without daylight-saving
+// time. Nullopt when no code can (a day given by its number in the year, a
+// switch at no whole minute, a negative saving other than Dublin's hour) or
+// when the table has no code for the rule yet.
 std::optional<int16_t> ruleCodeFor(const PosixTz& tz);
 
 // The offset in tenths of an hour and the rule code of a record that shows
@@ -43,7 +43,7 @@ struct ZoneLaw {
     enum class Kind {
         OneRule,  // a record follows it: record holds it
         ChangesInWindow,  // its offsets differ from its TZ text's at some hour (firstDifference)
-        SavingNotAnHour,  // daylight-saving time of savingSeconds (Lord Howe, Troll)
+        SavingNotKept,  // daylight-saving time of savingSeconds, which no rule code keeps
         OffsetNoTenth,  // a standard offset that no record holds (Kathmandu)
         NoRuleCode,  // one annual rule that the table has no code for (ruleText)
     };

@@ -54,6 +54,16 @@ DateTime utcMinuteAt(int64_t unixSeconds)
     return encodeDate(f.tm_year + 1900, f.tm_mon + 1, f.tm_mday) + encodeTime(f.tm_hour, f.tm_min, 0, 0);
 }
 
+// The shown time minus UTC, in minutes, of a record at one moment, as
+// ClockModel works it out for its hours.
+int shownOffsetAt(int64_t unixSeconds, int16_t offset, int16_t rule)
+{
+    static constexpr DateTime OneHourDays = 1.0 / 24.0;
+    const DateTime u = utcMinuteAt(unixSeconds);
+    ScopedClockSource clock([u] { return u; });
+    return static_cast<int>(std::llround((slotWallClock(u, offset, rule, OneHourDays) - u) * 1440.0));
+}
+
 bool isRepresentable(int minutes)
 {
     return minutes % MinutesPerTenth == 0 && std::abs(minutes / MinutesPerTenth) <= MaxOffset;
@@ -198,6 +208,26 @@ std::optional<ZoneFit> fitZoneNamed(const std::string& zone, ClockModel& model, 
             return ZoneFit{law.record.offset, law.record.rule, hours, hours, true};
     }
     return fitZone(offsets, model, unrepresentableOffset);
+}
+
+std::optional<int64_t> firstDisagreement(const std::string& zone, ClockModel& model, int16_t offset,
+                                         int16_t rule)
+{
+    const std::vector<int> offsets = zoneOffsets(zone, model.window());
+    const ClockModel::Pair pair = model.pairOf(offset, rule);
+    const FitWindow& window = model.window();
+    for (int h = 0; h < window.hours; ++h) {
+        if (model.shownOffset(pair, h) == offsets[static_cast<std::size_t>(h)])
+            continue;
+        if (h == 0)
+            return window.start;
+        const ZoneFile file = readZoneFile(zone);
+        for (int64_t t = window.hourAt(h - 1) + 60; t < window.hourAt(h); t += 60)
+            if (shownOffsetAt(t, offset, rule) != zoneFileOffsetAt(file, t) / 60)
+                return t;
+        return window.hourAt(h);
+    }
+    return std::nullopt;
 }
 
 std::vector<PlaceAgreement> Verification::worst(std::size_t n) const

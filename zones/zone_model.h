@@ -103,6 +103,13 @@ std::optional<ZoneFit> fitZone(const std::vector<int>& zoneOffsets, ClockModel& 
 std::optional<ZoneFit> fitZoneNamed(const std::string& zone, ClockModel& model,
                                     int* unrepresentableOffset = nullptr);
 
+// The first moment of the model's window (Unix seconds, a whole minute) at
+// which a record with this offset and rule shows another time than the
+// zone: found hour by hour as agreeingHours() counts, then to the minute
+// after the last hour that agrees. Nullopt when every hour agrees.
+std::optional<int64_t> firstDisagreement(const std::string& zone, ClockModel& model, int16_t offset,
+                                         int16_t rule);
+
 // One place of a place list, as far as its time is concerned.
 struct PlaceModel {
     std::string key;  // SOURCE|REGION|CITY

@@ -197,7 +197,7 @@ TEST(IsDaylightTime, EveryDefinedCodeHasItsBoundariesTested)
 TEST(IsDaylightTime, CodesWithoutRuleAreNeverInForce)
 {
     ComputerClock clock(midYear(2026));
-    for (int16_t code : {3, 18, 99, 120, -1, 32767, -32768}) {
+    for (int16_t code : {3, 18, 99, 122, -1, 32767, -32768}) {
         SCOPED_TRACE(code);
         for (DateTime t = encodeDate(2026, 1, 1); t < encodeDate(2027, 1, 1); t += 0.25)
             ASSERT_FALSE(IsDaylightTime(t, code));
@@ -222,7 +222,7 @@ TEST(IsDaylightTime, BoundariesComeFromTheComputersYearNotFromT)
 TEST(DstRuleTable, DefinesTheThreeBlocksOfCodes)
 {
     for (int code = -32768; code <= 32767; ++code) {
-        const bool defined = (code >= 0 && code <= 17) || (code >= 100 && code <= 119);
+        const bool defined = (code >= 0 && code <= 17) || (code >= 100 && code <= 121);
         ASSERT_EQ(isDefinedRuleCode(static_cast<int16_t>(code)), defined) << code;
         const auto row = std::find_if(dstRuleTable().begin(), dstRuleTable().end(),
                                       [&](const DstRule& rule) { return rule.code == code; });
@@ -233,7 +233,8 @@ TEST(DstRuleTable, DefinesTheThreeBlocksOfCodes)
 }
 
 // A switch at the law's hour, on the clock in force before it: the start on
-// standard time, the end on daylight-saving time, one hour ahead of T's.
+// standard time, the end on daylight-saving time, the rule's saving ahead of
+// T's (half an hour at Lord Howe, two hours at Troll).
 TEST(IsDaylightTime, ACodeAtItsLawsHourSwitchesAtThatHour)
 {
     struct Case {
@@ -243,12 +244,15 @@ TEST(IsDaylightTime, ACodeAtItsLawsHourSwitchesAtThatHour)
         bool daylightFrom;  // from that minute on
     };
     const Case cases[] = {
-        {106, 2027, 3, 14, 2, 0, true},  {106, 2027, 11, 7, 1, 0, false},
-        {109, 2027, 3, 28, 3, 0, true},  {109, 2027, 10, 31, 3, 0, false},
+        {106, 2027, 3, 14, 2, 0, true},   {106, 2027, 11, 7, 1, 0, false},
+        {109, 2027, 3, 28, 3, 0, true},   {109, 2027, 10, 31, 3, 0, false},
         {110, 2027, 3, 27, 23, 0, true},  // the Saturday before, at 23:00
-        {115, 2027, 4, 4, 2, 0, false},  {115, 2027, 10, 3, 2, 0, true},
+        {115, 2027, 4, 4, 2, 0, false},   {115, 2027, 10, 3, 2, 0, true},
         {118, 2027, 4, 3, 23, 0, false},  // 24:00 on daylight-saving time
-        {118, 2027, 9, 5, 0, 0, true},   {117, 2027, 9, 26, 2, 45, true},
+        {118, 2027, 9, 5, 0, 0, true},    {117, 2027, 9, 26, 2, 45, true},
+        {120, 2027, 4, 4, 1, 30, false},  // 2:00 on a clock half an hour ahead
+        {120, 2027, 10, 3, 2, 0, true},   {121, 2027, 3, 28, 1, 0, true},
+        {121, 2027, 10, 31, 1, 0, false},  // 3:00 on a clock two hours ahead
     };
     ComputerClock clock(0);
     for (const Case& c : cases) {
@@ -282,6 +286,8 @@ TEST(DstRuleName, DescribesTheRuleInWords)
          "of October at 2:00"},
         {114, "last Friday of April at 0:00 to last Thursday of October at 24:00"},
         {117, "last Sunday of September at 2:45 to first Sunday of April at 3:45"},
+        {120, "first Sunday of October at 2:00 to first Sunday of April at 2:00, clocks 30 minutes ahead"},
+        {121, "last Sunday of March at 1:00 to last Sunday of October at 3:00, clocks 2 hours ahead"},
         {3, "no daylight-saving time"},
         {18, "no daylight-saving time"},
         {-1, "no daylight-saving time"},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,109 @@ TEST(FormatClockDate, WritesDayMonthAbbreviationAndYear)
                             "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (int m = 1; m <= 12; ++m)
         EXPECT_EQ(FormatClockDate(encodeDate(2026, m, 9)), std::string("9-") + months[m - 1] + "-2026");
+}
+
+TEST(ClockPatterns, PlaceTheFieldsWhereTheLanguagePutsThem)
+{
+    ClockWords words = englishClockWords();
+    words.am = "午前";
+    words.pm = "午後";
+    const DateTime day = encodeDate(2027, 3, 7);
+    struct Time {
+        const char* pattern;
+        bool twentyFour;
+        int hour;
+        const char* text;
+    };
+    for (const Time& c :
+         {Time{"{ap}{h}:{mm}", false, 9, "午前9:07"}, Time{"{ap}{h}:{mm}", false, 0, "午前12:07"},
+          Time{"{ap}{h}:{mm}", false, 12, "午後12:07"}, Time{"{H}.{mm} Uhr", true, 0, "0.07 Uhr"}}) {
+        (c.twentyFour ? words.twentyFourHourPattern : words.twelveHourPattern) = c.pattern;
+        EXPECT_EQ(FormatClockTime(day + encodeTime(c.hour, 7, 0, 0), c.twentyFour, words), c.text)
+            << c.pattern;
+    }
+    struct Date {
+        const char* pattern;
+        const char* text;
+    };
+    for (const Date& c : {Date{"{yyyy}/{MM}/{dd}({ddd})", "2027/03/07(Sun)"},
+                          Date{"{d}. {MMM} {yyyy}", "7. Mar 2027"}, Date{"{M}/{d}/{yyyy}", "3/7/2027"},
+                          // Unknown and unclosed braces stand as they are.
+                          Date{"{d} {x} {MMM {yyyy}", "7 {x} {MMM 2027"}}) {
+        words.datePattern = c.pattern;
+        EXPECT_EQ(FormatClockDate(day, words), c.text) << c.pattern;
+    }
+}
+
+TEST(ClockPatterns, ADateOrATimeNeedsEachOfItsFieldsOnce)
+{
+    struct Case {
+        const char* pattern;
+        bool date;
+        bool twelve;
+        bool twentyFour;
+    };
+    for (const Case& c :
+         {Case{"{d}-{MMM}-{yyyy}", true, false, false}, Case{"{ddd} {dd}.{MM}.{yyyy}", true, false, false},
+          Case{"{d}-{MMM}", false, false, false}, Case{"{d}-{d}-{MMM}-{yyyy}", false, false, false},
+          Case{"{d}-{MMM}-{yyyy} {h}", false, false, false}, Case{"{h}:{mm} {ap}", false, true, false},
+          Case{"{ap}{h}:{mm}", false, true, false}, Case{"{H}:{mm}", false, false, true},
+          Case{"{h}:{mm}", false, false, false}, Case{"{H}:{mm} {ap}", false, false, false},
+          Case{"", false, false, false}}) {
+        EXPECT_EQ(isDatePattern(c.pattern), c.date) << c.pattern;
+        EXPECT_EQ(isTimePattern(c.pattern, false), c.twelve) << c.pattern;
+        EXPECT_EQ(isTimePattern(c.pattern, true), c.twentyFour) << c.pattern;
+    }
+}
+
+TEST(ParseClockDate, ReadsADateTypedAsThePatternWritesIt)
+{
+    std::array<std::vector<std::string>, 12> months;
+    const char* english[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                             "jul", "aug", "sep", "oct", "nov", "dec"};
+    for (int m = 0; m < 12; ++m)
+        months[static_cast<std::size_t>(m)] = {english[m]};
+    months[2].push_back("march");
+    months[8].push_back("sept.");
+    const std::vector<std::string> weekdays{"sun", "mon", "tue", "mar"};
+    struct Case {
+        const char* pattern;
+        const char* text;
+        CalendarDate date;  // year 0: no date
+    };
+    for (const Case& c : {
+             Case{"{d}-{MMM}-{yyyy}", "12-mar-2028", {2028, 3, 12}},
+             Case{"{d}-{MMM}-{yyyy}", "  12 march 2028 ", {2028, 3, 12}},
+             Case{"{d}-{MMM}-{yyyy}", "12-3-2028", {2028, 3, 12}},
+             Case{"{d}-{MMM}-{yyyy}", "2028-03-12", {2028, 3, 12}},
+             Case{"{d}-{MMM}-{yyyy}", "sun 12-mar-2028", {2028, 3, 12}},
+             Case{"{d}-{MMM}-{yyyy}", "1-sept-2030", {2030, 9, 1}},
+             Case{"{d}-{MMM}-{yyyy}", "12mar2028", {2028, 3, 12}},
+             // "mar" names March and a weekday: the month first, then the weekday.
+             Case{"{d}-{MMM}-{yyyy}", "mar, 14 mar 2028", {2028, 3, 14}},
+             Case{"{d}-{MMM}-{yyyy}", "29-feb-2028", {2028, 2, 29}},
+             Case{"{d}-{MMM}-{yyyy}", "29-feb-2027", {}},
+             Case{"{d}-{MMM}-{yyyy}", "29-feb-1900", {}},
+             Case{"{d}-{MMM}-{yyyy}", "12-mar-", {}},
+             Case{"{d}-{MMM}-{yyyy}", "12-mar--", {}},
+             Case{"{d}-{MMM}-{yyyy}", "12-mrz-2028", {}},
+             Case{"{d}-{MMM}-{yyyy}", "12-mar-jun-2028", {}},
+             Case{"{d}-{MMM}-{yyyy}", "12-13-2028", {}},
+             Case{"{d}-{MMM}-{yyyy}", "1-jan-99999999999999", {}},
+             Case{"{d}-{MMM}-{yyyy}", "0-jan-2028", {}},
+             Case{"{d}-{MMM}-{yyyy}", "", {}},
+             Case{"{M}/{d}/{yyyy}", "3/12/2028", {2028, 3, 12}},
+             Case{"{yyyy}/{MM}/{dd}({ddd})", "2028/3/12", {2028, 3, 12}},
+             Case{"{yyyy}年{M}月{d}日", "2028年3月12日", {2028, 3, 12}},
+             Case{"{d} de {MMM} de {yyyy}", "12 de mar de 2028", {2028, 3, 12}},
+             Case{"{d}-{MMM}", "12-mar", {}},
+         }) {
+        const auto date = parseClockDate(c.text, c.pattern, months, weekdays);
+        if (c.date.year == 0)
+            EXPECT_FALSE(date) << c.pattern << " " << c.text;
+        else
+            EXPECT_EQ(date.value_or(CalendarDate{}), c.date) << c.pattern << " " << c.text;
+    }
 }
 
 TEST(TwoDigits, PadsOneCharacterTexts)
@@ -130,9 +234,12 @@ TEST(UtcMinute, TakesTheOffsetAndTheHourOfThePlacesDaylightTime)
     EXPECT_EQ(face(utcMinute(at(2026, 1, 10, 12, 0), -60.0, 100, OneHour)), "10-Jan-2026 18:00");
     EXPECT_EQ(face(utcMinute(at(2026, 7, 1, 12, 0), -60.0, 100, OneHour)), "1-Jul-2026 17:00");
     EXPECT_EQ(face(utcMinute(at(2026, 7, 1, 12, 0), 55.0, 3, OneHour)), "1-Jul-2026 6:30");
+    // Savings of half an hour (Lord Howe) and of two hours (Troll).
+    EXPECT_EQ(face(utcMinute(at(2026, 1, 10, 23, 0), 105.0, 120, OneHour)), "10-Jan-2026 12:00");
+    EXPECT_EQ(face(utcMinute(at(2026, 7, 1, 14, 0), 0.0, 121, OneHour)), "1-Jul-2026 12:00");
 }
 
-TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce)
+TEST(SlotWallClock, AddsTheOffsetAndTheRulesSavingWhileTheRuleIsInForce)
 {
     ComputerClock clock(midYear(2026));
     const DateTime winter = at(2026, 1, 10, 12, 0);
@@ -144,11 +251,17 @@ TEST(SlotWallClock, AddsTheOffsetAndAnHourWhileTheRuleIsInForce)
         const char* face;
     };
     const std::vector<Case> cases{
-        {winter, 55.0, 3, "10-Jan-2026 17:30"},  {winter, -35.0, 3, "10-Jan-2026 8:30"},
+        {winter, 55.0, 3, "10-Jan-2026 17:30"},
+        {winter, -35.0, 3, "10-Jan-2026 8:30"},
         {winter, 0.0, 0, "10-Jan-2026 12:00"},  // a new slot shows UTC ...
         {summer, 0.0, 0, "1-Jul-2026 13:00"},  // ... an hour later under rule 0
-        {summer, -35.0, 100, "1-Jul-2026 9:30"}, {winter, 120.0, 102, "11-Jan-2026 1:00"},
+        {summer, -35.0, 100, "1-Jul-2026 9:30"},
+        {winter, 120.0, 102, "11-Jan-2026 1:00"},
         {summer, 120.0, 102, "2-Jul-2026 0:00"},
+        {winter, 105.0, 120, "10-Jan-2026 23:00"},  // Lord Howe: half an hour ...
+        {summer, 105.0, 120, "1-Jul-2026 22:30"},
+        {winter, 0.0, 121, "10-Jan-2026 12:00"},
+        {summer, 0.0, 121, "1-Jul-2026 14:00"},  // ... and Troll: two hours
     };
     for (const auto& c : cases)
         EXPECT_EQ(face(slotWallClock(c.u, c.offset, c.rule, OneHour)), c.face)

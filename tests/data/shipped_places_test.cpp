@@ -29,8 +29,8 @@ namespace {
 // right at every hour, switch nights included. The others: a zone whose law
 // changes within the twelve months (Cuba's on 2027-11-07 in tzdata 2026f;
 // Morocco's Ramadan in versions before Morocco kept +00 for good), which the
-// next fit takes up, and the zones whose daylight-saving time is no hour
-// (Lord Howe's half hour, Troll's two hours), which no record can follow.
+// next fit takes up, and any zone whose daylight-saving time moves its
+// clocks by a saving that no rule code keeps.
 constexpr double ListShare = 0.999;
 
 const std::vector<PlaceModel>& listedPlaces()
@@ -189,7 +189,7 @@ TEST(BuiltDataFiles, AreRightForEveryPlaceNow)
     const FitWindow sinceMade{made, static_cast<int>((now - made) / 3600) + 2};
     std::vector<std::string> wrong;
     for (const PlaceAgreement& p : verifyPlaces(builtPlaces(dir), model).places) {
-        if (p.rightAtStart || laws.of(p.place.zone).kind == ZoneLaw::Kind::SavingNotAnHour)
+        if (p.rightAtStart || laws.of(p.place.zone).kind == ZoneLaw::Kind::SavingNotKept)
             continue;
         const std::vector<int> offsets = zoneOffsets(p.place.zone, sinceMade);
         const bool changed =

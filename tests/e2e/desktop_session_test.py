@@ -7,8 +7,8 @@ files of the build, and reads everything through the accessibility tree
 (AT-SPI): the seven panels after a first start, the 24-hour option, the About
 box, a new place chosen in the Setup dialog, a panel named there with working
 hours marked, and the close; a planned moment stepped to by Page Up and the
-wheel, its times copied and read back from the clipboard, and Escape back to
-the present. Mouse and keyboard
+wheel, told in the window's title and in words in the menu bar, its times
+copied and read back from the clipboard, and Escape back to the present. Mouse and keyboard
 input goes through the X server (xdotool), at the places the accessibility
 tree gives. Screenshots of the three windows are saved to BUILD/screenshots/.
 
@@ -32,8 +32,10 @@ import time
 TOTAL_SECONDS = 200
 WAIT_SECONDS = 60
 COMPUTER_ZONE = "America/Chicago"
+# Panel 0's caption follows from the computer zone's file (local_caption);
+# the others name the default places.
 DEFAULT_CAPTIONS = [
-    "Local Time: CST/CDT",
+    "Local Time",
     "Park Ridge - IL",
     "Parsippany - NJ",
     "Cleveland - OH",
@@ -54,6 +56,32 @@ NAMED_ROLES = {
 
 class Failure(Exception):
     pass
+
+
+def readable_abbreviation(name):
+    """A numeric abbreviation ("+0545", "-03") as the program writes it."""
+    numeric = re.fullmatch(r"([+-])([0-9]{2})([0-9]{2})?", name)
+    if not numeric:
+        return name
+    sign, hours, minutes = numeric.groups()
+    return "UTC%s%d:%s" % (sign, int(hours), minutes or "00")
+
+
+def local_caption():
+    """Panel 0's caption as the program words it for the computer's zone,
+    from what the C library reads in the zone's file ($TZDIR too) over the
+    coming year: its standard abbreviation, then its daylight-saving one.
+    The session runs in that zone (TZ)."""
+    time.tzset()
+    standard, daylight = [], []
+    now = time.time()
+    for day in range(366):
+        moment = time.localtime(now + day * 86400)
+        names = daylight if moment.tm_isdst > 0 else standard
+        name = readable_abbreviation(time.strftime("%Z", moment))
+        if name not in names:
+            names.append(name)
+    return "Local Time: " + "/".join(standard[:1] + daylight[:1])
 
 
 STARTED = time.monotonic()
@@ -582,19 +610,32 @@ def main_window_id(desk):
     return int(found[0])
 
 
+def window_title(window_id):
+    """The title the window gives the window manager (_NET_WM_NAME)."""
+    out = subprocess.run(["xprop", "-id", str(window_id), "_NET_WM_NAME"], capture_output=True).stdout
+    match = re.search(rb'= "(.*)"$', out.strip())
+    return match.group(1).decode("utf-8", errors="replace") if match else None
+
+
+PLANNED_NOTICE = "Planned \u2014 Esc: now"
+
+
 def clipboard_text():
     out = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, timeout=WAIT_SECONDS)
     return out.stdout.decode("utf-8", errors="replace") if out.returncode == 0 else None
 
 
 def copied_lines(shown):
-    """The copied text as the panels show it: CAPTION: WEEKDAY DATE TIME."""
+    """The copied text as the panels show it: CAPTION: WEEKDAY DATE TIME; a
+    caption with a colon of its own ("Local Time: CET/CEST") takes a dash
+    instead of a second colon."""
     import datetime
     lines = []
     for caption, date, clock in shown:
         day, month, year = date.split("-")
         weekday = datetime.date(int(year), MONTHS.index(month) + 1, int(day)).strftime("%a")
-        lines.append("%s: %s %s %s" % (caption, weekday, date, clock))
+        separator = " \u2013" if ":" in caption else ":"
+        lines.append("%s%s %s %s %s" % (caption, separator, weekday, date, clock))
     return "\n".join(lines)
 
 
@@ -622,6 +663,12 @@ def plan_and_copy(desk, main, panels, present):
     check([c for c, _, _ in stepped] == [c for c, _, _ in before], "captions changed: %r" % stepped)
     descriptions = [label.description for label in time_labels]
     check(all("lanned" in d for d in descriptions), "time labels do not say they are planned: %r" % descriptions)
+    # Told without colour: in the window's title and in words in the menu
+    # bar, which say how to get back.
+    planned_title = "Planned: %s  %s" % (stepped[0][1], stepped[0][2])
+    wait_for("the title %r" % planned_title, lambda: window_title(window_id) == planned_title, timeout=10)
+    notice = wait_for("the words that say the times are planned", lambda: (lambda n: n if n and showing(n) else None)(
+        find(main, "label", PLANNED_NOTICE)))
 
     # A notch of the wheel over the window: exactly 15 minutes more.
     x, y, w, h = extents(children(panels[3])[0])
@@ -629,7 +676,9 @@ def plan_and_copy(desk, main, panels, present):
     wheeled = wait_for("15 minutes more after a wheel notch", panels_differ_from(stepped), timeout=10)
     for (caption, _, was), (_, _, now) in zip(stepped, wheeled):
         check((to_minutes(now) - to_minutes(was)) % 1440 == 15, "%s: %r then %r" % (caption, was, now))
-    desk.screenshot("Zonaro", "main-planned.png")
+    planned_title = "Planned: %s  %s" % (wheeled[0][1], wheeled[0][2])
+    wait_for("the title %r" % planned_title, lambda: window_title(window_id) == planned_title, timeout=10)
+    desk.screenshot(planned_title, "main-planned.png")
 
     # Copy: the clipboard holds the panels as they show.
     desk.key("ctrl+c")
@@ -646,6 +695,8 @@ def plan_and_copy(desk, main, panels, present):
     check(is_computer_clock(back[0][1], back[0][2]), "Escape: %r, before planning %r" % (back[0], present[0]))
     check(all(label.description == "" for label in time_labels), "still planned: %r"
           % [label.description for label in time_labels])
+    wait_for("the title 'Zonaro' again", lambda: window_title(window_id) == "Zonaro", timeout=10)
+    wait_for("the planned words to go", lambda: not showing(notice), timeout=10)
     return wheeled
 
 
@@ -690,15 +741,19 @@ def inside(build_dir):
             return second if complete and first[1] == second[1] else None
 
         panels, shown = wait_for("dates and times in every panel", settled_panels)
-        check([caption for caption, _, _ in shown] == DEFAULT_CAPTIONS, "captions: %r" % shown)
+        expected = [local_caption()] + DEFAULT_CAPTIONS[1:]
+        check([caption for caption, _, _ in shown] == expected, "captions: %r" % shown)
         for caption, date, clock in shown:
             check(DATE_RE.match(date), "%s: date %r" % (caption, date))
             check(TIME12_RE.match(clock), "%s: 12-hour time %r" % (caption, clock))
         minutes = [to_minutes(clock) for _, _, clock in shown]
-        # Every default place has a whole-hour offset: the minutes agree, and
-        # the three places on the local rule and offset show the local time.
-        check(len({m % 60 for m in minutes}) == 1, "minutes differ: %r" % shown)
-        check(minutes[0] == minutes[1] == minutes[4], "Local, Park Ridge and Dallas differ: %r" % shown)
+        # Every default place has a whole-hour offset: their minutes agree,
+        # and the two in Chicago's zone show the same time. (Panel 0 is the
+        # computer's clock, read from the zone's file; the places' records
+        # come from the fit the build made, which the checks of the shipped
+        # places hold against the tz database.)
+        check(len({m % 60 for m in minutes[1:]}) == 1, "minutes differ: %r" % shown)
+        check(minutes[1] == minutes[4], "Park Ridge and Dallas differ: %r" % shown)
         check(is_computer_clock(shown[0][1], shown[0][2]), "panel 0 is not the computer's clock: %r" % (shown[0],))
         check(unnamed_controls(main) == [], "controls without a name: %r" % unnamed_controls(main))
         ini = desk.ini_text()

@@ -58,7 +58,10 @@ public:
         m_logPath = log;
         m_pid = fork();
         if (m_pid == 0) {
-            setenv("DISPLAY", display.c_str(), 1);
+            if (display.empty())
+                unsetenv("DISPLAY");
+            else
+                setenv("DISPLAY", display.c_str(), 1);
             setenv("QT_QPA_PLATFORM", "xcb", 1);
             setenv("HOME", home.c_str(), 1);
             setenv("XDG_CONFIG_HOME", (home / "config").c_str(), 1);
@@ -270,15 +273,22 @@ TEST_F(ProgramExitTest, MissingDataFileIsReportedAndEndsWithCodeOne)
     EXPECT_FALSE(fs::exists(settingsFile()));
 }
 
+// The line names the display that was tried, or says that none was named.
 TEST_F(ProgramExitTest, DisplayThatCannotBeOpenedIsOneLineAndExitCodeOne)
 {
     writeFixtureDataFiles(m_exe.parent_path().string() + "/");
-    const std::string display = unusedDisplay();
-    ProgramRun run(m_exe, m_dir.path(), display);
-
-    EXPECT_EQ(run.wait(60s), 1) << run.output();
-    EXPECT_EQ(run.output(), "zonaro: cannot open the display " + display + "\n");
-    EXPECT_FALSE(fs::exists(settingsFile()));
+    const std::string unused = unusedDisplay();
+    const std::pair<std::string, std::string> cases[] = {
+        {unused, "zonaro: cannot open the display " + unused + "\n"},
+        {"", "zonaro: cannot open a display: DISPLAY is not set\n"},
+    };
+    for (const auto& [display, line] : cases) {
+        SCOPED_TRACE("DISPLAY=" + display);
+        ProgramRun run(m_exe, m_dir.path(), display);
+        EXPECT_EQ(run.wait(60s), 1) << run.output();
+        EXPECT_EQ(run.output(), line);
+        EXPECT_FALSE(fs::exists(settingsFile()));
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/datetime.h"
 #include "state/globals.h"
 #include "support/computer_zone.h"
+#include "support/named_zones.h"
 #include "support/temp_dir.h"
 #include "ui/Main.h"
 
@@ -37,7 +38,8 @@ protected:
     void start(int showCommand = SW_SHOWNORMAL);
 
     // The UTC time that the computer's clock reads; its local time follows
-    // from the computer's zone (America/Chicago unless the test moves it).
+    // from the computer's zone (America/Chicago unless the test moves it;
+    // the named zones are the tests' own, support/named_zones.h).
     void setUtcTime(int year, int month, int day, int hour, int minute, int second = 0);
 
     void writeSettings(const std::string& text) const;
@@ -47,6 +49,8 @@ protected:
     // tells it, in the same form.
     std::string computerClockFace(bool twentyFourHour = false) const;
 
+    // Before the zone: the C library reads the zone's file when TZ is set.
+    NamedZones m_zones;
     ScopedComputerZone m_zone{"America/Chicago"};
     TempDir m_dir;
     MachineFacts m_facts;

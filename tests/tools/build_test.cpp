@@ -124,7 +124,7 @@ TEST_F(BuildTest, RefusesFaultyRowsNamingTheLineAndWritesNothing)
         {"USA,TX,Dallas,-60,+-3,America/Chicago", "rule \"+-3\""},
         {"USA,TX,Dallas,-60,18,America/Chicago", "rule \"18\""},
         {"USA,TX,Dallas,-60,99,America/Chicago", "rule \"99\""},
-        {"USA,TX,Dallas,-60,120,America/Chicago", "rule \"120\""},
+        {"USA,TX,Dallas,-60,999,America/Chicago", "rule \"999\""},
         {"USA,TX,Dallas,-60,-1,America/Chicago", "rule \"-1\""},
         {"USA,TX,Dallas,-60,65539,America/Chicago", "rule \"65539\""},
         {"USA,TX,Dallas,-60,DST,America/Chicago", "rule \"DST\""},

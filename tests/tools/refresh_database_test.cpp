@@ -189,7 +189,10 @@ TEST_F(RefreshDatabaseTest, ARecordOfTheLastFitThatIsNoneIsAnError)
          std::vector<std::string>{"agreeing-place-hours 5\n", "agreeing-place-hours 5\nplace-hours x\n",
                                   "agreeing-place-hours 9\nplace-hours 5\n",
                                   "place-hours 5\nplace-hours 5\nagreeing-place-hours 5\n",
-                                  "agreeing-place-hours -1\nplace-hours 5\n", std::string(5000, '#')}) {
+                                  "agreeing-place-hours -1\nplace-hours 5\n",
+                                  "agreeing-place-hours 5\nplace-hours 5\nlaw-change 12 USA|TX\n",
+                                  "agreeing-place-hours 5\nplace-hours 5\nlaw-change x USA|TX|Dallas\n",
+                                  std::string((1 << 20) + 1, '#')}) {
         SCOPED_TRACE(record);
         test::writeFileBytes((m_out / "LASTFIT.TXT").string(), record);
         const auto result = refresh();
@@ -197,6 +200,44 @@ TEST_F(RefreshDatabaseTest, ARecordOfTheLastFitThatIsNoneIsAnError)
         EXPECT_NE(result.err.find((m_out / "LASTFIT.TXT").string() + ": "), std::string::npos) << result.err;
         EXPECT_EQ(usaBytes(), usa);
     }
+}
+
+// A zone whose law changes within the twelve months: the record names each
+// of its places with the first minute at which its fit shows another time,
+// and a record with law changes is read again as the last fit.
+TEST_F(RefreshDatabaseTest, RecordsTheMomentEachPlacesFitStopsAgreeing)
+{
+    m_zones.compile(UsRules +
+                    "Zone Fix/Central -6:00 U C%sT\n"
+                    "Zone Fix/India 5:30 - IST\n"
+                    "Zone Fix/Havana -4:00 - -04 2028 Jan 16 1:30\n"
+                    "                -5:00 U C%sT\n");
+    const std::string places = Header +
+        "USA,TX,Dallas,0,0,Fix/Central\n"
+        "WORLD,Cuba,Bayamo,0,0,Fix/Havana\n"
+        "WORLD,Cuba,Holguín,0,0,Fix/Havana\n"
+        "WORLD,India,Mumbai,0,0,Fix/India\n";
+    const auto result = refresh(places);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    // -04 until 01:30 on 16 January, 05:30 UTC (between the hours the fit
+    // samples), then Central time: the fit keeps -04 (it covers more of the
+    // twelve months from June), an hour ahead from then on until
+    // daylight-saving time starts in March.
+    EXPECT_EQ(worldBytes().substr(0, 44), test::recordBytes("Bayamo", "Cuba", -40, 3));
+    const std::string record = lastFit();
+    EXPECT_NE(
+        record.find("\nlaw-change 1831613400 WORLD|Cuba|Bayamo\nlaw-change 1831613400 WORLD|Cuba|Holguín\n"),
+        std::string::npos)
+        << record;
+    EXPECT_EQ(record.find("Dallas"), std::string::npos) << record;
+    EXPECT_EQ(record.find("Mumbai"), std::string::npos) << record;
+    EXPECT_NE(result.out.find(
+                  "Fix/Havana: its law changes at 2028-01-16 05:30 UTC; 2 places are wrong from then on"),
+              std::string::npos)
+        << result.out;
+    // Read again as the last fit: the same fit is taken.
+    ASSERT_EQ(refresh(places).exitCode, 0);
+    EXPECT_EQ(lastFit(), record);
 }
 
 }  // namespace

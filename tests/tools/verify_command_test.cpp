@@ -1,8 +1,12 @@
-// The verify and fit commands of the real build/zonaro-dat.
+// The verify and fit commands of the real build/zonaro-dat, on the tests'
+// own named zones (support/named_zones.h), which the tool finds through
+// TZDIR.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "support/named_zones.h"
 #include "support/temp_dir.h"
 #include "tools/run_tool.h"
 
@@ -11,6 +15,7 @@ namespace {
 
 TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts)
 {
+    const test::NamedZones named;
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -34,6 +39,7 @@ TEST(VerifyCommand, PrintsTheShareOfAListThatItAccepts)
 
 TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment)
 {
+    const test::NamedZones named;
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -58,6 +64,7 @@ TEST(VerifyCommand, RefusesAListWithFaultsAndABadMoment)
 
 TEST(VerifyCommand, NamesAnUnknownZone)
 {
+    const test::NamedZones named;
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -66,6 +73,43 @@ TEST(VerifyCommand, NamesAnUnknownZone)
     const auto result = test::runZonaroDat({"verify", csv});
     EXPECT_EQ(result.exitCode, 2);
     EXPECT_NE(result.err.find(csv + ":3: unknown time zone 'Mars/Olympus'"), std::string::npos) << result.err;
+}
+
+// --now before the command's name or after it, anywhere among its
+// arguments, once; and without a list, the list the tool was built with,
+// named first with the columns it judges.
+TEST(VerifyCommand, TakesTheMomentInEitherOrderAndWithoutAListTheOneItWasBuiltWith)
+{
+    test::TempDir dir;
+    const std::string csv = dir.file("places.csv");
+    test::writeFileBytes(csv,
+                         "source,region,city,offset,rule,zone\n"
+                         "WORLD,Japan,Tokyo,90,3,Asia/Tokyo\n");
+    const auto after = test::runZonaroDat({"verify", "--now=2027-01-01T00:00Z", csv});
+    ASSERT_EQ(after.exitCode, 0) << after.err;
+    EXPECT_NE(after.out.find("2027-01-01 00:00 UTC to 2028-01-01 00:00 UTC"), std::string::npos) << after.out;
+    for (const std::vector<std::string>& order :
+         {std::vector<std::string>{"--now=2027-01-01T00:00Z", "verify", csv},
+          std::vector<std::string>{"verify", csv, "--now=@1798761600"}}) {
+        const auto result = test::runZonaroDat(order);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_EQ(result.out, after.out);
+    }
+    const auto twice = test::runZonaroDat({"--now=@0", "verify", "--now=@0", csv});
+    EXPECT_EQ(twice.exitCode, 2);
+    EXPECT_NE(twice.err.find("--now given twice"), std::string::npos) << twice.err;
+    const auto two = test::runZonaroDat({"verify", csv, csv});
+    EXPECT_EQ(two.exitCode, 2);
+    EXPECT_NE(two.err.find("verify takes [--now=MOMENT] [SOURCE.csv]\n"), std::string::npos) << two.err;
+
+    const auto builtWith = test::runZonaroDat({"verify", "--now=2027-01-01T00:00Z"});
+    EXPECT_EQ(builtWith.exitCode, 0) << builtWith.err;
+    EXPECT_EQ(builtWith.out.rfind("Judging the offset and rule columns of " ZONARO_SOURCE_LIST
+                                  " as they stand;\nthe build and the package fit them again",
+                                  0),
+              0u)
+        << builtWith.out;
+    EXPECT_NE(builtWith.out.find(" places\nPlaces whose zone keeps one annual rule: "), std::string::npos);
 }
 
 }  // namespace

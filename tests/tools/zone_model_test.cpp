@@ -1,6 +1,9 @@
 // Fitting a record's offset and rule to a zone for the twelve months from a
 // moment, and checking a place list hour by hour. Small zones of the test's
-// own are compiled with zic into a folder that TZDIR points the tool at.
+// own are compiled with zic into a folder that TZDIR points the tool at; the
+// named zones are the tests' own as well (support/named_zones.h), so that
+// what is expected follows from the laws written there, whatever the
+// release of the system's tz database.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "support/named_zones.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "tools/zonaro-dat/fit.h"
@@ -132,23 +136,27 @@ TEST_F(FixtureZones, VerifyNamesTheZonesThatNoRecordFollows)
             "Rule U 2007 max - Nov Sun>=1 2:00 0 S\n"
             "Rule LH 2008 max - Apr Sun>=1 2:00 0 -\n"
             "Rule LH 2008 max - Oct Sun>=1 2:00 0:30 -\n"
+            "Rule Odd 2008 max - Apr Sun>=1 2:00 0 -\n"
+            "Rule Odd 2008 max - Oct Sun>=1 2:00 0:45 -\n"
             "Zone Fix/Central -6:00 U C%sT\n"
             "Zone Fix/Changing -8:00 U P%sT 2027 Mar 14 2:00\n"
             "                  -7:00 - MST\n"
-            "Zone Fix/Lord_Howe 10:30 LH +1030/+11\n");
+            "Zone Fix/Lord_Howe 10:30 LH +1030/+11\n"
+            "Zone Fix/Odd 10:00 Odd +10/+1045\n");
     test::ScopedEnv tzdir("TZDIR", (m_dir.path() / "zoneinfo").string());
     ClockModel model(twelveMonthsFrom(momentOf("2026-12-01T00:00Z")));
     std::vector<PlaceModel> places{{"USA|TX|Dallas", "Fix/Central", 0, 3},
                                    {"USA|IL|Park Ridge", "Fix/Central", 0, 3},
                                    {"USA|BC|Vancouver", "Fix/Changing", 0, 3},
-                                   {"WORLD|Australia|Lord Howe Island", "Fix/Lord_Howe", 0, 3}};
+                                   {"WORLD|Australia|Lord Howe Island", "Fix/Lord_Howe", 0, 3},
+                                   {"WORLD|Nowhere|Odd", "Fix/Odd", 0, 3}};
     places = fitPlaces(places, model);
     std::ostringstream out;
     printVerification(verifyPlaces(places, model), model.window(), out);
     const std::string text = out.str();
     EXPECT_NE(
-        text.find("Places whose zone keeps one annual rule: 17520 of 17520 place-hours agree (100.000%), "
-                  "2 places in 1 zone\n"),
+        text.find("Places whose zone keeps one annual rule: 26280 of 26280 place-hours agree (100.000%), "
+                  "3 places in 2 zones\n"),
         std::string::npos)
         << text;
     EXPECT_NE(text.find("Zones that no record follows through the window:\n"), std::string::npos) << text;
@@ -156,10 +164,8 @@ TEST_F(FixtureZones, VerifyNamesTheZonesThatNoRecordFollows)
                         "rule, first at 2026-12-01 00:00 UTC)\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(
-        text.find("\tFix/Lord_Howe\t1 place\tdaylight-saving time of 0:30, and every rule code's is one "
-                  "hour\n"),
-        std::string::npos)
+    EXPECT_NE(text.find("\tFix/Odd\t1 place\tdaylight-saving time of 0:45, which no rule code keeps\n"),
+              std::string::npos)
         << text;
 }
 
@@ -184,11 +190,9 @@ struct FitCase {
     int16_t rule;
 };
 
-// The system's database, for zones whose law has not changed for years,
-// over a year that has passed, so that a later tz database that changes a
-// law to come cannot change what is expected here.
 TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws)
 {
+    const test::NamedZones named;
     const FitCase cases[] = {
         {"America/Chicago", -60, 106},  {"America/St_Johns", -35, 106}, {"Europe/London", 0, 107},
         {"Europe/Dublin", 0, 107},  // tz: negative DST in winter
@@ -212,6 +216,7 @@ TEST(FitZone, FindsTheOffsetAndRuleOfTodaysLaws)
 
 TEST(FitZone, RefusesZonesWhoseOffsetIsNoWholeTenthOfAnHour)
 {
+    const test::NamedZones named;
     ClockModel model(twelveMonthsFrom(momentOf("2024-06-15T12:00Z")));
     for (const auto& [zone, minutes] :
          {std::pair{"Asia/Kathmandu", 345}, {"Australia/Eucla", 525}, {"Pacific/Chatham", 825}}) {
@@ -247,6 +252,7 @@ TEST(FitWindow, RunsTwelveMonthsFromTheMinute)
 
 TEST(ZoneModel, CountsTheHoursOnWhichTheClockShowsTheZonesTime)
 {
+    const test::NamedZones named;
     ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
     const auto tokyo = zoneOffsets("Asia/Tokyo", model.window());
     ASSERT_EQ(tokyo.size(), 8760u);
@@ -259,6 +265,7 @@ TEST(ZoneModel, CountsTheHoursOnWhichTheClockShowsTheZonesTime)
 
 TEST(FitCommand, WritesOneLinePerZone)
 {
+    const test::NamedZones named;
     std::istringstream zones("Asia/Tokyo\r\n\nAsia/Kathmandu\n");
     std::ostringstream out;
     ClockModel model(twelveMonthsFrom(momentOf("2026-01-01T00:00Z")));
@@ -268,6 +275,7 @@ TEST(FitCommand, WritesOneLinePerZone)
 
 TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast)
 {
+    const test::NamedZones named;
     test::TempDir dir;
     const std::string csv = dir.file("places.csv");
     test::writeFileBytes(csv,
@@ -311,6 +319,7 @@ TEST(Verify, ReportsTheShareAndThePlacesThatAgreeLeast)
 
 TEST(Verify, ShowsTwentyPlacesAtMost)
 {
+    const test::NamedZones named;
     std::vector<PlaceModel> places;
     for (int i = 0; i < 25; ++i) {
         places.push_back({"WORLD|Japan|Tokyo " + std::to_string(100 + i), "Asia/Tokyo",

@@ -1,6 +1,7 @@
 // The computer's own zone: its name, its abbreviations over a year and how
-// people read them. Zones given as POSIX TZ rules hold with any tz database;
-// the named zones are looked at over a year that is past.
+// people read them. Zones are given as POSIX TZ rules or by name; the named
+// ones are the tests' own (support/named_zones.h), so that every case holds
+// with any tz database.
 #include "zones/computer_zone.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 
 #include "clock/plan.h"
 #include "support/computer_zone.h"
+#include "support/named_zones.h"
 
 namespace zonaro {
 namespace {
@@ -55,6 +57,7 @@ class ZoneYearTest : public testing::TestWithParam<YearCase> { };
 TEST_P(ZoneYearTest, NamesStandardThenDaylightAbbreviations)
 {
     const YearCase& c = GetParam();
+    const test::NamedZones named;
     ScopedComputerZone zone(c.tz);
     const ZoneYear year = computerZoneYear(c.from);
     EXPECT_EQ(abbreviationsText(year), c.abbreviations);
@@ -63,7 +66,6 @@ TEST_P(ZoneYearTest, NamesStandardThenDaylightAbbreviations)
 
 const DateTime January2030 = encodeDate(2030, 1, 10);
 const DateTime July2030 = encodeDate(2030, 7, 10);
-// Twelve months that lie in the past, so that any later tz database agrees.
 const DateTime July2025 = encodeDate(2025, 7, 1);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,11 +203,11 @@ std::string face(int64_t minute)
     return text;
 }
 
-// A planned moment on the computer's own clock, in a year that is past: a
-// step's first rounding, and a typed wall time that the clock skips or shows
-// twice.
+// A planned moment on the computer's own clock: a step's first rounding,
+// and a typed wall time that the clock skips or shows twice.
 TEST(ComputerWallClock, PlansOnTheComputersOwnClock)
 {
+    const test::NamedZones named;
     const struct {
         const char* tz;
         int64_t fromUtc;

@@ -50,6 +50,10 @@ constexpr const char* Laws = "Rule US 2007 max - Mar Sun>=8 2:00 1:00 D\n"
                              "Rule Cuba 2012 max - Nov Sun>=1 0:00s 0 S\n"
                              "Rule LH 2008 max - Apr Sun>=1 2:00 0 -\n"
                              "Rule LH 2008 max - Oct Sun>=1 2:00 0:30 -\n"
+                             "Rule Troll 2005 max - Mar lastSun 1:00u 2:00 -\n"
+                             "Rule Troll 2004 max - Oct lastSun 1:00u 0 -\n"
+                             "Rule Odd 2008 max - Apr Sun>=1 2:00 0 -\n"
+                             "Rule Odd 2008 max - Oct Sun>=1 2:00 0:45 -\n"
                              "Zone Fix/Chicago -6:00 US C%sT\n"
                              "Zone Fix/St_Johns -3:30 US N%sT\n"
                              "Zone Fix/Lisbon 0:00 EU WE%sT\n"
@@ -70,7 +74,9 @@ constexpr const char* Laws = "Rule US 2007 max - Mar Sun>=8 2:00 1:00 D\n"
                              "Zone Fix/Santiago -4:00 Chile -04/-03\n"
                              "Zone Fix/Easter -6:00 Chile -06/-05\n"
                              "Zone Fix/Havana -5:00 Cuba C%sT\n"
-                             "Zone Fix/Lord_Howe 10:30 LH +1030/+11\n";
+                             "Zone Fix/Lord_Howe 10:30 LH +1030/+11\n"
+                             "Zone Fix/Troll 0:00 Troll +00/+02\n"
+                             "Zone Fix/Odd 10:00 Odd +10/+1045\n";
 
 struct LawCase {
     const char* zone;
@@ -79,16 +85,18 @@ struct LawCase {
 };
 
 const LawCase LawCases[] = {
-    {"Fix/Chicago", -60, 106},  {"Fix/St_Johns", -35, 106},  // local 02:00
-    {"Fix/Lisbon", 0, 107},     {"Fix/Dublin", 0, 107},  // 01:00 UTC; Dublin's winter is its "daylight" time
-    {"Fix/Paris", 10, 108},     {"Fix/Chisinau", 20, 108},  // 01:00 UTC; local 02:00 and 03:00 on UTC+2
-    {"Fix/Helsinki", 20, 109},  {"Fix/Nuuk", -20, 110},  // 01:00 UTC: 23:00 on Saturday
+    {"Fix/Chicago", -60, 106},   {"Fix/St_Johns", -35, 106},  // local 02:00
+    {"Fix/Lisbon", 0, 107},      {"Fix/Dublin", 0, 107},  // 01:00 UTC; Dublin's winter is its "daylight" time
+    {"Fix/Paris", 10, 108},      {"Fix/Chisinau", 20, 108},  // 01:00 UTC; local 02:00 and 03:00 on UTC+2
+    {"Fix/Helsinki", 20, 109},   {"Fix/Nuuk", -20, 110},  // 01:00 UTC: 23:00 on Saturday
     {"Fix/Azores", -10, 2},  // 01:00 UTC: local midnight, as code 2
-    {"Fix/Beirut", 20, 111},    {"Fix/Gaza", 20, 112},
-    {"Fix/Jerusalem", 20, 113}, {"Fix/Cairo", 20, 114},  // ends at 24:00
-    {"Fix/Sydney", 100, 115},   {"Fix/Adelaide", 95, 115},  // southern, over New Year
-    {"Fix/Auckland", 120, 116}, {"Fix/Santiago", -40, 118},
-    {"Fix/Easter", -60, 119},   {"Fix/Havana", -50, 100},  // local midnight, as code 100
+    {"Fix/Beirut", 20, 111},     {"Fix/Gaza", 20, 112},
+    {"Fix/Jerusalem", 20, 113},  {"Fix/Cairo", 20, 114},  // ends at 24:00
+    {"Fix/Sydney", 100, 115},    {"Fix/Adelaide", 95, 115},  // southern, over New Year
+    {"Fix/Auckland", 120, 116},  {"Fix/Santiago", -40, 118},
+    {"Fix/Easter", -60, 119},    {"Fix/Havana", -50, 100},  // local midnight, as code 100
+    {"Fix/Lord_Howe", 105, 120},  // half an hour of daylight-saving time
+    {"Fix/Troll", 0, 121},  // two hours
 };
 
 class LawHourCodes : public testing::Test {
@@ -115,10 +123,13 @@ TEST_F(LawHourCodes, AreTheCodesOfTheZonesTzTexts)
     const ZoneFile chatham = readZoneFile("Fix/Chatham");
     EXPECT_EQ(ruleCodeFor(*chatham.footer), std::optional<int16_t>(117));
     EXPECT_FALSE(recordFor(*chatham.footer).has_value());
-    // Half an hour of daylight-saving time: no code.
-    const ZoneFile lordHowe = readZoneFile("Fix/Lord_Howe");
-    EXPECT_FALSE(ruleCodeFor(*lordHowe.footer).has_value());
-    EXPECT_EQ(daylightSavingSeconds(*lordHowe.footer), 1800);
+    // A saving that no row keeps: no code, though the days and hours are
+    // Lord Howe's.
+    const ZoneFile odd = readZoneFile("Fix/Odd");
+    EXPECT_FALSE(ruleCodeFor(*odd.footer).has_value());
+    EXPECT_EQ(daylightSavingSeconds(*odd.footer), 2700);
+    EXPECT_EQ(daylightSavingSeconds(*readZoneFile("Fix/Lord_Howe").footer), 1800);
+    EXPECT_EQ(daylightSavingSeconds(*readZoneFile("Fix/Troll").footer), 7200);
 }
 
 // On the hour, every switch falls on a sampled hour: the hour of the switch
@@ -172,9 +183,12 @@ TEST_F(LawHourCodes, AZoneIsTakenAsItsLawKeepsIt)
     EXPECT_EQ(later.kind, ZoneLaw::Kind::OneRule);
     EXPECT_EQ(later.record.offset, -70);
     EXPECT_EQ(later.record.rule, 3);
+    const ZoneLaw odd = zoneLawIn("Fix/Odd", window);
+    EXPECT_EQ(odd.kind, ZoneLaw::Kind::SavingNotKept);
+    EXPECT_EQ(odd.savingSeconds, 2700);
     const ZoneLaw lordHowe = zoneLawIn("Fix/Lord_Howe", window);
-    EXPECT_EQ(lordHowe.kind, ZoneLaw::Kind::SavingNotAnHour);
-    EXPECT_EQ(lordHowe.savingSeconds, 1800);
+    EXPECT_EQ(lordHowe.kind, ZoneLaw::Kind::OneRule);
+    EXPECT_EQ(lordHowe.record.rule, 120);
     EXPECT_EQ(zoneLawIn("Fix/Chatham", window).kind, ZoneLaw::Kind::OffsetNoTenth);
     const ZoneLaw chicago = zoneLawIn("Fix/Chicago", window);
     EXPECT_EQ(chicago.kind, ZoneLaw::Kind::OneRule);
@@ -182,11 +196,9 @@ TEST_F(LawHourCodes, AZoneIsTakenAsItsLawKeepsIt)
 }
 
 // Every zone file of the database that the tool reads ($TZDIR, else the
-// system's): a daylight-saving rule of one hour that has no code is named
-// with a zone that keeps it, so that a new law in a later tzdata is seen at
-// once. (Rules of other savings no record can follow: zonaro-dat verify
-// names their zones.)
-TEST(TzDatabase, HasARuleCodeForEveryDaylightSavingRuleOfAnHour)
+// system's): a daylight-saving rule that has no code is named with a zone
+// that keeps it, so that a new law in a later tzdata is seen at once.
+TEST(TzDatabase, HasARuleCodeForEveryDaylightSavingRule)
 {
     namespace fs = std::filesystem;
     const fs::path root = tzDatabaseDir();
@@ -207,8 +219,7 @@ TEST(TzDatabase, HasARuleCodeForEveryDaylightSavingRuleOfAnHour)
             continue;  // zone1970.tab, tzdata.zi, leap-seconds.list ...
         ++zones;
         const ZoneFile file = readZoneFile(name);
-        if (!file.footer || !file.footer->hasDaylightTime ||
-            std::abs(daylightSavingSeconds(*file.footer)) != 3600)
+        if (!file.footer || !file.footer->hasDaylightTime)
             continue;
         if (!ruleCodeFor(*file.footer))
             uncoded.emplace(posixRuleText(*file.footer), name);

@@ -23,6 +23,8 @@ struct Command {
     int argumentCount;
     const char* summary;
     int (*run)(const Arguments& arguments);
+    int fewestArguments = -1;  // when the last ones may be left out; else argumentCount
+    bool takesMoment = false;  // --now=MOMENT, before or after the command's name
 };
 
 // A command line that does not fit the command: reported with the usage text.
@@ -59,7 +61,7 @@ int runBuild(const Arguments& arguments);
 int runList(const Arguments& arguments);
 int runLookup(const Arguments& arguments);
 int runCheck(const Arguments& arguments);
-int runVerify(const Arguments& arguments);  // verify.cpp
+int runVerify(const Arguments& arguments);  // verify.cpp; with no list, the one the tool was built with
 int runFit(const Arguments& arguments);  // fit.cpp
 int runRefresh(const Arguments& arguments);  // refresh.cpp
 

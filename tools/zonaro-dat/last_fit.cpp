@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <map>
 #include <sstream>
 
 #include "command.h"
@@ -11,14 +10,13 @@
 namespace zonaro::dat {
 namespace {
 
-constexpr std::size_t MaxRecordBytes = 4096;
 constexpr const char* AgreeingKey = "agreeing-place-hours";
 constexpr const char* HoursKey = "place-hours";
 
 // The whole small file; nullopt when there is none.
 std::optional<std::string> readRecordFile(const std::filesystem::path& path)
 {
-    SmallFile file = readSmallFile(path.string(), MaxRecordBytes);
+    SmallFile file = readSmallFile(path.string(), MaxFitRecordBytes);
     switch (file.outcome) {
     case SmallFile::Outcome::Read:
         return std::move(file.bytes);
@@ -36,14 +34,6 @@ std::optional<std::string> readRecordFile(const std::filesystem::path& path)
     throw FileError(path.string(), std::strerror(file.error));
 }
 
-bool parseCount(const std::string& text, long long& value)
-{
-    if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    value = std::stoll(text);
-    return true;
-}
-
 }  // namespace
 
 std::optional<FitAgreement> readLastFit(const std::filesystem::path& dir)
@@ -52,34 +42,15 @@ std::optional<FitAgreement> readLastFit(const std::filesystem::path& dir)
     const std::optional<std::string> text = readRecordFile(path);
     if (!text)
         return std::nullopt;
-    const auto refuse = [&](const std::string& why) {
-        return FileError(path.string(),
-                         "not a record of a fit (" + why + "); remove it to accept the next fit as it is");
-    };
-    std::map<std::string, long long> values;
-    std::istringstream lines(*text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line.front() == '#')
-            continue;
-        const std::size_t space = line.find(' ');
-        const std::string key = line.substr(0, space);
-        long long value = 0;
-        if (space == std::string::npos || (key != AgreeingKey && key != HoursKey) ||
-            !parseCount(line.substr(space + 1), value))
-            throw refuse("the line \"" + line + "\"");
-        if (!values.emplace(key, value).second)
-            throw refuse("two lines " + key);
-    }
-    if (values.size() != 2)
-        throw refuse(std::string("no ") + (values.count(AgreeingKey) ? HoursKey : AgreeingKey));
-    FitAgreement fit{values[AgreeingKey], values[HoursKey]};
-    if (fit.agreeingHours > fit.hours)
-        throw refuse("more agreeing place-hours than place-hours");
-    return fit;
+    std::string why;
+    const std::optional<FitRecord> record = parseFitRecord(*text, &why);
+    if (!record)
+        throw FileError(path.string(),
+                        "not a record of a fit (" + why + "); remove it to accept the next fit as it is");
+    return FitAgreement{record->agreeingHours, record->hours};
 }
 
-std::string lastFitText(const FitAgreement& fit)
+std::string lastFitText(const FitAgreement& fit, const std::vector<LawChange>& lawChanges)
 {
     std::ostringstream text;
     text << "# The place-hours of the places in USA.DAT and WORLD.DAT that agreed with the tz\n"
@@ -89,6 +60,11 @@ std::string lastFitText(const FitAgreement& fit)
          << "# remove this file to accept such a fit.\n"
          << AgreeingKey << ' ' << fit.agreeingHours << '\n'
          << HoursKey << ' ' << fit.hours << '\n';
+    if (!lawChanges.empty())
+        text << "# The places whose offset and rule stop showing their time within the twelve months,\n"
+                "# from the moment (Unix seconds) at which they first differ: their law changes then.\n";
+    for (const LawChange& change : lawChanges)
+        text << lawChangeLine(change);
     return text.str();
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 // What the last refresh of a folder's data files reached: the place-hours
-// that agreed with the tz database. Kept in a small text file beside the
+// that agreed with the tz database, and the places whose law changes within
+// the twelve months it fitted them for (locations/law_changes.h). Kept in a small text file beside the
 // pair and replaced with it, so that a later refresh whose fit falls well
 // below it is reported as the failure it most likely is (a damaged or
 // misread database) instead of replacing good files.
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "locations/law_changes.h"
 
 namespace zonaro::dat {
 
@@ -27,8 +31,9 @@ struct FitAgreement {
 // that cannot be read or is no such record.
 std::optional<FitAgreement> readLastFit(const std::filesystem::path& dir);
 
-// The record's text.
-std::string lastFitText(const FitAgreement& fit);
+// The record's text, with the moment at which each place named stops
+// agreeing (the program reads these and tells them in the place's panel).
+std::string lastFitText(const FitAgreement& fit, const std::vector<LawChange>& lawChanges = {});
 
 // Whether a fit falls below the last one by more than AgreementMargin.
 inline bool fallsBelow(const FitAgreement& fit, const FitAgreement& last)

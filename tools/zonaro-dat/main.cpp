@@ -4,8 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "command.h"
 #include "zonaro_product.h"
@@ -21,10 +23,11 @@ constexpr Command Commands[] = {
     {"list", "FILE", 1, "print every record of a data file", runList},
     {"lookup", "DIR KEY", 2, "resolve a location key against DIR/WORLD.DAT and DIR/USA.DAT", runLookup},
     {"check", "DIR", 1, "report faults in DIR/WORLD.DAT and DIR/USA.DAT", runCheck},
-    {"refresh", "SOURCE.csv DIR", 2,
-     "fit every place to the tz database and replace DIR's USA.DAT and WORLD.DAT", runRefresh},
-    {"verify", "SOURCE.csv", 1, "check each place's offset and rule against the tz database", runVerify},
-    {"fit", "", 0, "offset and rule for each zone read from stdin", runFit},
+    {"refresh", "[--now=MOMENT] SOURCE.csv DIR", 2,
+     "fit every place to the tz database and replace DIR's USA.DAT and WORLD.DAT", runRefresh, -1, true},
+    {"verify", "[--now=MOMENT] [SOURCE.csv]", 1, "check the list's offsets and rules against the tz database",
+     runVerify, 0, true},
+    {"fit", "[--now=MOMENT]", 0, "offset and rule for each zone read from stdin", runFit, -1, true},
 };
 
 const Command* findCommand(std::string_view name)
@@ -41,13 +44,16 @@ void printUsage(std::FILE* to)
                to);
     for (const Command& command : Commands) {
         const std::string synopsis = std::string(command.name) + " " + command.arguments;
-        std::fprintf(to, "  %-26s %s\n", synopsis.c_str(), command.summary);
+        std::fprintf(to, "  %-38s %s\n", synopsis.c_str(), command.summary);
     }
     std::fputs("\n"
                "refresh, verify and fit work on the twelve months from now, or from the\n"
-               "moment given by --now=YYYY-MM-DDTHH:MMZ (UTC) or --now=@UNIXSECONDS before\n"
-               "the command's arguments. They read the tz database in $TZDIR, else in\n"
-               "/usr/share/zoneinfo. refresh ignores the list's offset and rule columns.\n",
+               "MOMENT of --now=YYYY-MM-DDTHH:MMZ (UTC) or --now=@UNIXSECONDS, given before\n"
+               "or after the command's name. They read the tz database in $TZDIR, else in\n"
+               "/usr/share/zoneinfo. refresh ignores the list's offset and rule columns;\n"
+               "verify judges them as they stand, and with no SOURCE.csv it judges the list\n"
+               "this zonaro-dat was built with, whose columns the build and the package fit\n"
+               "again when they make the data files.\n",
                to);
     std::fputs("\n"
                "SOURCE.csv is UTF-8 with the header line source,region,city,offset,rule,zone;\n"
@@ -69,9 +75,22 @@ int usageFailure(const std::string& message)
 
 int run(int argc, char** argv)
 {
-    if (argc < 2)
+    std::vector<std::string> words(argv + 1, argv + argc);
+    // The moment may stand before the command's name or after it, once.
+    std::optional<std::string> moment;
+    for (auto word = words.begin(); word != words.end();) {
+        if (!word->starts_with("--now=")) {
+            ++word;
+            continue;
+        }
+        if (moment)
+            return usageFailure("--now given twice");
+        moment = word->substr(6);
+        word = words.erase(word);
+    }
+    if (words.empty())
         return usageFailure("no command given");
-    const std::string_view name = argv[1];
+    const std::string_view name = words.front();
     if (name == "--help" || name == "-h" || name == "help") {
         printUsage(stdout);
         return ExitOk;
@@ -83,19 +102,20 @@ int run(int argc, char** argv)
     const Command* command = findCommand(name);
     if (command == nullptr)
         return usageFailure("unknown command '" + std::string(name) + "'");
-    Arguments arguments(argv + 2, argv + argc);
-    if (!arguments.empty() && arguments.front().starts_with("--now=")) {
-        const std::string value = arguments.front().substr(6);
-        if (command->run != runRefresh && command->run != runVerify && command->run != runFit)
+    Arguments arguments(words.begin() + 1, words.end());
+    if (moment) {
+        if (!command->takesMoment)
             return usageFailure(std::string(command->name) + " takes no --now");
-        const auto moment = parseMoment(value);
-        if (!moment)
-            return usageFailure("--now must be YYYY-MM-DDTHH:MMZ or @UNIXSECONDS, not '" + value + "'");
-        setFitMoment(*moment);
-        arguments.erase(arguments.begin());
+        const auto seconds = parseMoment(*moment);
+        if (!seconds)
+            return usageFailure("--now must be YYYY-MM-DDTHH:MMZ or @UNIXSECONDS, not '" + *moment + "'");
+        setFitMoment(*seconds);
     }
-    if (static_cast<int>(arguments.size()) != command->argumentCount)
-        return usageFailure(std::string(command->name) + " takes " + command->arguments);
+    const int count = static_cast<int>(arguments.size());
+    const int fewest = command->fewestArguments < 0 ? command->argumentCount : command->fewestArguments;
+    if (count > command->argumentCount || count < fewest)
+        return usageFailure(std::string(command->name) + " takes " +
+                            (*command->arguments ? command->arguments : "no arguments"));
     try {
         return command->run(arguments);
     } catch (const UsageError& error) {

@@ -11,6 +11,7 @@
 #include "build.h"
 #include "command.h"
 #include "last_fit.h"
+#include "platform/text.h"
 #include "zones/zone_model.h"
 
 namespace zonaro::dat {
@@ -23,6 +24,9 @@ struct FitSummary {
     long long hours = 0;
     std::set<std::string> wrongAtStart;  // zones
     std::map<std::string, ZoneFit> fits;  // by zone
+    std::map<std::string, int64_t> lawChanges;  // by zone: its record's first disagreement
+    std::map<std::string, int> lawChangePlaces;  // by zone
+    std::vector<LawChange> placeLawChanges;  // by place, in the list's order
 };
 
 // Every place gets its zone's offset and rule in place of the list's own.
@@ -50,6 +54,21 @@ FitSummary fitList(SourceList& list, const std::string& sourcePath, ClockModel& 
         }
         place.offset = fit->second.offset;
         place.rule = fit->second.rule;
+        if (fit->second.agreeingHours < fit->second.hours) {
+            // From this moment on the record shows another time than the
+            // zone: the program tells it in the place's panel, and the
+            // package's timer fits again then.
+            auto change = summary.lawChanges.find(place.zone);
+            if (change == summary.lawChanges.end()) {
+                const std::optional<int64_t> first =
+                    firstDisagreement(place.zone, model, place.offset, place.rule);
+                change = summary.lawChanges.emplace(place.zone, first.value_or(model.window().start)).first;
+            }
+            ++summary.lawChangePlaces[place.zone];
+            summary.placeLawChanges.push_back(
+                {change->second,
+                 place.source + "|" + cp1252ToUtf8(place.region) + "|" + cp1252ToUtf8(place.city)});
+        }
         summary.agreeingHours += fit->second.agreeingHours;
         summary.hours += fit->second.hours;
         if (!fit->second.rightAtStart)
@@ -107,7 +126,7 @@ int runRefresh(const Arguments& arguments)
         const std::optional<FitAgreement> last = readLastFit(arguments[1]);
         if (last && fallsBelow(reached, *last))
             return refuseLowerAgreement(*summary, reached, *last, arguments[1]);
-        record.push_back({LastFitFileName, lastFitText(reached)});
+        record.push_back({LastFitFileName, lastFitText(reached, summary->placeLawChanges)});
     }
     const int code = buildDataFiles(std::move(list), sourcePath, arguments[1], std::move(record));
     if (code == ExitOk && summary) {
@@ -117,6 +136,12 @@ int runRefresh(const Arguments& arguments)
                     summary->hours == 0 ? 100.0 : 100.0 * summary->agreeingHours / summary->hours);
         for (const std::string& zone : summary->wrongAtStart)
             std::printf("%s: not right at this moment (no record holds its offset now)\n", zone.c_str());
+        for (const auto& [zone, moment] : summary->lawChanges) {
+            const int places = summary->lawChangePlaces[zone];
+            std::printf("%s: its law changes at %s; %d %s wrong from then on until the next refresh\n",
+                        zone.c_str(), formatMoment(moment).c_str(), places,
+                        places == 1 ? "place is" : "places are");
+        }
     }
     return code;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <iostream>
 #include <map>
 
@@ -40,9 +41,8 @@ std::string exceptionText(const ZoneLaw& law)
     case ZoneLaw::Kind::ChangesInWindow:
         return "its law changes within the window (it keeps no one annual rule, first at " +
             formatMoment(law.firstDifference) + ")";
-    case ZoneLaw::Kind::SavingNotAnHour:
-        return "daylight-saving time of " + hoursAndMinutes(law.savingSeconds) +
-            ", and every rule code's is one hour";
+    case ZoneLaw::Kind::SavingNotKept:
+        return "daylight-saving time of " + hoursAndMinutes(law.savingSeconds) + ", which no rule code keeps";
     case ZoneLaw::Kind::OffsetNoTenth:
         return "a standard offset that is no whole tenth of an hour";
     case ZoneLaw::Kind::NoRuleCode:
@@ -131,8 +131,33 @@ void printVerification(const Verification& verification, const FitWindow& window
 
 namespace dat {
 
-int runVerify(const Arguments& arguments)
+// The list this zonaro-dat was built with: the installed one beside it
+// (PREFIX/share/zonaro/locations.csv for PREFIX/lib/zonaro/zonaro-dat),
+// else the one in the source tree it was built from.
+std::string builtWithList()
 {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const fs::path installed =
+            self.parent_path().parent_path().parent_path() / "share/zonaro/locations.csv";
+        if (fs::is_regular_file(installed, error))
+            return installed.string();
+    }
+    return ZONARO_SOURCE_LIST;
+}
+
+int runVerify(const Arguments& given)
+{
+    Arguments arguments = given;
+    if (arguments.empty()) {
+        arguments.push_back(builtWithList());
+        std::printf("Judging the offset and rule columns of %s as they stand;\n"
+                    "the build and the package fit them again when they make USA.DAT and WORLD.DAT.\n",
+                    arguments[0].c_str());
+        std::fflush(stdout);
+    }
     const SourceList list = readSourceCsv(arguments[0]);
     if (!list.faults.empty()) {
         std::fflush(stdout);

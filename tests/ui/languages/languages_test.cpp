@@ -5,15 +5,20 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <map>
 #include <set>
@@ -27,10 +32,12 @@
 #include "ui/Config.h"
 #include "ui/Plan.h"
 #include "ui/catalogues.h"
+#include "ui/date_field.h"
 #include "ui/error_texts.h"
 #include "ui/find_component.h"
 #include "ui/fitted_texts.h"
 #include "ui/fonts.h"
+#include "ui/panel_texts.h"
 #include "ui/rule_words.h"
 
 namespace zonaro::test {
@@ -183,13 +190,15 @@ TEST_F(LanguagesTest, EveryTextOfTheWindowsAndReportsComesFromTheCatalogue)
 bool designedControl(const QWidget* w)
 {
     static const QRegularExpression name(
-        QStringLiteral("^(frame|lblDate|lblTime|cmdSetup)\\d$|^(ClientArea|Label[1-4]|lstUSA|lstWorld|cmdOK|"
+        QStringLiteral("^(frame|lblDate|lblTime|cmdSetup)\\d$|^(ClientArea|lstUSA|lstWorld|cmdOK|"
                        "cmdCancel|VSIndexTab1|lblFindCount|Panel1|ProgramIcon|OKButton)$"));
     return name.match(w->objectName()).hasMatch();
 }
 
 struct WindowFacts {
     std::map<std::string, std::string> geometry;
+    // The Setup dialog's column headings: where each stands, and its width.
+    std::map<std::string, QRect> headings;
     std::map<QString, QString> toolTipsForCutTexts;
     std::vector<std::string> cutWithoutToolTip;
     std::vector<std::string> overfull;
@@ -235,6 +244,8 @@ WindowFacts factsOf(const OpenWindows& windows)
                 facts.cutWithoutToolTip.push_back(w->objectName().toStdString() + ": " + text.toStdString());
         }
     }
+    for (QLabel* heading : {frmConfig->Label1, frmConfig->Label2, frmConfig->Label3, frmConfig->Label4})
+        facts.headings[heading->objectName().toStdString()] = heading->geometry();
     // Every tab shows, with no scroll buttons, and the menu bar holds both
     // of its items.
     const QTabWidget* notebook = frmConfig->VSIndexTab1;
@@ -263,20 +274,46 @@ TEST_F(LanguagesTest, EachLanguageKeepsTheControlsWhereTheyAreAndShowsCutTextsIn
                   QStringLiteral("Setup"));
         const WindowFacts facts = factsOf(windows);
         EXPECT_EQ(facts.geometry, designed.geometry);
+        // A column's heading stays where the design puts it and takes the
+        // width its words need, within its column (a cut heading would be
+        // in cutWithoutToolTip or toolTipsForCutTexts).
+        for (const auto& [name, rect] : facts.headings) {
+            const QRect& design = designed.headings.at(name);
+            EXPECT_EQ(rect.topLeft(), design.topLeft()) << name;
+            EXPECT_EQ(rect.height(), design.height()) << name;
+            EXPECT_GE(rect.width(), design.width()) << name;
+        }
+        EXPECT_LE(facts.headings.at("Label2").right(), facts.headings.at("Label1").left() - 2);
+        EXPECT_LE(facts.headings.at("Label3").right(), facts.headings.at("Label4").left() - 2);
+        for (const char* heading : {"Label1", "Label2", "Label3", "Label4"})
+            EXPECT_EQ(facts.toolTipsForCutTexts.count(QString::fromLatin1(heading)), 0u) << heading;
         EXPECT_TRUE(facts.cutWithoutToolTip.empty()) << ::testing::PrintToString(facts.cutWithoutToolTip);
         EXPECT_TRUE(facts.overfull.empty()) << ::testing::PrintToString(facts.overfull);
         for (const auto& [name, text] : facts.toolTipsForCutTexts)
             std::printf("%s: %s shows \"%s\" in its tooltip\n", qPrintable(language), qPrintable(name),
                         qPrintable(text));
+
+        // While planning, the words that say so show whole in the menu bar,
+        // clear of its items, and nothing moves.
+        frmMain->planMoment(m_utcTime + 1.0);
+        settle();
+        const auto* notice = findComponent<QLabel>(frmMain, QStringLiteral("lblPlanned"));
+        const auto* bar = findComponent<QMenuBar>(frmMain, QStringLiteral("MainMenu1"));
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_TRUE(showsWholeText(notice)) << notice->text().toStdString();
+        EXPECT_TRUE(bar->geometry().contains(notice->geometry()));
+        for (QAction* item : bar->actions())
+            EXPECT_FALSE(bar->actionGeometry(item).translated(bar->pos()).intersects(notice->geometry()))
+                << item->text().toStdString() << " under \"" << notice->text().toStdString() << "\"";
+        EXPECT_EQ(factsOf(windows).geometry, designed.geometry);
         stop(windows);
     }
 }
 
-TEST_F(LanguagesTest, DateAndTimeTextsKeepTheirShapeAndFitTheLabels)
+TEST_F(LanguagesTest, EachLanguagesDateAndTimeShapesFitTheLabelsAndReadBack)
 {
-    // Day-month-year joined by "-", the month one word without a dot; the
-    // widest day and a year of four digits.
-    const QRegularExpression shape(QStringLiteral("^[0-9]{1,2}-[^-.\\s]+-[0-9]{4}$"));
+    // Every month on a day of one digit and on the widest days, a year of
+    // four digits, and every hour of both halves of the day.
     const QFontMetrics clockFont(formFont(QStringLiteral("MS Sans Serif"), 13, true));
     QStringList languages = shippedLanguages();
     languages.prepend(QStringLiteral("en"));
@@ -284,23 +321,259 @@ TEST_F(LanguagesTest, DateAndTimeTextsKeepTheirShapeAndFitTheLabels)
         SCOPED_TRACE(language.toStdString());
         loadCatalogues(QLocale(language), {builtCatalogueFolder()}, qtCatalogueFolder());
         const ClockWords words = translatedClockWords();
+        // The catalogue's own patterns are taken, not the English ones in
+        // their place.
+        EXPECT_EQ(words.datePattern,
+                  QCoreApplication::translate("ClockWords", "{d}-{MMM}-{yyyy}").toStdString());
+        EXPECT_EQ(words.dayPattern,
+                  QCoreApplication::translate("ClockWords", "{ddd} {d}-{MMM}-{yyyy}").toStdString());
+        EXPECT_EQ(words.twelveHourPattern,
+                  QCoreApplication::translate("ClockWords", "{h}:{mm} {ap}").toStdString());
         std::set<std::string> months(words.months.begin(), words.months.end());
-        EXPECT_EQ(months.size(), 12u) << "two months share an abbreviation";
+        EXPECT_EQ(months.size(), 12u) << "two months share a word";
+        DateField field;
+        field.setClockWords(words, catalogueLocale());
         for (int month = 1; month <= 12; ++month) {
-            for (int day : {8, 28}) {
-                const QString date =
+            for (int day : {1, 8, 28, 30}) {
+                if (month == 2 && day == 30)
+                    continue;
+                const QDate date(2088, month, day);
+                const QString text =
                     QString::fromStdString(FormatClockDate(encodeDate(2088, month, day), words));
-                EXPECT_TRUE(shape.match(date).hasMatch()) << date.toStdString();
-                EXPECT_LE(clockFont.horizontalAdvance(date), 99) << date.toStdString();
+                EXPECT_LE(clockFont.horizontalAdvance(text), 99) << text.toStdString();
+                EXPECT_EQ(field.dateOfText(text), date) << text.toStdString();
             }
         }
-        for (double hour : {0.0, 12.0}) {
-            const DateTime t = encodeDate(2088, 1, 1) + (hour + 10.0) / 24.0 + 58.0 / 1440.0;
-            const QString time = QString::fromStdString(FormatClockTime(t, false, words));
-            EXPECT_LE(clockFont.horizontalAdvance(time), 73) << time.toStdString();
+        for (int hour = 0; hour < 24; ++hour) {
+            const DateTime t = encodeDate(2088, 1, 1) + encodeTime(hour, 58, 0, 0);
+            const QString twelve = QString::fromStdString(FormatClockTime(t, false, words));
+            const QString twentyFour = QString::fromStdString(FormatClockTime(t, true, words));
+            EXPECT_LE(clockFont.horizontalAdvance(twelve), 73) << twelve.toStdString();
+            EXPECT_LE(clockFont.horizontalAdvance(twentyFour), 73) << twentyFour.toStdString();
+            EXPECT_TRUE(twelve.contains(QString::fromStdString(hour < 12 ? words.am : words.pm)))
+                << twelve.toStdString();
+            EXPECT_TRUE(
+                twelve.contains(QString::number(hour % 12 == 0 ? 12 : hour % 12) + QLatin1String(":58")))
+                << twelve.toStdString();
         }
     }
     loadCatalogues(QLocale::c(), {}, {});
+}
+
+TEST_F(LanguagesTest, DatesAndTimesReadAsTheLanguageWritesThem)
+{
+    struct Case {
+        const char* language;
+        const char* date;  // 28 March 2027
+        const char* day;
+        const char* morning;  // 11:49
+        const char* evening;  // 23:05
+    };
+    const DateTime sunday = encodeDate(2027, 3, 28);
+    for (const Case& c : {
+             Case{"en", "28-Mar-2027", "Sun 28-Mar-2027", "11:49 AM", "11:05 PM"},
+             Case{"de", "28. März 2027", "So., 28. März 2027", "11:49 AM", "11:05 PM"},
+             Case{"fr", "28 mars 2027", "dim. 28 mars 2027", "11:49 AM", "11:05 PM"},
+             Case{"es", "28 mar 2027", "dom, 28 mar 2027", "11:49 a. m.", "11:05 p. m."},
+             Case{"pl", "28 mar 2027", "ndz., 28 mar 2027", "11:49 AM", "11:05 PM"},
+             Case{"ja", "2027/03/28(日)", "2027年3月28日(日)", "午前11:49", "午後11:05"},
+             Case{"zh_CN", "2027年3月28日", "2027年3月28日 周日", "上午11:49", "下午11:05"},
+         }) {
+        SCOPED_TRACE(c.language);
+        loadCatalogues(QLocale(QString::fromLatin1(c.language)), {builtCatalogueFolder()},
+                       qtCatalogueFolder());
+        const ClockWords words = translatedClockWords();
+        EXPECT_EQ(FormatClockDate(sunday, words), c.date);
+        EXPECT_EQ(FormatClockDay(sunday, words), c.day);
+        EXPECT_EQ(FormatClockTime(sunday + encodeTime(11, 49, 0, 0), false, words), c.morning);
+        EXPECT_EQ(FormatClockTime(sunday + encodeTime(23, 5, 0, 0), false, words), c.evening);
+        EXPECT_EQ(FormatClockTime(sunday + encodeTime(23, 5, 0, 0), true, words), "23:05");
+    }
+    loadCatalogues(QLocale::c(), {}, {});
+}
+
+TEST_F(LanguagesTest, SentencesWithNumbersTakeEachPluralForm)
+{
+    const DateTime sunday = encodeDate(2027, 3, 28);
+    const auto ahead = [](int minutes) { return PanelTexts::difference({minutes, 0}).toStdString(); };
+    const auto forward = [sunday](int minutes, bool withHour, int hour) {
+        ClockChange change;
+        change.day = sunday;
+        change.leaves = sunday + encodeTime(hour, 0, 0, 0);
+        change.minutes = minutes;
+        return PanelTexts::change(change, withHour, true).toStdString();
+    };
+    const auto becomes = [sunday](int from, int to) {
+        DifferenceChange next;
+        next.minutes = to;
+        next.day = sunday;
+        return PanelTexts::nextDifference(from, next).toStdString();
+    };
+
+    loadCatalogues(QLocale::c(), {}, {});
+    EXPECT_EQ(ahead(60), "1 hour ahead of local time");
+    EXPECT_EQ(ahead(-330), "5 hours 30 minutes behind local time");
+    EXPECT_EQ(ahead(45), "45 minutes ahead of local time");
+    EXPECT_EQ(PanelTexts::difference({600, 1}).toStdString(), "10 hours ahead of local time, tomorrow");
+    EXPECT_EQ(becomes(600, 660), "; 11 from Sun 28-Mar-2027");
+    EXPECT_EQ(becomes(-60, 60), "; 1 hour ahead from Sun 28-Mar-2027");
+    EXPECT_EQ(becomes(330, 270), "; 4 hours 30 minutes from Sun 28-Mar-2027");
+    EXPECT_EQ(becomes(60, 0), "; the same time from Sun 28-Mar-2027");
+    EXPECT_EQ(forward(60, false, 2), "Clocks go forward 1 hour on Sun 28-Mar-2027");
+    EXPECT_EQ(forward(-30, true, 2), "Clocks go back 30 minutes on Sun 28-Mar-2027 at 2:00");
+    EXPECT_EQ(forward(120, true, 1), "Clocks go forward 2 hours on Sun 28-Mar-2027 at 1:00");
+
+    // Polish: one, a few (2 to 4, 22 to 24) and many (5, 12, 25), in the
+    // accusative that "o" takes.
+    loadCatalogues(QLocale(QStringLiteral("pl")), {builtCatalogueFolder()}, qtCatalogueFolder());
+    struct Count {
+        int hours;
+        const char* words;
+    };
+    for (const Count& c : {Count{1, "o 1 godzinę później"}, Count{2, "o 2 godziny później"},
+                           Count{5, "o 5 godzin później"}, Count{12, "o 12 godzin później"},
+                           Count{22, "o 22 godziny później"}, Count{25, "o 25 godzin później"}})
+        EXPECT_EQ(ahead(60 * c.hours), std::string(c.words) + " niż czas lokalny");
+    EXPECT_EQ(ahead(-330), "o 5 godzin 30 minut wcześniej niż czas lokalny");
+    EXPECT_EQ(ahead(-24), "o 24 minuty wcześniej niż czas lokalny");
+    EXPECT_EQ(forward(60, false, 2), "Zegary przesuwa się o 1 godzinę do przodu w dniu ndz., 28 mar 2027");
+    EXPECT_EQ(forward(-120, false, 2), "Zegary cofa się o 2 godziny w dniu ndz., 28 mar 2027");
+    EXPECT_EQ(becomes(600, 660), "; od ndz., 28 mar 2027 różnica wyniesie 11 godzin");
+    EXPECT_EQ(becomes(60, 120), "; od ndz., 28 mar 2027 różnica wyniesie 2 godziny");
+
+    // Japanese and Chinese write a number and its unit without a space.
+    loadCatalogues(QLocale(QStringLiteral("ja")), {builtCatalogueFolder()}, qtCatalogueFolder());
+    EXPECT_EQ(ahead(210), "現在地より3時間30分進んでいます");
+    EXPECT_EQ(forward(60, true, 2), "2027年3月28日(日)の2:00に時計が1時間進みます");
+    loadCatalogues(QLocale(QStringLiteral("zh_CN")), {builtCatalogueFolder()}, qtCatalogueFolder());
+    EXPECT_EQ(ahead(-210), "比本地时间慢3小时30分钟");
+    EXPECT_EQ(becomes(-60, 60), "；自2027年3月28日 周日起快1小时");
+
+    // One o'clock takes the singular article; French elides before "une".
+    struct Hour {
+        const char* language;
+        int hour;
+        const char* words;
+    };
+    for (const Hour& c : {Hour{"es", 1, "Los relojes se adelantan 1 hora el dom, 28 mar 2027 a la 1:00"},
+                          Hour{"es", 2, "Los relojes se adelantan 1 hora el dom, 28 mar 2027 a las 2:00"},
+                          Hour{"it", 1, "Gli orologi vanno avanti di 1 ora il dom 28 mar 2027 all’1:00"},
+                          Hour{"pt_BR", 1, "Os relógios adiantam 1 hora em dom, 28 mar 2027 à 1:00"},
+                          Hour{"pt_BR", 2, "Os relógios adiantam 1 hora em dom, 28 mar 2027 às 2:00"},
+                          Hour{"fr", 2, "Les horloges avancent d’une heure le dim. 28 mars 2027 à 2:00"}}) {
+        loadCatalogues(QLocale(QString::fromLatin1(c.language)), {builtCatalogueFolder()},
+                       qtCatalogueFolder());
+        EXPECT_EQ(forward(60, true, c.hour), c.words) << c.language;
+    }
+    loadCatalogues(QLocale::c(), {}, {});
+}
+
+// Types the text into the widget as a keyboard (or an input method) does, a
+// character at a time; QTest's key clicks know only ASCII.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+TEST_F(LanguagesTest, ThePlanDialogTakesADateTypedAsItShowsDates)
+{
+    struct Case {
+        const char* language;
+        const char* typed;
+        QDate date;  // invalid: no date
+        const char* note;  // a part of the note, for a text that is no date
+    };
+    const std::vector<Case> cases{
+        {"en", "12-Mar-2028", QDate(2028, 3, 12), ""},
+        {"en", " 12-mar-2028 ", QDate(2028, 3, 12), ""},
+        {"en", "12 March 2028", QDate(2028, 3, 12), ""},
+        {"en", "12-3-2028", QDate(2028, 3, 12), ""},
+        {"en", "Sun 12-Mar-2028", QDate(2028, 3, 12), ""},
+        {"en", "12-Mar--", QDate(), "“12-Mar--” is not a date. Type the day, the month and the year, as in "},
+        {"en", "30-Feb-2028", QDate(), "is not a date"},
+        {"en", "1-Jan-1800", QDate(), "1-Jan-1800 cannot be planned: the dates run from 1-Jan-1900 to "},
+        {"de", "12. März 2028", QDate(2028, 3, 12), ""},
+        {"de", "12.3.2028", QDate(2028, 3, 12), ""},
+        {"de", "1. okt. 2030", QDate(2030, 10, 1), ""},
+        {"de", "12. Mrz. 2028", QDate(), "„12. Mrz. 2028“ ist kein Datum"},
+        {"ja", "2028/03/12(日)", QDate(2028, 3, 12), ""},
+        {"ja", "2028/3/12", QDate(2028, 3, 12), ""},
+        {"ja", "２０２８年３月１２日", QDate(2028, 3, 12), ""},
+        {"ja", "2028/13/01", QDate(), "「2028/13/01」は日付ではありません"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ": " + c.typed);
+        m_facts.locale = QLocale(QString::fromLatin1(c.language));
+        m_facts.catalogueFolders = {builtCatalogueFolder()};
+        start();
+        {
+            std::vector<TfrmPlan::Place> places{{captionOf(0), [](int64_t utc) { return utc; }}};
+            TfrmPlan dialog(frmMain, std::move(places), 0, wholeMinutes(m_utcTime), true);
+            dialog.show();
+            auto* field = findComponent<DateField>(&dialog, QStringLiteral("dtpDate"));
+            const QDate before = field->date();
+            // The field shows the panels' words for the day it starts on.
+            EXPECT_EQ(field->text(), dateText(0));
+            auto* edit = field->findChild<QLineEdit*>();
+            edit->selectAll();
+            typeText(field, QString::fromUtf8(c.typed));
+            const auto* ok = findComponent<QPushButton>(&dialog, QStringLiteral("cmdOK"));
+            const QString note = findComponent<QLabel>(&dialog, QStringLiteral("lblNote"))->text();
+            if (c.date.isValid()) {
+                EXPECT_EQ(field->date(), c.date);
+                EXPECT_TRUE(ok->isEnabled());
+                EXPECT_EQ(note, QString());
+                EXPECT_EQ(dialog.plannedUtc(),
+                          wholeMinutes(encodeDate(c.date.year(), c.date.month(), c.date.day())) +
+                              (wholeMinutes(m_utcTime) % (24 * 60)));
+            } else {
+                // The text stays as typed, to be mended; the date is the last
+                // one taken, and OK waits for a date.
+                EXPECT_EQ(field->date(), before);
+                EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+                EXPECT_FALSE(ok->isEnabled());
+                EXPECT_TRUE(note.contains(QString::fromUtf8(c.note))) << note.toStdString();
+                // Focus leaving the field leaves the text to mend.
+                findComponent<QWidget>(&dialog, QStringLiteral("cboPlace"))->setFocus();
+                EXPECT_EQ(edit->text(), QString::fromUtf8(c.typed));
+            }
+        }
+        shutDown();
+        settle();
+    }
+}
+
+TEST_F(LanguagesTest, ThePlanDialogsDateStepsTheFieldUnderTheCursor)
+{
+    m_facts.locale = QLocale(QStringLiteral("de"));
+    m_facts.catalogueFolders = {builtCatalogueFolder()};
+    start();
+    std::vector<TfrmPlan::Place> places{{captionOf(0), [](int64_t utc) { return utc; }}};
+    TfrmPlan dialog(frmMain, std::move(places), 0, wholeMinutes(m_utcTime), true);
+    dialog.show();
+    auto* field = findComponent<DateField>(&dialog, QStringLiteral("dtpDate"));
+    field->setFocus();
+    field->setDate(QDate(2028, 1, 31));
+    auto* edit = field->findChild<QLineEdit*>();
+    ASSERT_EQ(edit->text(), QStringLiteral("31. Jan. 2028"));
+    struct Step {
+        int cursor;
+        Qt::Key key;
+        const char* text;
+    };
+    for (const Step& s : {Step{0, Qt::Key_Up, "1. Feb. 2028"}, Step{4, Qt::Key_Up, "1. März 2028"},
+                          Step{4, Qt::Key_Down, "1. Feb. 2028"}, Step{10, Qt::Key_Up, "1. Feb. 2029"},
+                          Step{1, Qt::Key_Down, "31. Jan. 2029"}}) {
+        edit->setCursorPosition(s.cursor);
+        QTest::keyClick(field, s.key);
+        EXPECT_EQ(edit->text().toStdString(), s.text);
+    }
+    EXPECT_EQ(field->date(), QDate(2029, 1, 31));
 }
 
 TEST_F(LanguagesTest, WithoutAStoredChoiceTheClockModeFollowsTheLocale)
@@ -339,6 +612,10 @@ TEST_F(LanguagesTest, EnglishNeedsNoCatalogueAndReadsAsDesigned)
     EXPECT_EQ(words.months, englishClockWords().months);
     EXPECT_EQ(words.am, "AM");
     EXPECT_EQ(words.pm, "PM");
+    EXPECT_EQ(words.datePattern, "{d}-{MMM}-{yyyy}");
+    EXPECT_EQ(words.dayPattern, "{ddd} {d}-{MMM}-{yyyy}");
+    EXPECT_EQ(words.twelveHourPattern, "{h}:{mm} {ap}");
+    EXPECT_EQ(words.twentyFourHourPattern, "{H}:{mm}");
     for (const DstRule& rule : dstRuleTable()) {
         EXPECT_EQ(ruleInWords(rule.code).toStdString(), dstRuleName(rule.code)) << rule.code;
         EXPECT_TRUE(ruleHasOwnWords(rule.code)) << "rule " << rule.code << " has no phrases of its own";
@@ -358,7 +635,12 @@ TEST_F(LanguagesTest, RulesReadAsSentencesOfTheLanguage)
           Case{"de", 110,
                "Samstag vor dem letzten Sonntag im März um 23:00 bis letzter Sonntag im Oktober um 0:00"},
           Case{"pl", 2, "ostatnia niedziela marca – ostatnia niedziela października"},
-          Case{"fr", 3, "pas d’heure d’été"}, Case{"ja", 101, "10月の第1日曜日から4月の第1日曜日まで"}}) {
+          Case{"fr", 3, "pas d’heure d’été"},
+          Case{"fr", 2, "du dernier dimanche de mars au dernier dimanche d’octobre"},
+          Case{"es", 110,
+               "del sábado anterior al último domingo de marzo a las 23:00 al último domingo de octubre a "
+               "las 0:00"},
+          Case{"ja", 101, "10月の第1日曜日から4月の第1日曜日まで"}}) {
         loadCatalogues(QLocale(QString::fromLatin1(c.language)), {builtCatalogueFolder()},
                        qtCatalogueFolder());
         EXPECT_EQ(ruleInWords(c.code).toStdString(), c.words) << c.language;
@@ -432,7 +714,7 @@ TEST_F(LanguagesTest, ThePlacesStayAsTheDataFilesHoldThem)
     start();
     EXPECT_EQ(captionOf(1).toStdString(), "Park Ridge - IL");
     EXPECT_EQ(captionOf(6).toStdString(), "London - United Kingdom");
-    EXPECT_TRUE(dateText(1).contains(QLatin1String("-Jul-"))) << dateText(1).toStdString();
+    EXPECT_TRUE(dateText(1).contains(QLatin1String(" Juli "))) << dateText(1).toStdString();
 }
 
 }  // namespace

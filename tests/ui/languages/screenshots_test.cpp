@@ -1,6 +1,7 @@
-// The windows in German and Japanese as a user sees them, drawn by a real
-// X server with the system's fonts: saved to BUILD/screenshots/ for a
-// person to look at (main-de.png, setup-de.png, about-de.png, plan-de.png, and -ja).
+// The windows in German, Japanese and Polish as a user sees them, drawn by
+// a real X server with the system's fonts: saved to BUILD/screenshots/ for a
+// person to look at (main-de.png, setup-de.png, setup-us-de.png,
+// about-de.png, plan-de.png, and -ja, -pl).
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -27,13 +28,13 @@ void save(QWidget* window, const QString& path)
     ASSERT_TRUE(window->grab().save(path)) << path.toStdString();
 }
 
-TEST_F(ScreenshotsTest, ShowTheWindowsInGermanAndJapanese)
+TEST_F(ScreenshotsTest, ShowTheWindowsInGermanJapaneseAndPolish)
 {
     const char* build = std::getenv("ZONARO_BUILD_DIR");
     ASSERT_NE(build, nullptr);
     const QString folder = QString::fromLocal8Bit(build) + QStringLiteral("/screenshots");
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const char* language : {"de", "ja"}) {
+    for (const char* language : {"de", "ja", "pl"}) {
         m_facts.locale = QLocale(QString::fromLatin1(language));
         m_facts.catalogueFolders = {builtCatalogueFolder()};
         start();
@@ -41,6 +42,9 @@ TEST_F(ScreenshotsTest, ShowTheWindowsInGermanAndJapanese)
         save(frmMain, QStringLiteral("%1/main-%2.png").arg(folder, QString::fromLatin1(language)));
 
         frmConfig->show();
+        frmConfig->VSIndexTab1->setCurrentIndex(0);
+        settle();
+        save(frmConfig, QStringLiteral("%1/setup-us-%2.png").arg(folder, QString::fromLatin1(language)));
         frmConfig->VSIndexTab1->setCurrentIndex(1);
         settle();
         save(frmConfig, QStringLiteral("%1/setup-%2.png").arg(folder, QString::fromLatin1(language)));

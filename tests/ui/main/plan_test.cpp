@@ -7,8 +7,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
+#include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <QTimeEdit>
@@ -21,9 +22,12 @@
 #include "clock/plan.h"
 #include "platform/application.h"
 #include "state/globals.h"
+#include "support/contrast.h"
 #include "support/program_fixture.h"
 #include "ui/Plan.h"
+#include "ui/date_field.h"
 #include "ui/find_component.h"
+#include "ui/fitted_texts.h"
 
 namespace zonaro::test {
 namespace {
@@ -69,9 +73,19 @@ void wheel(int angle)
     ProgramTest::settle();
 }
 
-// Planning's look on every clock label, or the present's.
+QLabel* plannedNotice()
+{
+    return findComponent<QLabel>(frmMain, "lblPlanned");
+}
+
+// Planning's look on every clock label, or the present's: told by words in
+// the window's title and its menu bar, and by the colour of the times.
 void expectLook(bool planning)
 {
+    EXPECT_EQ(frmMain->windowTitle(), planning ? title() : QStringLiteral("Zonaro"));
+    EXPECT_EQ(frmMain->windowTitle().startsWith("Planned: "), planning);
+    EXPECT_EQ(plannedNotice()->isVisible(), planning);
+    EXPECT_EQ(plannedNotice()->text(), QString::fromUtf8("Planned \u2014 Esc: now"));
     for (int i = 0; i < SlotCount; ++i) {
         for (const char* prefix : {"lblDate", "lblTime"}) {
             const QColor colour = label(prefix, i)->palette().color(QPalette::WindowText);
@@ -137,6 +151,53 @@ TEST_F(PlanTest, KeysAndTheWheelStepFromThePresentAndEscapeReturnsToIt)
 
     // Nothing of the plan is stored.
     EXPECT_EQ(settingsText(), settings);
+}
+
+// Where every control of the window is, and the menu bar's items.
+std::vector<std::string> layoutOfTheWindow()
+{
+    std::vector<std::string> places;
+    const auto where = [](const QRect& r) {
+        return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+            std::to_string(r.height());
+    };
+    places.push_back("window " + where(QRect(QPoint(), frmMain->size())));
+    for (const QWidget* w : frmMain->findChildren<QWidget*>())
+        if (w->isVisible() && w != plannedNotice())
+            places.push_back(w->objectName().toStdString() + " " + where(w->geometry()));
+    const auto* bar = findComponent<QMenuBar>(frmMain, "MainMenu1");
+    for (QAction* item : bar->actions())
+        places.push_back(item->text().toStdString() + " " + where(bar->actionGeometry(item)));
+    return places;
+}
+
+TEST_F(PlanTest, TheWordsThatSayPlannedTakeTheMenuBarsFreeCornerAndMoveNothing)
+{
+    start();
+    const std::vector<std::string> present = layoutOfTheWindow();
+    const auto* bar = findComponent<QMenuBar>(frmMain, "MainMenu1");
+
+    key(Qt::Key_PageDown, Qt::ControlModifier);
+    ASSERT_TRUE(frmMain->isPlanning());
+    EXPECT_EQ(layoutOfTheWindow(), present);
+    // Whole, inside the bar, clear of its items, and in a colour that reads
+    // on its background.
+    const QRect notice = plannedNotice()->geometry();
+    EXPECT_TRUE(showsWholeText(plannedNotice()));
+    EXPECT_TRUE(bar->geometry().contains(notice)) << notice.x() << "," << notice.y();
+    for (QAction* item : bar->actions())
+        EXPECT_FALSE(bar->actionGeometry(item).translated(bar->pos()).intersects(notice))
+            << item->text().toStdString();
+    const QWidget* more = bar->findChild<QWidget*>("qt_menubar_ext_button");
+    EXPECT_FALSE(more && more->isVisible());
+    const QImage drawn = plannedNotice()->grab().toImage();
+    EXPECT_GE(
+        contrastRatio(QColor(drawn.pixel(1, 1)), plannedNotice()->palette().color(QPalette::WindowText)),
+        7.0);
+
+    key(Qt::Key_Escape);
+    expectLook(false);
+    EXPECT_EQ(layoutOfTheWindow(), present);
 }
 
 TEST_F(PlanTest, PlannedPanelsAreWhatTheTickShowsWhenTheClockReadsThatMoment)
@@ -220,7 +281,7 @@ void withPlanDialog(const std::function<void(TfrmPlan&)>& fill)
 void type(TfrmPlan& dialog, int place, QDate date, QTime time)
 {
     findComponent<QComboBox>(&dialog, "cboPlace")->setCurrentIndex(place);
-    findComponent<QDateEdit>(&dialog, "dtpDate")->setDate(date);
+    findComponent<DateField>(&dialog, "dtpDate")->setDate(date);
     findComponent<QTimeEdit>(&dialog, "dtpTime")->setTime(time);
 }
 
@@ -240,7 +301,7 @@ TEST_F(PlanTest, ATypedMomentShowsEveryPanelWhenThatPlacesClockReadsIt)
         EXPECT_EQ(place->itemText(0), captionOf(0));
         EXPECT_EQ(place->itemText(6), "London - United Kingdom");
         EXPECT_EQ(place->currentIndex(), 6);
-        EXPECT_EQ(findComponent<QDateEdit>(&dialog, "dtpDate")->text(), "1-Jul-2025");
+        EXPECT_EQ(findComponent<DateField>(&dialog, "dtpDate")->text(), "1-Jul-2025");
         EXPECT_EQ(findComponent<QTimeEdit>(&dialog, "dtpTime")->text(), "9:30 PM");
         EXPECT_EQ(dialog.noteText(), "");
 
@@ -297,10 +358,13 @@ TEST_F(PlanTest, ASkippedOrRepeatedWallTimeIsTakenAsThePanelShowsItAndTheDialogS
 TEST_F(PlanTest, CopyTimesPutsTheShownPanelsOnTheClipboard)
 {
     start();
+    // Panel 0's caption has a colon of its own ("Local Time: CST/CDT"): a
+    // dash, not a second colon, comes before its time.
+    ASSERT_TRUE(captionOf(0).contains(QLatin1Char(':'))) << captionOf(0).toStdString();
     key(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               captionOf(0) +
-                  ": Tue 1-Jul-2025 3:30 PM\n"
+                  " – Tue 1-Jul-2025 3:30 PM\n"
                   "Park Ridge - IL: Tue 1-Jul-2025 3:30 PM\n"
                   "Parsippany - NJ: Tue 1-Jul-2025 4:30 PM\n"
                   "Cleveland - OH: Tue 1-Jul-2025 4:30 PM\n"
@@ -308,19 +372,21 @@ TEST_F(PlanTest, CopyTimesPutsTheShownPanelsOnTheClipboard)
                   "Seattle - WA: Tue 1-Jul-2025 1:30 PM\n"
                   "London - United Kingdom: Tue 1-Jul-2025 9:30 PM");
 
-    // Planned, in 24-hour form, and a panel without a caption left out.
+    // Planned, in 24-hour form, a panel without a caption left out, and a
+    // caption that ends in a colon followed by its time alone.
     findComponent<QAction>(frmMain, "mnuOpt24")->trigger();
     settle();
     key(Qt::Key_PageUp, Qt::ControlModifier);
     frmMain->setPanelCaption(3, QString());
+    frmMain->setPanelCaption(4, "Office:");
     findComponent<QAction>(frmMain, "mnuCopyTimes")->trigger();
     settle();
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               captionOf(0) +
-                  ": Wed 2-Jul-2025 0:00\n"
+                  " – Wed 2-Jul-2025 0:00\n"
                   "Park Ridge - IL: Wed 2-Jul-2025 0:00\n"
                   "Parsippany - NJ: Wed 2-Jul-2025 1:00\n"
-                  "Dallas - TX: Wed 2-Jul-2025 0:00\n"
+                  "Office: Wed 2-Jul-2025 0:00\n"
                   "Seattle - WA: Tue 1-Jul-2025 22:00\n"
                   "London - United Kingdom: Wed 2-Jul-2025 6:00");
 }
