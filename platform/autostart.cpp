@@ -217,12 +217,23 @@ std::vector<std::string> execArguments(const std::string& value)
         if (++i == value.size())
             return {};
         switch (value[i]) {
-        case 's': line += ' '; break;
-        case 'n': line += '\n'; break;
-        case 't': line += '\t'; break;
-        case 'r': line += '\r'; break;
-        case '\\': line += '\\'; break;
-        default: return {};
+        case 's':
+            line += ' ';
+            break;
+        case 'n':
+            line += '\n';
+            break;
+        case 't':
+            line += '\t';
+            break;
+        case 'r':
+            line += '\r';
+            break;
+        case '\\':
+            line += '\\';
+            break;
+        default:
+            return {};
         }
     }
     // The command line's quoting: arguments apart by blanks, a double-quoted
@@ -242,7 +253,8 @@ std::vector<std::string> execArguments(const std::string& value)
                 if (line[i] == '"')
                     break;
                 if (line[i] == '\\') {
-                    if (i + 1 == line.size() || std::string_view("\"`$\\").find(line[i + 1]) == std::string_view::npos)
+                    if (i + 1 == line.size() ||
+                        std::string_view("\"`$\\").find(line[i + 1]) == std::string_view::npos)
                         return {};
                     ++i;
                 }

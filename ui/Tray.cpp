@@ -106,16 +106,17 @@ void TTrayIcon::buildOptions()
     // The disabled items say why in their tooltips.
     options->setToolTipsVisible(true);
     connect(options, &QMenu::aboutToShow, this, &TTrayIcon::refreshOptions);
-    m_mnuOptTray = optionItem(this, tr("Show in Tray", "menu item: show the clock's icon in the desktop's tray"),
-                              "mnuOptTray", [this](QObject* s) { mnuOptTrayClick(s); });
-    m_mnuOptKeepInTray =
-        optionItem(this, tr("Keep Running in Tray", "menu item: closing the window leaves the clock in the tray"),
-                   "mnuOptKeepInTray", [this](QObject* s) { mnuOptKeepInTrayClick(s); });
+    m_mnuOptTray =
+        optionItem(this, tr("Show in Tray", "menu item: show the clock's icon in the desktop's tray"),
+                   "mnuOptTray", [this](QObject* s) { mnuOptTrayClick(s); });
+    m_mnuOptKeepInTray = optionItem(
+        this, tr("Keep Running in Tray", "menu item: closing the window leaves the clock in the tray"),
+        "mnuOptKeepInTray", [this](QObject* s) { mnuOptKeepInTrayClick(s); });
     m_mnuOptOnTop = optionItem(this, tr("Always on Top", "menu item: the window stays above other windows"),
                                "mnuOptOnTop", [this](QObject* s) { mnuOptOnTopClick(s); });
-    m_mnuOptAutostart =
-        optionItem(this, tr("Start with the Desktop", "menu item: the clock starts, in the tray, when the user logs in"),
-                   "mnuOptAutostart", [this](QObject* s) { mnuOptAutostartClick(s); });
+    m_mnuOptAutostart = optionItem(
+        this, tr("Start with the Desktop", "menu item: the clock starts, in the tray, when the user logs in"),
+        "mnuOptAutostart", [this](QObject* s) { mnuOptAutostartClick(s); });
     options->addSeparator();
     options->addActions({m_mnuOptTray, m_mnuOptKeepInTray, m_mnuOptOnTop, m_mnuOptAutostart});
 }

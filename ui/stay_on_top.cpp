@@ -28,7 +28,8 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 
 xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window)
 {
-    xcb_query_tree_reply_t* reply = xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+    xcb_query_tree_reply_t* reply =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
     const xcb_window_t root = reply ? reply->root : static_cast<xcb_window_t>(XCB_WINDOW_NONE);
     std::free(reply);
     return root;

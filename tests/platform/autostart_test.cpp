@@ -76,8 +76,8 @@ TEST(Autostart, TheWrittenEntryIsValidAndStartsTheProgramWhateverItsPathHolds)
     // carry through: blanks, quotes, a dollar, a backslash, a percent sign,
     // a back quote and letters beyond ASCII.
     const char* const names[] = {
-        "zonaro",           "my clock/zonaro",      "it's \"here\"/zonaro", "$HOME/zonaro",
-        "back\\slash/zonaro", "100% sure/zonaro", "`tick`/zonaro",       "Zürich – 時計/zonaro",
+        "zonaro",           "my clock/zonaro", "it's \"here\"/zonaro", "$HOME/zonaro", "back\\slash/zonaro",
+        "100% sure/zonaro", "`tick`/zonaro",   "Zürich – 時計/zonaro",
     };
     for (const char* name : names) {
         TempDir dir;
@@ -98,7 +98,7 @@ TEST(Autostart, TheWrittenEntryIsValidAndStartsTheProgramWhateverItsPathHolds)
 TEST(Autostart, APathAnEntryCannotHoldIsRefusedBeforeAnythingIsWritten)
 {
     for (const std::string& program : {std::string("relative/zonaro"), std::string("/a\nb/zonaro"),
-                                      std::string("/a\tb/zonaro"), std::string("/bad\xff/zonaro")}) {
+                                       std::string("/a\tb/zonaro"), std::string("/bad\xff/zonaro")}) {
         TempDir dir;
         const std::string entry = dir.file("autostart/zonaro.desktop");
         try {
@@ -120,8 +120,8 @@ TEST(Autostart, OnlyAnEntryThatStartsThisProgramInTheTrayCounts)
         std::string content;
         bool counts;
     } cases[] = {
-        {"as written", "[Desktop Entry]\nType=Application\nName=Zonaro\nExec=\"/opt/my clock/zonaro\" --tray\n",
-         true},
+        {"as written",
+         "[Desktop Entry]\nType=Application\nName=Zonaro\nExec=\"/opt/my clock/zonaro\" --tray\n", true},
         {"edited, with comments and CR LF",
          "# mine\r\n[Desktop Entry]\r\nName=Zonaro\r\nExec = \"/opt/my clock/zonaro\"   --tray\r\n", true},
         {"blank as an escape", "[Desktop Entry]\nExec=/opt/my\\sclock/zonaro --tray\n", false},
@@ -131,7 +131,8 @@ TEST(Autostart, OnlyAnEntryThatStartsThisProgramInTheTrayCounts)
         {"hidden", "[Desktop Entry]\nExec=\"/opt/my clock/zonaro\" --tray\nHidden=true\n", false},
         {"in another group", "[Other]\nExec=\"/opt/my clock/zonaro\" --tray\n", false},
         {"Exec twice",
-         "[Desktop Entry]\nExec=\"/opt/my clock/zonaro\" --tray\nExec=\"/opt/my clock/zonaro\" --tray\n", false},
+         "[Desktop Entry]\nExec=\"/opt/my clock/zonaro\" --tray\nExec=\"/opt/my clock/zonaro\" --tray\n",
+         false},
         {"an open quote", "[Desktop Entry]\nExec=\"/opt/my clock/zonaro --tray\n", false},
         {"not UTF-8", "[Desktop Entry]\nName=\xff\nExec=\"/opt/my clock/zonaro\" --tray\n", false},
         {"empty", "", false},
@@ -226,8 +227,9 @@ TEST(Autostart, AReadOnlyFolderGivesAClearMessageAndChangesNothing)
         if (c.before) {
             EXPECT_EQ(readFileBytes(entry), c.before) << c.name;
         }
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
-                  c.before ? 1 : 0)
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
+            c.before ? 1 : 0)
             << c.name;
         ::chmod(folder.c_str(), 0755);
     }

@@ -5,13 +5,13 @@
 // manager's _NET_WM_STATE_ABOVE. Every wait ends on what it waits for.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
-#include <QApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QProcess>
@@ -62,8 +62,8 @@ QDBusMessage callOverBus(const QDBusMessage& call)
 
 QVariant property(const QString& service, const QString& path, const QString& interface, const QString& name)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(service, path, QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Get"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        service, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     call << interface << name;
     const QDBusMessage reply = callOverBus(call);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
@@ -78,10 +78,9 @@ struct Item {
 
 std::vector<Item> registeredItems()
 {
-    const QVariant value = property(QStringLiteral("org.kde.StatusNotifierWatcher"),
-                                    QStringLiteral("/StatusNotifierWatcher"),
-                                    QStringLiteral("org.kde.StatusNotifierWatcher"),
-                                    QStringLiteral("RegisteredStatusNotifierItems"));
+    const QVariant value = property(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("RegisteredStatusNotifierItems"));
     std::vector<Item> items;
     for (const QString& entry : value.toStringList()) {
         const qsizetype slash = entry.indexOf(QLatin1Char('/'));
@@ -93,8 +92,8 @@ std::vector<Item> registeredItems()
 // The item's tooltip: (icon name, icon pixmaps, title, text); the title.
 QString toolTipTitle(const Item& item)
 {
-    const QVariant value =
-        property(item.service, item.path, QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("ToolTip"));
+    const QVariant value = property(item.service, item.path, QStringLiteral("org.kde.StatusNotifierItem"),
+                                    QStringLiteral("ToolTip"));
     const auto argument = value.value<QDBusArgument>();
     QString iconName, title, text;
     argument.beginStructure();
@@ -115,7 +114,8 @@ QString toolTipTitle(const Item& item)
 
 QString itemMenuPath(const Item& item)
 {
-    return property(item.service, item.path, QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Menu"))
+    return property(item.service, item.path, QStringLiteral("org.kde.StatusNotifierItem"),
+                    QStringLiteral("Menu"))
         .value<QDBusObjectPath>()
         .path();
 }
@@ -129,9 +129,9 @@ struct MenuEntry {
 // The menu's top level as the panel gets it (com.canonical.dbusmenu).
 std::vector<MenuEntry> menuEntries(const Item& item)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(item.service, itemMenuPath(item),
-                                                       QStringLiteral("com.canonical.dbusmenu"),
-                                                       QStringLiteral("GetLayout"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(item.service, itemMenuPath(item),
+                                       QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("GetLayout"));
     call << 0 << 1 << QStringList{QStringLiteral("label"), QStringLiteral("type")};
     const QDBusMessage reply = callOverBus(call);
     std::vector<MenuEntry> entries;
@@ -176,9 +176,9 @@ void clickMenuEntry(const Item& item, const QString& label)
     for (const MenuEntry& entry : menuEntries(item)) {
         if (entry.label != label)
             continue;
-        QDBusMessage call = QDBusMessage::createMethodCall(item.service, itemMenuPath(item),
-                                                           QStringLiteral("com.canonical.dbusmenu"),
-                                                           QStringLiteral("Event"));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(item.service, itemMenuPath(item),
+                                           QStringLiteral("com.canonical.dbusmenu"), QStringLiteral("Event"));
         call << entry.id << QStringLiteral("clicked") << QVariant::fromValue(QDBusVariant(0)) << 0u;
         callOverBus(call);
         return;
@@ -188,9 +188,8 @@ void clickMenuEntry(const Item& item, const QString& label)
 
 void activate(const Item& item)
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(item.service, item.path,
-                                                       QStringLiteral("org.kde.StatusNotifierItem"),
-                                                       QStringLiteral("Activate"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        item.service, item.path, QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("Activate"));
     call << 0 << 0;
     callOverBus(call);
 }
@@ -204,7 +203,8 @@ struct X {
     xcb_atom_t atom(const char* name) const
     {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
+            connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
+            nullptr);
         const xcb_atom_t atom = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
         free(reply);
         return atom;
@@ -445,8 +445,8 @@ TEST_F(OnTopTest, AlwaysOnTopSetsAndClearsTheWindowManagersAboveStateOnTheSameWi
     waitForActiveWindow();
     const X x;
     const auto window = static_cast<xcb_window_t>(frmMain->winId());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !x.cardinals(window, x.atom("WM_STATE"), x.atom("WM_STATE")).empty(); },
-                                WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !x.cardinals(window, x.atom("WM_STATE"), x.atom("WM_STATE")).empty(); }, WaitMs));
     EXPECT_FALSE(aboveState(x, window));
     const QPoint position = frmMain->pos();
     tray()->refreshOptions();
@@ -467,11 +467,11 @@ TEST_F(OnTopTest, AlwaysOnTopSetsAndClearsTheWindowManagersAboveStateOnTheSameWi
     // Hidden and shown again, it stays on top.
     // (The manager has withdrawn it before it comes back.)
     frmMain->hide();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return x.cardinals(window, x.atom("WM_STATE"), x.atom("WM_STATE")).empty(); },
-                                WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return x.cardinals(window, x.atom("WM_STATE"), x.atom("WM_STATE")).empty(); }, WaitMs));
     frmMain->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !x.cardinals(window, x.atom("WM_STATE"), x.atom("WM_STATE")).empty(); },
-                                WaitMs));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !x.cardinals(window, x.atom("WM_STATE"), x.atom("WM_STATE")).empty(); }, WaitMs));
     EXPECT_TRUE(QTest::qWaitFor([&] { return aboveState(x, window); }, WaitMs));
     EXPECT_EQ(static_cast<xcb_window_t>(frmMain->windowHandle()->winId()), window);
 }

@@ -53,8 +53,9 @@ TEST_F(TrayTest, TheOptionsAreOffAndNothingIsWrittenOrAskedUntilTheUserChooses)
     // The items come after the window's own in the Options menu.
     const QStringList labels = menuLabels(findComponent<QMenu>(frmMain, "mnuOpt"));
     ASSERT_GE(labels.size(), 4);
-    EXPECT_EQ(labels.mid(labels.size() - 4),
-              (QStringList{"Show in Tray", "Keep Running in Tray", "Always on Top", "Start with the Desktop"}));
+    EXPECT_EQ(
+        labels.mid(labels.size() - 4),
+        (QStringList{"Show in Tray", "Keep Running in Tray", "Always on Top", "Start with the Desktop"}));
 }
 
 TEST_F(TrayTest, StoredOptionsAreReadAsTheTwentyFourHourOptionIs)
@@ -64,8 +65,8 @@ TEST_F(TrayTest, StoredOptionsAreReadAsTheTwentyFourHourOptionIs)
         bool on;
     } cases[] = {{"Y", true}, {"y", true}, {"N", false}, {"yes", false}, {"1", false}, {"", false}};
     for (const auto& c : cases) {
-        writeSettings(std::string("[Options]\nTray=") + c.value + "\nKeepInTray=" + c.value + "\nOnTop=" +
-                      c.value + "\n");
+        writeSettings(std::string("[Options]\nTray=") + c.value + "\nKeepInTray=" + c.value +
+                      "\nOnTop=" + c.value + "\n");
         start();
         EXPECT_EQ(item("mnuOptTray")->isChecked(), c.on) << c.value;
         EXPECT_EQ(item("mnuOptKeepInTray")->isChecked(), c.on) << c.value;
@@ -106,10 +107,11 @@ TEST(TrayPlatform, OnlyWindowSystemsThatStackWindowsKeepOneOnTop)
     const struct {
         const char* platform;
         bool able;
-    } cases[] = {{"xcb", true},      {"windows", true},  {"cocoa", true},   {"wayland", false},
+    } cases[] = {{"xcb", true},          {"windows", true},    {"cocoa", true},    {"wayland", false},
                  {"wayland-egl", false}, {"offscreen", false}, {"minimal", false}, {"eglfs", false}};
     for (const auto& c : cases)
-        EXPECT_EQ(TTrayIcon::platformKeepsWindowsOnTop(QString::fromLatin1(c.platform)), c.able) << c.platform;
+        EXPECT_EQ(TTrayIcon::platformKeepsWindowsOnTop(QString::fromLatin1(c.platform)), c.able)
+            << c.platform;
 }
 
 TEST_F(TrayTest, TheToolTipListsThePanelsAtThePresentAlsoWhileTheWindowIsHiddenOrMinimized)
@@ -195,7 +197,8 @@ TEST_F(TrayTest, TheTrayMenuShowsOrHidesTheWindowAndOffersItsCommands)
     const QMenu* menu = tray()->trayMenu();
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(tray()->icon()->contextMenu(), menu);
-    EXPECT_EQ(menuLabels(menu), (QStringList{"Hide Zonaro", "Plan a Time...", "Copy Times", "Always on Top", "Quit"}));
+    EXPECT_EQ(menuLabels(menu),
+              (QStringList{"Hide Zonaro", "Plan a Time...", "Copy Times", "Always on Top", "Quit"}));
     // One check mark for both menus.
     EXPECT_EQ(menu->actions().count(item("mnuOptOnTop")), 1);
 
@@ -282,7 +285,8 @@ TEST_F(TrayTest, AnAutostartFolderThatCannotBeWrittenGivesAClearMessageAndChange
         writeFileBytes(folder, "not a folder");
     } else {
         std::filesystem::create_directory(folder);
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(folder,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     }
     const int reports = Application::instance()->reportCount();
     item("mnuOptAutostart")->trigger();
