@@ -60,6 +60,21 @@ std::optional<int> answerHelpOrVersion(int argc, char** argv)
     return std::nullopt;
 }
 
+// The path that starts the program, for the desktop's autostart entry:
+// the command an install put in PREFIX/bin (a link to PREFIX/lib/zonaro/
+// zonaro) where it leads to this very program, else the program's own path
+// (a build tree's).
+std::string commandPath(const std::string& program)
+{
+    std::error_code error;
+    const std::filesystem::path self(program);
+    const std::filesystem::path command = self.parent_path().parent_path().parent_path() / "bin" / "zonaro";
+    if (self.parent_path().filename() == "zonaro" && self.parent_path().parent_path().filename() == "lib" &&
+        std::filesystem::equivalent(command, self, error) && !error)
+        return command.string();
+    return program;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -90,7 +105,7 @@ int main(int argc, char** argv)
     facts.showCommand = app.showCommand();
     facts.locale = QLocale::system();
     facts.autostartPath = zonaro::autostartFilePath([](const char* name) { return std::getenv(name); });
-    facts.program = app.exeName();
+    facts.program = commandPath(app.exeName());
     for (int i = 1; i < argc; ++i)
         facts.startInTray = facts.startInTray || std::strcmp(argv[i], "--tray") == 0;
     return zonaro::runZonaro(app, facts);
