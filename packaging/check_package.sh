@@ -14,7 +14,7 @@ deb=${debs[0]}
 fail() { echo "package: $*" >&2; exit 1; }
 
 depends=$(dpkg-deb --field "$deb" Depends)
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 tzdata fonts-liberation2; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libical3 tzdata fonts-liberation2; do
   [[ $depends == *"$lib "* || $depends == *"$lib,"* || $depends == *"$lib" ]] || fail "Depends lacks $lib: $depends"
 done
 [[ $(dpkg-deb --field "$deb" Package) == zonaro ]] || fail "wrong package name"

@@ -293,7 +293,7 @@
     <name>PanelTexts</name>
     <message>
         <source>the same time as local time</source>
-        <translation>dieselbe Zeit wie die Ortszeit</translation>
+        <translation>dieselbe Uhrzeit wie die Ortszeit</translation>
     </message>
     <message>
         <source>%1, tomorrow</source>
@@ -372,24 +372,24 @@
         <source>%n hour(s) behind local time</source>
         <comment>a place&apos;s difference from local time; %n the hours</comment>
         <translation>
-            <numerusform>%n Stunde hinter der Ortszeit</numerusform>
-            <numerusform>%n Stunden hinter der Ortszeit</numerusform>
+            <numerusform>%n Stunde hinter der Ortszeit zurück</numerusform>
+            <numerusform>%n Stunden hinter der Ortszeit zurück</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) behind local time</source>
         <comment>a place&apos;s difference from local time; %n the minutes</comment>
         <translation>
-            <numerusform>%n Minute hinter der Ortszeit</numerusform>
-            <numerusform>%n Minuten hinter der Ortszeit</numerusform>
+            <numerusform>%n Minute hinter der Ortszeit zurück</numerusform>
+            <numerusform>%n Minuten hinter der Ortszeit zurück</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) %1 behind local time</source>
         <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
         <translation>
-            <numerusform>%n Stunde %1 hinter der Ortszeit</numerusform>
-            <numerusform>%n Stunden %1 hinter der Ortszeit</numerusform>
+            <numerusform>%n Stunde %1 hinter der Ortszeit zurück</numerusform>
+            <numerusform>%n Stunden %1 hinter der Ortszeit zurück</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -581,6 +581,54 @@
         <translation>
             <numerusform>%1</numerusform>
             <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n Stunde der Ortszeit voraus, dort ist schon morgen</numerusform>
+            <numerusform>%n Stunden der Ortszeit voraus, dort ist schon morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n Minute der Ortszeit voraus, dort ist schon morgen</numerusform>
+            <numerusform>%n Minuten der Ortszeit voraus, dort ist schon morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n Stunde %1 der Ortszeit voraus, dort ist schon morgen</numerusform>
+            <numerusform>%n Stunden %1 der Ortszeit voraus, dort ist schon morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n Stunde hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
+            <numerusform>%n Stunden hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n Minute hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
+            <numerusform>%n Minuten hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n Stunde %1 hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
+            <numerusform>%n Stunden %1 hinter der Ortszeit zurück, dort ist noch gestern</numerusform>
         </translation>
     </message>
 </context>

@@ -583,6 +583,54 @@
             <numerusform>las %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n hora por delante de la hora local; allí ya es mañana</numerusform>
+            <numerusform>%n horas por delante de la hora local; allí ya es mañana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuto por delante de la hora local; allí ya es mañana</numerusform>
+            <numerusform>%n minutos por delante de la hora local; allí ya es mañana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n hora y %1 por delante de la hora local; allí ya es mañana</numerusform>
+            <numerusform>%n horas y %1 por delante de la hora local; allí ya es mañana</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n hora por detrás de la hora local; allí aún es ayer</numerusform>
+            <numerusform>%n horas por detrás de la hora local; allí aún es ayer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuto por detrás de la hora local; allí aún es ayer</numerusform>
+            <numerusform>%n minutos por detrás de la hora local; allí aún es ayer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n hora y %1 por detrás de la hora local; allí aún es ayer</numerusform>
+            <numerusform>%n horas y %1 por detrás de la hora local; allí aún es ayer</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

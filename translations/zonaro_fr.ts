@@ -583,6 +583,54 @@
             <numerusform>%1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n heure d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+            <numerusform>%n heures d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minute d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+            <numerusform>%n minutes d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n heure et %1 d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+            <numerusform>%n heures et %1 d’avance sur l’heure locale, là-bas déjà le lendemain</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n heure de retard sur l’heure locale, là-bas encore la veille</numerusform>
+            <numerusform>%n heures de retard sur l’heure locale, là-bas encore la veille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minute de retard sur l’heure locale, là-bas encore la veille</numerusform>
+            <numerusform>%n minutes de retard sur l’heure locale, là-bas encore la veille</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n heure et %1 de retard sur l’heure locale, là-bas encore la veille</numerusform>
+            <numerusform>%n heures et %1 de retard sur l’heure locale, là-bas encore la veille</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

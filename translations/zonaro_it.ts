@@ -583,6 +583,54 @@
             <numerusform>alle %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>avanti di %n ora rispetto all’ora locale; lì è già domani</numerusform>
+            <numerusform>avanti di %n ore rispetto all’ora locale; lì è già domani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>avanti di %n minuto rispetto all’ora locale; lì è già domani</numerusform>
+            <numerusform>avanti di %n minuti rispetto all’ora locale; lì è già domani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>avanti di %n ora e %1 rispetto all’ora locale; lì è già domani</numerusform>
+            <numerusform>avanti di %n ore e %1 rispetto all’ora locale; lì è già domani</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>indietro di %n ora rispetto all’ora locale; lì è ancora ieri</numerusform>
+            <numerusform>indietro di %n ore rispetto all’ora locale; lì è ancora ieri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>indietro di %n minuto rispetto all’ora locale; lì è ancora ieri</numerusform>
+            <numerusform>indietro di %n minuti rispetto all’ora locale; lì è ancora ieri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>indietro di %n ora e %1 rispetto all’ora locale; lì è ancora ieri</numerusform>
+            <numerusform>indietro di %n ore e %1 rispetto all’ora locale; lì è ancora ieri</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

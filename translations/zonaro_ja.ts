@@ -551,6 +551,48 @@
             <numerusform>%1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>現在地より%n時間進んでいて、日付は翌日です</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>現在地より%n分進んでいて、日付は翌日です</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>現在地より%n時間%1進んでいて、日付は翌日です</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>現在地より%n時間遅れていて、日付は前日です</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>現在地より%n分遅れていて、日付は前日です</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>現在地より%n時間%1遅れていて、日付は前日です</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>
@@ -658,7 +700,7 @@
         <source>%1 at %2</source>
         <comment>the day and hour of a clock change, as in: last Sunday of March at 2:00; %n is the hour</comment>
         <translation>
-            <numerusform>%1%2</numerusform>
+            <numerusform>%1の%2</numerusform>
         </translation>
     </message>
     <message>
@@ -785,7 +827,7 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     <message>
         <source>Freeware.  All suggestions welcome.</source>
         <extracomment>comment line of the About box; the English has two blanks after the full stop</extracomment>
-        <translation>フリーウェアです。ご意見歓迎。</translation>
+        <translation>フリーウェアです。ご意見をお待ちしています。</translation>
     </message>
     <message>
         <source>OK</source>

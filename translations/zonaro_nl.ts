@@ -583,6 +583,54 @@
             <numerusform>%1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n uur voor op de lokale tijd; daar is het al morgen</numerusform>
+            <numerusform>%n uur voor op de lokale tijd; daar is het al morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuut voor op de lokale tijd; daar is het al morgen</numerusform>
+            <numerusform>%n minuten voor op de lokale tijd; daar is het al morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n uur en %1 voor op de lokale tijd; daar is het al morgen</numerusform>
+            <numerusform>%n uur en %1 voor op de lokale tijd; daar is het al morgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n uur achter op de lokale tijd; daar is het nog gisteren</numerusform>
+            <numerusform>%n uur achter op de lokale tijd; daar is het nog gisteren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuut achter op de lokale tijd; daar is het nog gisteren</numerusform>
+            <numerusform>%n minuten achter op de lokale tijd; daar is het nog gisteren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n uur en %1 achter op de lokale tijd; daar is het nog gisteren</numerusform>
+            <numerusform>%n uur en %1 achter op de lokale tijd; daar is het nog gisteren</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

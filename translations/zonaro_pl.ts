@@ -351,54 +351,54 @@
         <source>%n hour(s) ahead of local time</source>
         <comment>a place&apos;s difference from local time; %n the hours</comment>
         <translation>
-            <numerusform>o %n godzinę później niż czas lokalny</numerusform>
-            <numerusform>o %n godziny później niż czas lokalny</numerusform>
-            <numerusform>o %n godzin później niż czas lokalny</numerusform>
+            <numerusform>%n godzinę później niż czas lokalny</numerusform>
+            <numerusform>%n godziny później niż czas lokalny</numerusform>
+            <numerusform>%n godzin później niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) ahead of local time</source>
         <comment>a place&apos;s difference from local time; %n the minutes</comment>
         <translation>
-            <numerusform>o %n minutę później niż czas lokalny</numerusform>
-            <numerusform>o %n minuty później niż czas lokalny</numerusform>
-            <numerusform>o %n minut później niż czas lokalny</numerusform>
+            <numerusform>%n minutę później niż czas lokalny</numerusform>
+            <numerusform>%n minuty później niż czas lokalny</numerusform>
+            <numerusform>%n minut później niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) %1 ahead of local time</source>
         <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
         <translation>
-            <numerusform>o %n godzinę %1 później niż czas lokalny</numerusform>
-            <numerusform>o %n godziny %1 później niż czas lokalny</numerusform>
-            <numerusform>o %n godzin %1 później niż czas lokalny</numerusform>
+            <numerusform>%n godzinę %1 później niż czas lokalny</numerusform>
+            <numerusform>%n godziny %1 później niż czas lokalny</numerusform>
+            <numerusform>%n godzin %1 później niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) behind local time</source>
         <comment>a place&apos;s difference from local time; %n the hours</comment>
         <translation>
-            <numerusform>o %n godzinę wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n godziny wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n godzin wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godzinę wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godziny wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godzin wcześniej niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s) behind local time</source>
         <comment>a place&apos;s difference from local time; %n the minutes</comment>
         <translation>
-            <numerusform>o %n minutę wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n minuty wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n minut wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n minutę wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n minuty wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n minut wcześniej niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s) %1 behind local time</source>
         <comment>a place&apos;s difference from local time; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
         <translation>
-            <numerusform>o %n godzinę %1 wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n godziny %1 wcześniej niż czas lokalny</numerusform>
-            <numerusform>o %n godzin %1 wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godzinę %1 wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godziny %1 wcześniej niż czas lokalny</numerusform>
+            <numerusform>%n godzin %1 wcześniej niż czas lokalny</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -613,6 +613,60 @@
             <numerusform>%1</numerusform>
             <numerusform>%1</numerusform>
             <numerusform>%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n godzinę później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godziny później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godzin później niż czas lokalny, tam jest już jutro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minutę później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n minuty później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n minut później niż czas lokalny, tam jest już jutro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n godzinę %1 później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godziny %1 później niż czas lokalny, tam jest już jutro</numerusform>
+            <numerusform>%n godzin %1 później niż czas lokalny, tam jest już jutro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n godzinę wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godziny wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godzin wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minutę wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n minuty wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n minut wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n godzinę %1 wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godziny %1 wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
+            <numerusform>%n godzin %1 wcześniej niż czas lokalny, tam jest jeszcze wczoraj</numerusform>
         </translation>
     </message>
 </context>

@@ -583,6 +583,54 @@
             <numerusform>às %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>%n hora à frente do horário local; lá já é amanhã</numerusform>
+            <numerusform>%n horas à frente do horário local; lá já é amanhã</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuto à frente do horário local; lá já é amanhã</numerusform>
+            <numerusform>%n minutos à frente do horário local; lá já é amanhã</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n hora e %1 à frente do horário local; lá já é amanhã</numerusform>
+            <numerusform>%n horas e %1 à frente do horário local; lá já é amanhã</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>%n hora atrás do horário local; lá ainda é ontem</numerusform>
+            <numerusform>%n horas atrás do horário local; lá ainda é ontem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>%n minuto atrás do horário local; lá ainda é ontem</numerusform>
+            <numerusform>%n minutos atrás do horário local; lá ainda é ontem</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>%n hora e %1 atrás do horário local; lá ainda é ontem</numerusform>
+            <numerusform>%n horas e %1 atrás do horário local; lá ainda é ontem</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

@@ -551,6 +551,48 @@
             <numerusform>%1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n hour(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours</comment>
+        <translation>
+            <numerusform>比本地时间快%n小时，当地已是次日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the minutes</comment>
+        <translation>
+            <numerusform>比本地时间快%n分钟，当地已是次日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 ahead of local time, tomorrow</source>
+        <comment>a place&apos;s difference from local time, where the date is a day later; %n the hours, %1 the minutes: 5 hours 30 minutes</comment>
+        <translation>
+            <numerusform>比本地时间快%n小时%1，当地已是次日</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours</comment>
+        <translation>
+            <numerusform>比本地时间慢%n小时，当地仍是前一天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s) behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the minutes</comment>
+        <translation>
+            <numerusform>比本地时间慢%n分钟，当地仍是前一天</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s) %1 behind local time, yesterday</source>
+        <comment>a place&apos;s difference from local time, where the date is a day earlier; %n the hours, %1 the minutes: 3 hours 30 minutes</comment>
+        <translation>
+            <numerusform>比本地时间慢%n小时%1，当地仍是前一天</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>RuleWords</name>

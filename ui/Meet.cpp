@@ -114,6 +114,8 @@ TfrmMeet::TfrmMeet(TfrmMain* main, int64_t shownUtc)
     grid->setSelectionMode(QAbstractItemView::NoSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setWordWrap(false);
+    // Tab leaves the grid for the next control; the arrows move in it.
+    grid->setTabKeyNavigation(false);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->verticalHeader()->setDefaultSectionSize(2 * grid->fontMetrics().lineSpacing() + 8);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

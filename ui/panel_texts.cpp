@@ -86,6 +86,26 @@ const AmountSentence Behind{
     QT_TRANSLATE_N_NOOP3(
         "PanelTexts", "%n hour(s) %1 behind local time",
         "a place's difference from local time; %n the hours, %1 the minutes: 3 hours 30 minutes")};
+const AmountSentence AheadTomorrow{
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "%n hour(s) ahead of local time, tomorrow",
+                         "a place's difference from local time, where the date is a day later; %n the hours"),
+    QT_TRANSLATE_N_NOOP3(
+        "PanelTexts", "%n minute(s) ahead of local time, tomorrow",
+        "a place's difference from local time, where the date is a day later; %n the minutes"),
+    QT_TRANSLATE_N_NOOP3("PanelTexts", "%n hour(s) %1 ahead of local time, tomorrow",
+                         "a place's difference from local time, where the date is a day later; %n the hours, "
+                         "%1 the minutes: 5 hours 30 minutes")};
+const AmountSentence BehindYesterday{
+    QT_TRANSLATE_N_NOOP3(
+        "PanelTexts", "%n hour(s) behind local time, yesterday",
+        "a place's difference from local time, where the date is a day earlier; %n the hours"),
+    QT_TRANSLATE_N_NOOP3(
+        "PanelTexts", "%n minute(s) behind local time, yesterday",
+        "a place's difference from local time, where the date is a day earlier; %n the minutes"),
+    QT_TRANSLATE_N_NOOP3(
+        "PanelTexts", "%n hour(s) %1 behind local time, yesterday",
+        "a place's difference from local time, where the date is a day earlier; %n the hours, "
+        "%1 the minutes: 3 hours 30 minutes")};
 const AmountSentence BecomesAhead{
     QT_TRANSLATE_N_NOOP3("PanelTexts", "; %n hour(s) ahead from %1",
                          "follows a difference behind local time: ahead from day %1 on; %n the hours"),
@@ -143,6 +163,12 @@ const AmountSentence BackAt{
 
 QString PanelTexts::difference(const WallClockDifference& difference)
 {
+    // A place ahead whose date is a day later, or behind and a day
+    // earlier: one sentence.
+    if (difference.days == 1 && difference.minutes > 0)
+        return withAmount(AheadTomorrow, difference.minutes, {});
+    if (difference.days == -1 && difference.minutes < 0)
+        return withAmount(BehindYesterday, difference.minutes, {});
     QString text;
     if (difference.minutes == 0)
         text = tr("the same time as local time");

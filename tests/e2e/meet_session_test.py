@@ -18,6 +18,8 @@ import re
 import subprocess
 import sys
 
+# Its helpers, without leaving compiled files in the source tree.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop_session_test as ds  # noqa: E402
 

@@ -26,6 +26,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -158,26 +159,23 @@ const Scenario scenarios[] = {
 INSTANTIATE_TEST_SUITE_P(Settings, KilledSettingsWrite, testing::ValuesIn(scenarios),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Makes the given system calls of this process fail with an error, from
-// now on (seccomp; no privileges needed). A write fails only on a file:
-// descriptors 0-2 keep working.
-void failSystemCalls(std::initializer_list<long> calls, int error, bool onlyFiles)
+// Makes the given system calls of this process fail with an error from now
+// on (seccomp; no privileges needed); with a byte count, only the calls that
+// write that many bytes, so that the sanitizers' own writes (a probe of
+// memory through a pipe) keep working.
+void failSystemCalls(std::initializer_list<long> calls, int error, std::optional<uint32_t> byteCount = {})
 {
-    std::vector<sock_filter> program{
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-    };
-    for (long call : calls) {
-        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(call), 0,
-                                   static_cast<uint8_t>(onlyFiles ? 3 : 1)));
-        if (onlyFiles) {
-            program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])));
-            program.push_back(BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, 2, 0, 1));
-        }
-        program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(error)));
-        if (onlyFiles) {
-            program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
-        }
+    std::vector<sock_filter> program{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    auto left = static_cast<uint8_t>(calls.size());
+    for (long call : calls)  // a match jumps past the other calls and the "allow" to the failure
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(call),
+                                   static_cast<uint8_t>(--left + 1), 0));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    if (byteCount) {
+        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[2])));
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, *byteCount, 0, 1));
     }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(error)));
     program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
     if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
@@ -218,7 +216,7 @@ TEST_P(FailingSettingsWrite, KeepsTheOldFileRemovesTheTemporaryAndSaysWhy)
         TIniFile ini(path);
         c.breakIt();
         try {
-            ini.writeStrings("Locations", Defaults);
+            ini.writeString("Options", "24Hour", "Y");
         } catch (const EIniFileException& error) {
             const std::string message = error.what();
             (void)!::write(2, message.data(), message.size());
@@ -248,29 +246,31 @@ TEST_P(FailingSettingsWrite, KeepsTheOldFileRemovesTheTemporaryAndSaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, FailingSettingsWrite,
-    testing::Values(FailedWrite{"DiskFull",
-                                [] {
-                                    failSystemCalls({SYS_write, SYS_pwrite64}, ENOSPC, true);
-                                },
-                                ENOSPC},
-                    FailedWrite{"FileSizeLimit",
-                                [] {
-                                    // Past 16 bytes a write gives EFBIG instead of the signal.
-                                    signal(SIGXFSZ, SIG_IGN);
-                                    const rlimit limit{16, 16};
-                                    setrlimit(RLIMIT_FSIZE, &limit);
-                                },
-                                EFBIG},
-                    FailedWrite{"FlushFails",
-                                [] {
-                                    failSystemCalls({SYS_fsync, SYS_fdatasync}, EIO, false);
-                                },
-                                EIO},
-                    FailedWrite{"RenameFails",
-                                [] {
-                                    failSystemCalls({SYS_rename, SYS_renameat, SYS_renameat2}, EROFS, false);
-                                },
-                                EROFS}),
+    testing::Values(
+        FailedWrite{
+            "DiskFull",
+            [] {
+                failSystemCalls({SYS_write, SYS_pwrite64}, ENOSPC, static_cast<uint32_t>(Configured.size()));
+            },
+            ENOSPC},
+        FailedWrite{"FileSizeLimit",
+                    [] {
+                        // Past 16 bytes a write gives EFBIG instead of the signal.
+                        signal(SIGXFSZ, SIG_IGN);
+                        const rlimit limit{16, 16};
+                        setrlimit(RLIMIT_FSIZE, &limit);
+                    },
+                    EFBIG},
+        FailedWrite{"FlushFails",
+                    [] {
+                        failSystemCalls({SYS_fsync, SYS_fdatasync}, EIO);
+                    },
+                    EIO},
+        FailedWrite{"RenameFails",
+                    [] {
+                        failSystemCalls({SYS_rename, SYS_renameat, SYS_renameat2}, EROFS);
+                    },
+                    EROFS}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

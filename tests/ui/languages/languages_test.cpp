@@ -415,6 +415,8 @@ TEST_F(LanguagesTest, SentencesWithNumbersTakeEachPluralForm)
     EXPECT_EQ(ahead(-330), "5 hours 30 minutes behind local time");
     EXPECT_EQ(ahead(45), "45 minutes ahead of local time");
     EXPECT_EQ(PanelTexts::difference({600, 1}).toStdString(), "10 hours ahead of local time, tomorrow");
+    EXPECT_EQ(PanelTexts::difference({-90, -1}).toStdString(),
+              "1 hour 30 minutes behind local time, yesterday");
     EXPECT_EQ(becomes(600, 660), "; 11 from Sun 28-Mar-2027");
     EXPECT_EQ(becomes(-60, 60), "; 1 hour ahead from Sun 28-Mar-2027");
     EXPECT_EQ(becomes(330, 270), "; 4 hours 30 minutes from Sun 28-Mar-2027");
@@ -424,26 +426,31 @@ TEST_F(LanguagesTest, SentencesWithNumbersTakeEachPluralForm)
     EXPECT_EQ(forward(120, true, 1), "Clocks go forward 2 hours on Sun 28-Mar-2027 at 1:00");
 
     // Polish: one, a few (2 to 4, 22 to 24) and many (5, 12, 25), in the
-    // accusative that "o" takes.
+    // accusative ("1 godzinę później").
     loadCatalogues(QLocale(QStringLiteral("pl")), {builtCatalogueFolder()}, qtCatalogueFolder());
     struct Count {
         int hours;
         const char* words;
     };
-    for (const Count& c : {Count{1, "o 1 godzinę później"}, Count{2, "o 2 godziny później"},
-                           Count{5, "o 5 godzin później"}, Count{12, "o 12 godzin później"},
-                           Count{22, "o 22 godziny później"}, Count{25, "o 25 godzin później"}})
+    for (const Count& c :
+         {Count{1, "1 godzinę później"}, Count{2, "2 godziny później"}, Count{5, "5 godzin później"},
+          Count{12, "12 godzin później"}, Count{22, "22 godziny później"}, Count{25, "25 godzin później"}})
         EXPECT_EQ(ahead(60 * c.hours), std::string(c.words) + " niż czas lokalny");
-    EXPECT_EQ(ahead(-330), "o 5 godzin 30 minut wcześniej niż czas lokalny");
-    EXPECT_EQ(ahead(-24), "o 24 minuty wcześniej niż czas lokalny");
+    EXPECT_EQ(ahead(-330), "5 godzin 30 minut wcześniej niż czas lokalny");
+    EXPECT_EQ(ahead(-24), "24 minuty wcześniej niż czas lokalny");
     EXPECT_EQ(forward(60, false, 2), "Zegary przesuwa się o 1 godzinę do przodu w dniu ndz., 28 mar 2027");
     EXPECT_EQ(forward(-120, false, 2), "Zegary cofa się o 2 godziny w dniu ndz., 28 mar 2027");
     EXPECT_EQ(becomes(600, 660), "; od ndz., 28 mar 2027 różnica wyniesie 11 godzin");
     EXPECT_EQ(becomes(60, 120), "; od ndz., 28 mar 2027 różnica wyniesie 2 godziny");
+    EXPECT_EQ(PanelTexts::difference({-300, -1}).toStdString(),
+              "5 godzin wcześniej niż czas lokalny, tam jest jeszcze wczoraj");
+    EXPECT_EQ(PanelTexts::difference({60, 1}).toStdString(),
+              "1 godzinę później niż czas lokalny, tam jest już jutro");
 
     // Japanese and Chinese write a number and its unit without a space.
     loadCatalogues(QLocale(QStringLiteral("ja")), {builtCatalogueFolder()}, qtCatalogueFolder());
     EXPECT_EQ(ahead(210), "現在地より3時間30分進んでいます");
+    EXPECT_EQ(PanelTexts::difference({540, 1}).toStdString(), "現在地より9時間進んでいて、日付は翌日です");
     EXPECT_EQ(forward(60, true, 2), "2027年3月28日(日)の2:00に時計が1時間進みます");
     loadCatalogues(QLocale(QStringLiteral("zh_CN")), {builtCatalogueFolder()}, qtCatalogueFolder());
     EXPECT_EQ(ahead(-210), "比本地时间慢3小时30分钟");

@@ -1,10 +1,11 @@
 // The windows in German, Japanese and Polish as a user sees them, drawn by
 // a real X server with the system's fonts: saved to BUILD/screenshots/ for a
 // person to look at (main-de.png, setup-de.png, setup-us-de.png,
-// about-de.png, plan-de.png, and -ja, -pl).
+// about-de.png, plan-de.png, plan-nodate-de.png, and -ja, -pl).
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -16,6 +17,7 @@
 #include "ui/About.h"
 #include "ui/Config.h"
 #include "ui/Plan.h"
+#include "ui/date_field.h"
 
 namespace zonaro::test {
 namespace {
@@ -56,6 +58,11 @@ TEST_F(ScreenshotsTest, ShowTheWindowsInGermanJapaneseAndPolish)
         auto plan = std::make_unique<TfrmPlan>(frmMain, std::move(places), 1, wholeMinutes(m_utcTime), false);
         plan->show();
         save(plan.get(), QStringLiteral("%1/plan-%2.png").arg(folder, QString::fromLatin1(language)));
+        // What the dialog says of a typed text that is no date.
+        auto* edit = plan->findChild<DateField*>(QStringLiteral("dtpDate"))->findChild<QLineEdit*>();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("12/13/"));
+        save(plan.get(), QStringLiteral("%1/plan-nodate-%2.png").arg(folder, QString::fromLatin1(language)));
         plan.reset();
 
         auto about = std::make_unique<TAboutBox>(frmMain);

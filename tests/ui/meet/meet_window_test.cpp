@@ -239,6 +239,24 @@ TEST_F(MeetTest, StepsTheDayAndChoosesAnHourThatTheMainWindowPlans)
     EXPECT_TRUE(frmMain->isPlanning());
 }
 
+TEST_F(MeetTest, WorksWithTheKeyboardAlone)
+{
+    start();
+    TfrmMeet* meet = open();
+    ASSERT_NE(meet, nullptr);
+    QTableWidget* table = grid(meet);
+    table->setFocus();
+    table->setCurrentCell(6, 0);
+    // Space ticks a row's box off and on.
+    QTest::keyClick(table, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(grid(meet)->item(6, 0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(bestLine(meet), "Everyone at work: 11:00 AM to 5:00 PM");
+    // Tab goes on to the next control instead of the next cell.
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), table);
+}
+
 std::vector<std::string> readInvitation(const std::string& path)
 {
     const std::string command =
