@@ -1076,14 +1076,6 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <translation>Ort</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Jetzt Sommerzeit</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Jetzt Normalzeit</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Zeitzone dieses Computers: %1</translation>
@@ -1148,6 +1140,31 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Um die Ortslisten zu aktualisieren, führen Sie aus: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, keine Sommerzeit</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, zu dieser Zeit Sommerzeit</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, zu dieser Zeit Normalzeit</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, jetzt Sommerzeit</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, jetzt Normalzeit</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1341,6 +1358,10 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
             <numerusform>%1 am %2 gibt es dort zweimal: Die Uhren werden zurückgestellt. Geplant: die erste %1, %n Minute vor der zweiten.</numerusform>
             <numerusform>%1 am %2 gibt es dort zweimal: Die Uhren werden zurückgestellt. Geplant: die erste %1, %n Minuten vor der zweiten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Planen lässt sich nur von %1 bis %2 (UTC); dieser Zeitpunkt liegt außerhalb davon.</translation>
     </message>
 </context>
 </TS>

@@ -1076,14 +1076,6 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
         <translation>Lugar</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Ahora en horario de verano</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Ahora en horario estándar</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Zona horaria de este equipo: %1</translation>
@@ -1148,6 +1140,31 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Para actualizar las listas de lugares, ejecute: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, sin horario de verano</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, en ese momento en horario de verano</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, en ese momento en horario estándar</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, ahora en horario de verano</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, ahora en horario estándar</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1341,6 +1358,10 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
             <numerusform>La hora %1 del %2 se repite allí: los relojes se atrasan. Planificado: la primera vez que marcan %1, %n minuto antes de la segunda.</numerusform>
             <numerusform>La hora %1 del %2 se repite allí: los relojes se atrasan. Planificado: la primera vez que marcan %1, %n minutos antes de la segunda.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Solo se puede planificar del %1 al %2 (UTC); este momento queda fuera de ese intervalo.</translation>
     </message>
 </context>
 </TS>

@@ -1076,14 +1076,6 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
         <translation>Lieu</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Heure d’été en ce moment</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Heure normale en ce moment</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Fuseau horaire de cet ordinateur : %1</translation>
@@ -1148,6 +1140,31 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Pour mettre à jour les listes de lieux, exécutez : %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, pas d’heure d’été</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, heure d’été à ce moment-là</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, heure normale à ce moment-là</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, heure d’été en ce moment</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, heure normale en ce moment</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1341,6 +1358,10 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
             <numerusform>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %n minute avant la seconde.</numerusform>
             <numerusform>%1 le %2 a lieu deux fois là-bas : les horloges reculent. Prévu : la première fois %1, %n minutes avant la seconde.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>On ne peut planifier que du %1 au %2 (UTC) ; ce moment est en dehors de cette plage.</translation>
     </message>
 </context>
 </TS>

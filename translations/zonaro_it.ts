@@ -1076,14 +1076,6 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <translation>Luogo</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Ora legale in vigore</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Ora solare in vigore</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Fuso orario di questo computer: %1</translation>
@@ -1148,6 +1140,31 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Per aggiornare gli elenchi dei luoghi, esegui: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, nessuna ora legale</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, ora legale in vigore in quel momento</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, ora solare in vigore in quel momento</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, ora legale in vigore</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, ora solare in vigore</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1341,6 +1358,10 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
             <numerusform>L’orario %1 del %2 lì c’è due volte: gli orologi vanno indietro. Pianificato: il primo %1, %n minuto prima del secondo.</numerusform>
             <numerusform>L’orario %1 del %2 lì c’è due volte: gli orologi vanno indietro. Pianificato: il primo %1, %n minuti prima del secondo.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Si può pianificare solo dal %1 al %2 (UTC); questo momento è al di fuori di tale intervallo.</translation>
     </message>
 </context>
 </TS>

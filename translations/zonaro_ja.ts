@@ -1036,14 +1036,6 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
         <translation>設定</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>現在は夏時間</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>現在は標準時</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>このコンピューターのタイムゾーン: %1</translation>
@@ -1102,12 +1094,37 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     <message>
         <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
         <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
-        <translation>この場所の時刻の法律は %1 に変わりました。それ以降、ここに表示される時刻は正しくない可能性があります。</translation>
+        <translation>この場所の時刻に関する法律が %1 に変わりました。それ以降、ここに表示される時刻は正しくない可能性があります。</translation>
     </message>
     <message>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>場所の一覧を更新するには、次を実行してください: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1、夏時間なし</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1、その時点では夏時間</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1、その時点では標準時</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1、現在は夏時間</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1、現在は標準時</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1298,6 +1315,10 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
         <translation>
             <numerusform>%2の%1はその場所では2回あります（時計が戻されます）。計画: 1回目の%1（2回目の%n分前）。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>計画できるのは %1 から %2 まで（UTC）です。この時点はその範囲外です。</translation>
     </message>
 </context>
 </TS>

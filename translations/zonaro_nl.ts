@@ -1076,14 +1076,6 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <translation>Kies</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Nu zomertijd</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Nu standaardtijd</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Tijdzone van deze computer: %1</translation>
@@ -1148,6 +1140,31 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Voer dit uit om de plaatslijsten bij te werken: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, geen zomertijd</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, op dat moment zomertijd</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, op dat moment standaardtijd</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, nu zomertijd</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, nu standaardtijd</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1341,6 +1358,10 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
             <numerusform>%1 op %2 komt daar twee keer voor: de klok gaat terug. Gepland: de eerste %1, %n minuut vóór de tweede.</numerusform>
             <numerusform>%1 op %2 komt daar twee keer voor: de klok gaat terug. Gepland: de eerste %1, %n minuten vóór de tweede.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Plannen kan alleen van %1 tot en met %2 (UTC); dit tijdstip valt daarbuiten.</translation>
     </message>
 </context>
 </TS>

@@ -1116,14 +1116,6 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
         <translation>Zmień</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Teraz czas letni</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Teraz czas standardowy</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Strefa czasowa tego komputera: %1</translation>
@@ -1188,6 +1180,31 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Aby odświeżyć listy miejsc, uruchom: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, bez czasu letniego</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, wtedy czas letni</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, wtedy czas standardowy</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, teraz czas letni</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, teraz czas standardowy</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1384,6 +1401,10 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
             <numerusform>Godzina %1 w dniu %2 występuje tam dwukrotnie: zegary cofa się. Zaplanowano pierwszą %1, %n minuty przed drugą.</numerusform>
             <numerusform>Godzina %1 w dniu %2 występuje tam dwukrotnie: zegary cofa się. Zaplanowano pierwszą %1, %n minut przed drugą.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Planować można tylko od %1 do %2 (UTC); ten moment wykracza poza ten zakres.</translation>
     </message>
 </context>
 </TS>

@@ -1076,14 +1076,6 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <translation>Local</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Horário de verão agora</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Horário padrão agora</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Fuso horário deste computador: %1</translation>
@@ -1148,6 +1140,31 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Para atualizar as listas de locais, execute: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, sem horário de verão</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, horário de verão naquele momento</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, horário padrão naquele momento</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, horário de verão agora</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, horário padrão agora</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1341,6 +1358,10 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
             <numerusform>%1 de %2 ocorre duas vezes lá: os relógios atrasam. Planejado: a primeira vez que marcam %1, %n minuto antes da segunda.</numerusform>
             <numerusform>%1 de %2 ocorre duas vezes lá: os relógios atrasam. Planejado: a primeira vez que marcam %1, %n minutos antes da segunda.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Só é possível planejar de %1 a %2 (UTC); este momento está fora desse intervalo.</translation>
     </message>
 </context>
 </TS>

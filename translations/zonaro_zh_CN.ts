@@ -1036,14 +1036,6 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
         <translation>设置</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>当前为夏令时</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>当前为标准时间</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>本机时区：%1</translation>
@@ -1108,6 +1100,31 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>要更新地点列表，请运行：%1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1，无夏令时</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1，届时为夏令时</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1，届时为标准时间</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1，当前为夏令时</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1，当前为标准时间</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1298,6 +1315,10 @@ zonaro-dat(1) 可将它们重新匹配到时区数据库。
         <translation>
             <numerusform>该地点在%2会出现两次%1：时钟会拨慢。规划：第一次%1，比第二次早%n分钟。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>只能规划 %1 至 %2（UTC）之间的时间；此时刻超出该范围。</translation>
     </message>
 </context>
 </TS>

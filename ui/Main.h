@@ -133,6 +133,9 @@ public:
     // present, to panel 0's next wall minute on the step's grid; from a
     // planned moment, by exactly the step.
     void planStep(int step, int direction);
+    // count steps at once (its sign their direction), bounded to the range
+    // planning reaches; a beep where not even one fits.
+    void planSteps(int step, int64_t count);
     // The present again, drawn at once.
     void backToNow();
     // Slot index's date and time at a planned UTC minute u, worked out as the
