@@ -477,11 +477,16 @@ void TfrmMain::followComputerZone(DateTime utc)
     const ZoneYear zone = computerZoneYear(utc);
     LocationSlots[0]->utc_offset = zone.standardOffsetMinutes / 6.0;
     const QString caption = computerZoneCaption(zone);
+    const std::string zoneName = computerZoneName();
     if (m_placeCaptions[0] != caption) {
         setPanelCaption(0, caption);
         // Another zone: other differences and changes for every panel.
         m_notes.fill(PanelNote{});
+    } else if (zoneName != m_computerZoneName) {
+        // Another zone of the same abbreviations may lie in another country.
+        followPanelPlace(0);
     }
+    m_computerZoneName = zoneName;
 }
 
 DateTime TfrmMain::panelWallClock(DateTime u, const data_obj& slot, int16_t index)

@@ -270,6 +270,8 @@ private:
     QAction* m_mnuMeet = nullptr;
     QPointer<TfrmMeet> m_meet;
     std::array<WorkingWeek, SlotCount> m_workingWeeks{};
+    // The computer's zone whose country panel 0's week is.
+    std::string m_computerZoneName;
     WorkingHours m_workingHours;
     // Each panel's wall-clock time as its labels show it.
     std::array<DateTime, 7> m_shownWallClock{};
