@@ -17,13 +17,14 @@ need_build=(
   libxkbcommon-dev  # Qt's CMake files look for it and report its absence at every configure
   libical-dev  # the meeting planner writes its invitations (calendar files) with libical
   tzdata  # zic (libc-bin) compiles the zones the tests write; the build fits the places to tzdata
+  libxcb1-dev  # the window kept on top asks the X window manager itself
   fonts-dejavu-core
   fonts-liberation2  # Liberation Sans: the face the texts are fitted to (Helvetica's widths, as Arial's)
 )
 need_test=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils imagemagick
-  libxcb1-dev  # the program-exit test talks to the X server itself
+  trayer python3-gi  # the tray tests: a real XEmbed tray, and a StatusNotifierWatcher on GLib's D-Bus bindings
   at-spi2-core python3-pyatspi dbus-daemon openbox x11-apps xdotool
   xclip  # the desktop session reads the copied times back from the clipboard
   python3-icalendar  # an independent reader of the invitations the planner writes

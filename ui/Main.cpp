@@ -394,6 +394,7 @@ void TfrmMain::cmdSetupClick(QObject* Sender)
 void TfrmMain::mnuOpt24Click(QObject*)
 {
     LastShownUtc = 0.0;
+    m_presentUtc = 0.0;
     m_mnuOpt24->setChecked(!m_mnuOpt24->isChecked());
     // The notes tell the hour of a change in the new format too.
     m_notes.fill(PanelNote{});
@@ -441,8 +442,10 @@ void TfrmMain::tick()
     // minute changes this costs one reading of the system's UTC clock and
     // allocates nothing. While planning it only watches for the plan's end.
     if (m_planning) {
-        if (!planExpired(m_lastPlanActivity, nowUtc()))
+        if (!planExpired(m_lastPlanActivity, nowUtc())) {
+            notePresentWhilePlanning();
             return;
+        }
         leavePlan();
     }
     const DateTime u = truncateToMinute(nowUtc());
@@ -465,6 +468,7 @@ void TfrmMain::tick()
     Application* app = Application::instance();
     if (app->title() != title)
         app->setTitle(title);
+    notePresentShown(u);
 }
 
 void TfrmMain::followComputerZone(DateTime utc)
