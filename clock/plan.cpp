@@ -1,7 +1,9 @@
 #include "clock/plan.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace zonaro {
 
@@ -12,6 +14,8 @@ constexpr int NotchAngle = 120;
 // Further than any offset from UTC, so that the offsets found there are the
 // ones before and after a change of the clock near the time looked for.
 constexpr int64_t ProbeMinutes = 36 * 60;
+// No clock is set back or on by more than this at once.
+constexpr int64_t MaxClockChangeMinutes = 3 * 60;
 
 int64_t floorDiv(int64_t a, int64_t b)
 {
@@ -42,10 +46,16 @@ int64_t roundToStep(int64_t wall, int step, int direction)
     return below == wall ? wall - step : below;
 }
 
-WallTimeMoment wallTimeToUtc(int64_t wall, const WallClock& wallAt)
+WallTimeMoment wallTimeToUtc(int64_t wall, const WallClock& clockAt)
 {
-    const int64_t before = wallAt(wall - ProbeMinutes) - (wall - ProbeMinutes);
-    const int64_t after = wallAt(wall + ProbeMinutes) - (wall + ProbeMinutes);
+    // A clock is asked only within planning's range: beyond it a clock's
+    // date may not exist. Near the range's ends the moment found may then lie
+    // outside it, which the caller refuses.
+    const auto within = [](int64_t utc) { return std::clamp(utc, firstPlanMinute(), lastPlanMinute()); };
+    const auto wallAt = [&](int64_t utc) { return clockAt(within(utc)); };
+    const int64_t early = within(wall - ProbeMinutes), late = within(wall + ProbeMinutes);
+    const int64_t before = wallAt(early) - early;
+    const int64_t after = wallAt(late) - late;
     const int64_t first = wall - before;
     const int64_t second = wall - after;
     const bool firstShows = wallAt(first) == wall;
@@ -69,22 +79,56 @@ WallTimeMoment wallTimeToUtc(int64_t wall, const WallClock& wallAt)
 
 int64_t firstStep(int64_t utc, int step, int direction, const WallClock& wallAt)
 {
-    const WallTimeMoment target = wallTimeToUtc(roundToStep(wallAt(utc), step, direction), wallAt);
-    int64_t result = target.utc;
-    if (target.kind == WallTimeKind::Repeated && direction > 0 && target.utc <= utc)
-        result = target.laterUtc;
-    if (target.kind == WallTimeKind::Repeated && direction < 0 && target.laterUtc < utc)
-        result = target.laterUtc;
-    // A change of the clock can put the grid's minute behind the step's
+    const int64_t wall = roundToStep(wallAt(utc), step, direction);
+    const auto ahead = [&](int64_t moment) { return direction > 0 ? moment > utc : moment < utc; };
+    std::optional<int64_t> nearest;
+    const auto consider = [&](int64_t moment) {
+        if (ahead(moment) && (!nearest || std::llabs(moment - utc) < std::llabs(*nearest - utc)))
+            nearest = moment;
+    };
+    // The grid's minute next on the clock, and those behind it that a clock
+    // set back shows once more: in the repeated hour the next one in real
+    // time may be one the clock showed before (2:30 the first time goes up
+    // to 2:00 the second time, half an hour on, and not to 3:00). A day's
+    // step goes to the next day all the same.
+    const int64_t behind = MaxClockChangeMinutes / step;
+    for (int64_t k = 0; k <= behind; ++k) {
+        const WallTimeMoment moment = wallTimeToUtc(wall - direction * k * step, wallAt);
+        if (moment.kind == WallTimeKind::Skipped && k > 0)
+            continue;
+        consider(moment.utc);
+        if (moment.kind == WallTimeKind::Repeated)
+            consider(moment.laterUtc);
+    }
+    // A change of the clock can put every such minute behind the step's
     // direction; the step then moves by itself.
-    if (direction > 0 ? result <= utc : result >= utc)
-        result = nextStep(utc, step, direction);
-    return result;
+    return nearest ? *nearest : nextStep(utc, step, direction);
 }
 
 int64_t nextStep(int64_t utc, int step, int direction)
 {
     return utc + (direction > 0 ? step : -step);
+}
+
+int64_t firstPlanMinute()
+{
+    return wholeMinutes(encodeDate(1900, 1, 2));
+}
+
+int64_t lastPlanMinute()
+{
+    return wholeMinutes(encodeDate(9999, 12, 30)) + MinutesPerDay - 1;
+}
+
+std::optional<int64_t> stepsWithinRange(int64_t utc, int step, int64_t count)
+{
+    if (count == 0 || !withinPlanRange(utc))
+        return std::nullopt;
+    const int64_t room = (count > 0 ? lastPlanMinute() - utc : utc - firstPlanMinute()) / step;
+    const int64_t steps = std::min<int64_t>(room, count > 0 ? count : -count);
+    if (steps == 0)
+        return std::nullopt;
+    return utc + (count > 0 ? steps : -steps) * step;
 }
 
 bool planExpired(DateTime lastActivityUtc, DateTime nowUtc)
@@ -98,10 +142,12 @@ int NotchCounter::add(int angleDelta)
     // A turn back starts afresh: what was left of the other way is not owed.
     if ((angleDelta > 0 && m_rest < 0) || (angleDelta < 0 && m_rest > 0))
         m_rest = 0;
-    m_rest += angleDelta;
-    const int notches = m_rest / NotchAngle;
-    m_rest -= notches * NotchAngle;
-    return notches;
+    // Added in 64 bits: the part left over and the largest turn one event
+    // can tell together overflow an int.
+    const int64_t total = int64_t{m_rest} + angleDelta;
+    const int64_t notches = total / NotchAngle;
+    m_rest = static_cast<int>(total - notches * NotchAngle);
+    return static_cast<int>(notches);
 }
 
 }  // namespace zonaro

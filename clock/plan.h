@@ -7,6 +7,7 @@
 // offset and rule and the computer's own zone.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/datetime.h"
 
@@ -22,6 +23,21 @@ DateTime minuteValue(int64_t minutes);
 inline constexpr int HourStep = 60;
 inline constexpr int DayStep = 24 * 60;
 inline constexpr int NotchStep = 15;
+// The UTC minutes that planning reaches over: from 2-Jan-1900 0:00 to
+// 30-Dec-9999 23:59, so that every clock, which is less than a day from UTC,
+// shows a date from 1-Jan-1900 to 31-Dec-9999 at any of them.
+int64_t firstPlanMinute();
+int64_t lastPlanMinute();
+inline bool withinPlanRange(int64_t utc)
+{
+    return utc >= firstPlanMinute() && utc <= lastPlanMinute();
+}
+
+// count steps (its sign their direction) from a moment already planned, as
+// far as the range allows in whole steps; nothing when not even the first
+// step fits.
+std::optional<int64_t> stepsWithinRange(int64_t utc, int step, int64_t count);
+
 // A plan without a step or a typed moment for this long ends.
 inline constexpr int PlanIdleMinutes = 5;
 

@@ -22,7 +22,7 @@ bool FileDescriptor::close()
     return ::close(fd) == 0;
 }
 
-SmallFile readSmallFile(const std::string& path, std::size_t maxBytes)
+SmallFile readSmallFile(const std::string& path, std::size_t maxBytes, LinkPolicy links)
 {
     SmallFile file;
     const auto failed = [&file](SmallFile::Outcome outcome) {
@@ -31,7 +31,13 @@ SmallFile readSmallFile(const std::string& path, std::size_t maxBytes)
         file.bytes.clear();
         return file;
     };
-    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    const int noFollow = links == LinkPolicy::NoFollow ? O_NOFOLLOW : 0;
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | noFollow));
+    if (fd.get() < 0 && noFollow != 0 && errno == ELOOP) {
+        file.outcome = SmallFile::Outcome::NotRegular;
+        file.error = ELOOP;
+        return file;
+    }
     if (fd.get() < 0)
         return failed(errno == ENOENT || errno == ENOTDIR ? SmallFile::Outcome::Missing
                                                           : SmallFile::Outcome::Failed);

@@ -28,11 +28,16 @@ struct SmallFile {
     enum class Outcome { Read, Missing, NotRegular, TooLarge, Failed };
     Outcome outcome = Outcome::Failed;
     std::string bytes;  // with Read
-    int error = 0;      // the system's error code, with Missing and Failed
+    int error = 0;  // the system's error code, with Missing and Failed
 };
+
+// Whether a link in the file's own place is followed. A file that the
+// program keeps in a folder of its own is read with NoFollow: a link there is
+// NotRegular, however real the file it leads to.
+enum class LinkPolicy { Follow, NoFollow };
 
 // Missing is a path that names nothing (ENOENT, or ENOTDIR for a file where
 // a folder should be).
-SmallFile readSmallFile(const std::string& path, std::size_t maxBytes);
+SmallFile readSmallFile(const std::string& path, std::size_t maxBytes, LinkPolicy links = LinkPolicy::Follow);
 
 }  // namespace zonaro

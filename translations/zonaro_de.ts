@@ -831,19 +831,23 @@
 <context>
     <name>zonaro</name>
     <message>
-        <source>Usage: zonaro [--help | --version]
+        <source>Usage: zonaro [--tray | --help | --version]
 A desktop world clock: the date and time at your own place and at six
 places you choose in its Setup dialog. Your choices are kept in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
 place lists USA.DAT and WORLD.DAT lie beside the program, and
 zonaro-dat(1) fits them to the time-zone database again.
+With --tray the window starts hidden in the desktop&apos;s tray when Options,
+Show in Tray is on, and minimized otherwise.
 Other arguments are ignored. See zonaro(1).</source>
-        <translation>Aufruf: zonaro [--help | --version]
+        <translation>Aufruf: zonaro [--tray | --help | --version]
 Eine Weltuhr für den Desktop: Datum und Uhrzeit an Ihrem eigenen Ort und an
 sechs Orten, die Sie im Setup-Dialog wählen. Ihre Auswahl steht in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); die
 Ortslisten USA.DAT und WORLD.DAT liegen neben dem Programm, und
 zonaro-dat(1) passt sie wieder an die Zeitzonendatenbank an.
+Mit --tray startet das Fenster verborgen im Infobereich des Desktops, wenn
+Optionen, Im Infobereich anzeigen eingeschaltet ist, sonst minimiert.
 Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
     </message>
 </context>
@@ -878,6 +882,62 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
         <translation>E-Mail: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TTrayIcon</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the tray icon&apos;s tooltip: a panel&apos;s caption and its time</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>a line of the tray icon&apos;s tooltip for a panel on another date than panel 0: caption, time, weekday abbreviation</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Show in Tray</source>
+        <comment>menu item: show the clock&apos;s icon in the desktop&apos;s tray</comment>
+        <translation>Im Infobereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Keep Running in Tray</source>
+        <comment>menu item: closing the window leaves the clock in the tray</comment>
+        <translation>Im Infobereich weiterlaufen</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <comment>menu item: the window stays above other windows</comment>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <comment>menu item: the clock starts, in the tray, when the user logs in</comment>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>tray menu command: end the program</comment>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray.</source>
+        <translation>Dieser Desktop hat keinen Infobereich.</translation>
+    </message>
+    <message>
+        <source>This desktop does not keep a window above the others.</source>
+        <translation>Dieser Desktop kann ein Fenster nicht über den anderen halten.</translation>
+    </message>
+    <message>
+        <source>Hide Zonaro</source>
+        <comment>tray menu command: hide the clock&apos;s window</comment>
+        <translation>Zonaro ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Zonaro</source>
+        <comment>tray menu command: show the clock&apos;s window</comment>
+        <translation>Zonaro anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1016,14 +1076,6 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <translation>Ort</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Jetzt Sommerzeit</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Jetzt Normalzeit</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Zeitzone dieses Computers: %1</translation>
@@ -1088,6 +1140,31 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Um die Ortslisten zu aktualisieren, führen Sie aus: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, keine Sommerzeit</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, zu dieser Zeit Sommerzeit</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, zu dieser Zeit Normalzeit</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, jetzt Sommerzeit</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, jetzt Normalzeit</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1281,6 +1358,10 @@ Andere Argumente werden nicht beachtet. Siehe zonaro(1).</translation>
             <numerusform>%1 am %2 gibt es dort zweimal: Die Uhren werden zurückgestellt. Geplant: die erste %1, %n Minute vor der zweiten.</numerusform>
             <numerusform>%1 am %2 gibt es dort zweimal: Die Uhren werden zurückgestellt. Geplant: die erste %1, %n Minuten vor der zweiten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Planen lässt sich nur von %1 bis %2 (UTC); dieser Zeitpunkt liegt außerhalb davon.</translation>
     </message>
 </context>
 </TS>

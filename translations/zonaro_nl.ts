@@ -831,19 +831,23 @@
 <context>
     <name>zonaro</name>
     <message>
-        <source>Usage: zonaro [--help | --version]
+        <source>Usage: zonaro [--tray | --help | --version]
 A desktop world clock: the date and time at your own place and at six
 places you choose in its Setup dialog. Your choices are kept in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
 place lists USA.DAT and WORLD.DAT lie beside the program, and
 zonaro-dat(1) fits them to the time-zone database again.
+With --tray the window starts hidden in the desktop&apos;s tray when Options,
+Show in Tray is on, and minimized otherwise.
 Other arguments are ignored. See zonaro(1).</source>
-        <translation>Gebruik: zonaro [--help | --version]
+        <translation>Gebruik: zonaro [--tray | --help | --version]
 Een wereldklok voor het bureaublad: de datum en tijd op uw eigen plaats en op
 zes plaatsen die u in het instellingenvenster kiest. Uw keuzes staan in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); de
 plaatslijsten USA.DAT en WORLD.DAT staan naast het programma, en
 zonaro-dat(1) past ze opnieuw aan de tijdzonedatabase aan.
+Met --tray start het venster verborgen in het systeemvak als Opties,
+In systeemvak tonen aan staat, en anders geminimaliseerd.
 Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
     </message>
 </context>
@@ -878,6 +882,62 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
         <translation>E-mail: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TTrayIcon</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the tray icon&apos;s tooltip: a panel&apos;s caption and its time</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>a line of the tray icon&apos;s tooltip for a panel on another date than panel 0: caption, time, weekday abbreviation</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Show in Tray</source>
+        <comment>menu item: show the clock&apos;s icon in the desktop&apos;s tray</comment>
+        <translation>In systeemvak tonen</translation>
+    </message>
+    <message>
+        <source>Keep Running in Tray</source>
+        <comment>menu item: closing the window leaves the clock in the tray</comment>
+        <translation>In systeemvak blijven draaien</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <comment>menu item: the window stays above other windows</comment>
+        <translation>Altijd bovenop</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <comment>menu item: the clock starts, in the tray, when the user logs in</comment>
+        <translation>Starten bij aanmelden</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>tray menu command: end the program</comment>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray.</source>
+        <translation>Dit bureaublad heeft geen systeemvak.</translation>
+    </message>
+    <message>
+        <source>This desktop does not keep a window above the others.</source>
+        <translation>Dit bureaublad kan een venster niet boven de andere houden.</translation>
+    </message>
+    <message>
+        <source>Hide Zonaro</source>
+        <comment>tray menu command: hide the clock&apos;s window</comment>
+        <translation>Zonaro verbergen</translation>
+    </message>
+    <message>
+        <source>Show Zonaro</source>
+        <comment>tray menu command: show the clock&apos;s window</comment>
+        <translation>Zonaro tonen</translation>
     </message>
 </context>
 <context>
@@ -1016,14 +1076,6 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <translation>Kies</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Nu zomertijd</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Nu standaardtijd</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Tijdzone van deze computer: %1</translation>
@@ -1088,6 +1140,31 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Voer dit uit om de plaatslijsten bij te werken: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, geen zomertijd</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, op dat moment zomertijd</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, op dat moment standaardtijd</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, nu zomertijd</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, nu standaardtijd</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1281,6 +1358,10 @@ Andere argumenten worden genegeerd. Zie zonaro(1).</translation>
             <numerusform>%1 op %2 komt daar twee keer voor: de klok gaat terug. Gepland: de eerste %1, %n minuut vóór de tweede.</numerusform>
             <numerusform>%1 op %2 komt daar twee keer voor: de klok gaat terug. Gepland: de eerste %1, %n minuten vóór de tweede.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Plannen kan alleen van %1 tot en met %2 (UTC); dit tijdstip valt daarbuiten.</translation>
     </message>
 </context>
 </TS>

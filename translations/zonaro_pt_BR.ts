@@ -831,19 +831,23 @@
 <context>
     <name>zonaro</name>
     <message>
-        <source>Usage: zonaro [--help | --version]
+        <source>Usage: zonaro [--tray | --help | --version]
 A desktop world clock: the date and time at your own place and at six
 places you choose in its Setup dialog. Your choices are kept in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
 place lists USA.DAT and WORLD.DAT lie beside the program, and
 zonaro-dat(1) fits them to the time-zone database again.
+With --tray the window starts hidden in the desktop&apos;s tray when Options,
+Show in Tray is on, and minimized otherwise.
 Other arguments are ignored. See zonaro(1).</source>
-        <translation>Uso: zonaro [--help | --version]
+        <translation>Uso: zonaro [--tray | --help | --version]
 Um relógio mundial de área de trabalho: a data e a hora do seu local e de seis
 locais que você escolhe na janela de configuração. Suas escolhas ficam em
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); as
 listas de locais USA.DAT e WORLD.DAT ficam ao lado do programa, e
 zonaro-dat(1) as ajusta novamente ao banco de dados de fusos horários.
+Com --tray a janela inicia oculta na bandeja da área de trabalho quando
+Opções, Mostrar na bandeja está ligado, e minimizada caso contrário.
 Outros argumentos são ignorados. Veja zonaro(1).</translation>
     </message>
 </context>
@@ -878,6 +882,62 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
         <translation>E-mail: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TTrayIcon</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the tray icon&apos;s tooltip: a panel&apos;s caption and its time</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>a line of the tray icon&apos;s tooltip for a panel on another date than panel 0: caption, time, weekday abbreviation</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Show in Tray</source>
+        <comment>menu item: show the clock&apos;s icon in the desktop&apos;s tray</comment>
+        <translation>Mostrar na bandeja</translation>
+    </message>
+    <message>
+        <source>Keep Running in Tray</source>
+        <comment>menu item: closing the window leaves the clock in the tray</comment>
+        <translation>Continuar na bandeja ao fechar</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <comment>menu item: the window stays above other windows</comment>
+        <translation>Sempre no topo</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <comment>menu item: the clock starts, in the tray, when the user logs in</comment>
+        <translation>Iniciar com a sessão</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>tray menu command: end the program</comment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray.</source>
+        <translation>Esta área de trabalho não mostra uma bandeja do sistema.</translation>
+    </message>
+    <message>
+        <source>This desktop does not keep a window above the others.</source>
+        <translation>Esta área de trabalho não permite manter uma janela acima das outras.</translation>
+    </message>
+    <message>
+        <source>Hide Zonaro</source>
+        <comment>tray menu command: hide the clock&apos;s window</comment>
+        <translation>Ocultar o Zonaro</translation>
+    </message>
+    <message>
+        <source>Show Zonaro</source>
+        <comment>tray menu command: show the clock&apos;s window</comment>
+        <translation>Mostrar o Zonaro</translation>
     </message>
 </context>
 <context>
@@ -1016,14 +1076,6 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <translation>Local</translation>
     </message>
     <message>
-        <source>Daylight-saving time now</source>
-        <translation>Horário de verão agora</translation>
-    </message>
-    <message>
-        <source>Standard time now</source>
-        <translation>Horário padrão agora</translation>
-    </message>
-    <message>
         <source>This computer&apos;s time zone: %1</source>
         <comment>%1: the zone&apos;s name, such as Europe/Berlin</comment>
         <translation>Fuso horário deste computador: %1</translation>
@@ -1088,6 +1140,31 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <source>To refresh the place lists, run: %1</source>
         <comment>%1: a command line, as in zonaro-dat refresh ...</comment>
         <translation>Para atualizar as listas de locais, execute: %1</translation>
+    </message>
+    <message>
+        <source>%1, no daylight saving time</source>
+        <comment>a panel&apos;s tooltip for a place that keeps standard time all year; %1: its offset from UTC, as in UTC+5:30</comment>
+        <translation>%1, sem horário de verão</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+11:00</comment>
+        <translation>%1, horário de verão naquele momento</translation>
+    </message>
+    <message>
+        <source>%1, standard time then</source>
+        <comment>a panel&apos;s tooltip while it shows a planned moment; %1: the offset from UTC in force at that moment, as in UTC+10:00</comment>
+        <translation>%1, horário padrão naquele momento</translation>
+    </message>
+    <message>
+        <source>%1, daylight saving time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+11:00</comment>
+        <translation>%1, horário de verão agora</translation>
+    </message>
+    <message>
+        <source>%1, standard time now</source>
+        <comment>a panel&apos;s tooltip; %1: the offset from UTC in force now, as in UTC+10:00</comment>
+        <translation>%1, horário padrão agora</translation>
     </message>
     <message>
         <source>Find a Meeting Time...</source>
@@ -1281,6 +1358,10 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
             <numerusform>%1 de %2 ocorre duas vezes lá: os relógios atrasam. Planejado: a primeira vez que marcam %1, %n minuto antes da segunda.</numerusform>
             <numerusform>%1 de %2 ocorre duas vezes lá: os relógios atrasam. Planejado: a primeira vez que marcam %1, %n minutos antes da segunda.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.</source>
+        <translation>Só é possível planejar de %1 a %2 (UTC); este momento está fora desse intervalo.</translation>
     </message>
 </context>
 </TS>

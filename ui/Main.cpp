@@ -123,15 +123,41 @@ bool isEnterKey(const QEvent* event)
         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
-QString offsetText(double utcOffset)
+QString offsetText(int minutes)
 {
-    // Tenths of an hour are six minutes each.
-    const long minutes = std::lround(utcOffset * 6.0);
-    const long magnitude = std::labs(minutes);
+    const int magnitude = std::abs(minutes);
     return TfrmMain::tr("UTC%1%2:%3", "a place's offset from UTC in a panel's tooltip: sign, hours, minutes")
         .arg(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
         .arg(magnitude / 60)
         .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
+}
+
+// The tooltip's first line: the offset in force at the moment shown, and
+// which time that is there, "now" for the present and "then" for a planned
+// moment; a place that keeps standard time all year says only that.
+QString offsetInForceText(int minutes, bool observesDaylightTime, bool daylight, bool planned)
+{
+    const QString offset = offsetText(minutes);
+    if (!observesDaylightTime)
+        return TfrmMain::tr("%1, no daylight saving time",
+                            "a panel's tooltip for a place that keeps standard time all year; %1: its offset "
+                            "from UTC, as in UTC+5:30")
+            .arg(offset);
+    if (planned)
+        return daylight ? TfrmMain::tr("%1, daylight saving time then",
+                                       "a panel's tooltip while it shows a planned moment; %1: the offset "
+                                       "from UTC in force at that moment, as in UTC+11:00")
+                              .arg(offset)
+                        : TfrmMain::tr("%1, standard time then",
+                                       "a panel's tooltip while it shows a planned moment; %1: the offset "
+                                       "from UTC in force at that moment, as in UTC+10:00")
+                              .arg(offset);
+    return daylight ? TfrmMain::tr("%1, daylight saving time now",
+                                   "a panel's tooltip; %1: the offset from UTC in force now, as in UTC+11:00")
+                          .arg(offset)
+                    : TfrmMain::tr("%1, standard time now",
+                                   "a panel's tooltip; %1: the offset from UTC in force now, as in UTC+10:00")
+                          .arg(offset);
 }
 
 }  // namespace
@@ -368,6 +394,7 @@ void TfrmMain::cmdSetupClick(QObject* Sender)
 void TfrmMain::mnuOpt24Click(QObject*)
 {
     LastShownUtc = 0.0;
+    m_presentUtc = 0.0;
     m_mnuOpt24->setChecked(!m_mnuOpt24->isChecked());
     // The notes tell the hour of a change in the new format too.
     m_notes.fill(PanelNote{});
@@ -415,8 +442,10 @@ void TfrmMain::tick()
     // minute changes this costs one reading of the system's UTC clock and
     // allocates nothing. While planning it only watches for the plan's end.
     if (m_planning) {
-        if (!planExpired(m_lastPlanActivity, nowUtc()))
+        if (!planExpired(m_lastPlanActivity, nowUtc())) {
+            notePresentWhilePlanning();
             return;
+        }
         leavePlan();
     }
     const DateTime u = truncateToMinute(nowUtc());
@@ -439,6 +468,7 @@ void TfrmMain::tick()
     Application* app = Application::instance();
     if (app->title() != title)
         app->setTitle(title);
+    notePresentShown(u);
 }
 
 void TfrmMain::followComputerZone(DateTime utc)
@@ -447,11 +477,16 @@ void TfrmMain::followComputerZone(DateTime utc)
     const ZoneYear zone = computerZoneYear(utc);
     LocationSlots[0]->utc_offset = zone.standardOffsetMinutes / 6.0;
     const QString caption = computerZoneCaption(zone);
+    const std::string zoneName = computerZoneName();
     if (m_placeCaptions[0] != caption) {
         setPanelCaption(0, caption);
         // Another zone: other differences and changes for every panel.
         m_notes.fill(PanelNote{});
+    } else if (zoneName != m_computerZoneName) {
+        // Another zone of the same abbreviations may lie in another country.
+        followPanelPlace(0);
     }
+    m_computerZoneName = zoneName;
 }
 
 DateTime TfrmMain::panelWallClock(DateTime u, const data_obj& slot, int16_t index)
@@ -680,23 +715,29 @@ QString TfrmMain::panelToolTip(int index) const
 
 QString TfrmMain::panelToolTip(int index, DateTime utc, const PanelNote& note) const
 {
-    const QString daylightNow = tr("Daylight-saving time now");
-    const QString standardNow = tr("Standard time now");
     QString facts;
     if (index == 0 && localIsComputerZone) {
-        const ZoneMoment now = computerZoneAt(utc);
-        facts = offsetText(computerZoneYear(utc).standardOffsetMinutes / 6.0) + QLatin1Char('\n') +
+        const ZoneMoment then = computerZoneAt(utc);
+        const bool observes = then.daylight || !computerZoneYear(utc).daylight.empty();
+        facts = offsetInForceText(then.utcOffsetMinutes, observes, then.daylight, m_planning) +
+            QLatin1Char('\n') +
             tr("This computer's time zone: %1", "%1: the zone's name, such as Europe/Berlin")
-                .arg(QString::fromStdString(computerZoneName())) +
-            QLatin1Char('\n') + (now.daylight ? daylightNow : standardNow);
+                .arg(QString::fromStdString(computerZoneName()));
     } else {
+        // The offset the panel's clock keeps at the moment shown, whatever
+        // the rule's saving: the wall clock the panel shows less the moment.
         const data_obj& slot = *LocationSlots[static_cast<std::size_t>(index)];
-        const DateTime standard = truncateToMinute(utc) + offsetInDays(slot.utc_offset, OneHour);
-        QString rule = ruleInWords(slot.dst_rule);
-        if (!rule.isEmpty())
-            rule[0] = rule[0].toUpper();
-        const QString now = IsDaylightTime(standard, slot.dst_rule) ? daylightNow : standardNow;
-        facts = offsetText(slot.utc_offset) + QLatin1Char('\n') + rule + QLatin1Char('\n') + now;
+        const DateTime minute = truncateToMinute(utc);
+        const auto inForce = static_cast<int>(std::lround((shownWallClock(index, minute) - minute) * 1440.0));
+        const auto standard = static_cast<int>(std::lround(slot.utc_offset * 6.0));
+        const bool observes = daylightSavingMinutes(slot.dst_rule) != 0;
+        facts = offsetInForceText(inForce, observes, inForce != standard, m_planning);
+        if (observes) {
+            QString rule = ruleInWords(slot.dst_rule);
+            if (!rule.isEmpty())
+                rule[0] = rule[0].toUpper();
+            facts += QLatin1Char('\n') + rule;
+        }
     }
     facts += panelNoteText(index, note);
     facts += lawChangeText(index, utc);

@@ -1,5 +1,6 @@
 #include "ui/Plan.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLayout>
@@ -20,10 +21,13 @@ namespace zonaro {
 
 namespace {
 
-// The range of dates the panels can show with room for any offset.
+// The dates a clock can show while planning; a moment typed at their ends
+// may still lie beyond the range of UTC minutes that planning reaches.
 const QDate FirstDate(1900, 1, 1);
-const QDate LastDate(9998, 12, 31);
+const QDate LastDate(9999, 12, 31);
 constexpr int NoteWidth = 320;
+
+}  // namespace
 
 // The time field's form from the panels' 12-hour pattern: the marker where
 // the language puts it ("h:mm AP", "APh:mm").
@@ -38,8 +42,6 @@ QString twelveHourFormat(const ClockWords& words)
             : QStringLiteral("AP h:mm");
     return QStringLiteral("h:mm AP");
 }
-
-}  // namespace
 
 TfrmPlan::TfrmPlan(QWidget* parent, std::vector<Place> places, int current, int64_t shownUtc,
                    bool twentyFourHour)
@@ -124,6 +126,13 @@ QString TfrmPlan::noteText() const
                  m_ui->dtpDate->textOfDate(m_ui->dtpDate->maximumDate()));
     }
     const WallTimeMoment taken = moment();
+    if (!withinPlanRange(taken.utc)) {
+        const auto utcDate = [this](int64_t minute) {
+            return QString::fromStdString(FormatClockDate(minuteValue(minute), m_clockWords));
+        };
+        return tr("The clocks can be planned from %1 to %2 (UTC); this moment lies outside that range.")
+            .arg(utcDate(firstPlanMinute()), utcDate(lastPlanMinute()));
+    }
     const int64_t wall = typedWall();
     const QString date = QString::fromStdString(FormatClockDate(minuteValue(wall), m_clockWords));
     switch (taken.kind) {
@@ -160,6 +169,11 @@ void TfrmPlan::dtpChange(QObject*)
 
 void TfrmPlan::cmdOKClick(QObject*)
 {
+    if (!withinPlanRange(moment().utc)) {
+        m_ui->lblNote->setText(noteText());
+        QApplication::beep();
+        return;
+    }
     accept();
 }
 

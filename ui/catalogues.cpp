@@ -6,11 +6,35 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+
+#include "platform/small_file.h"
+#include "ui/catalogue_check.h"
 
 namespace zonaro {
 
 namespace {
+
+// A translator that reads its catalogue from bytes it keeps, checked before
+// Qt reads them.
+class CheckedTranslator : public QTranslator {
+public:
+    bool loadBytes(QByteArray bytes, const QString& folder)
+    {
+        m_bytes = std::move(bytes);
+        return load(reinterpret_cast<const uchar*>(m_bytes.constData()), static_cast<int>(m_bytes.size()),
+                    folder);
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+// Far larger than any catalogue.
+constexpr std::size_t MaxCatalogueBytes = std::size_t{64} << 20;
 
 struct LoadedCatalogues {
     std::unique_ptr<QTranslator> program;
@@ -46,14 +70,47 @@ QStringList catalogueNames(const QString& uiLanguage)
     return names;
 }
 
-std::unique_ptr<QTranslator> loadFirst(const QString& prefix, const QString& name, const QStringList& folders)
+struct FoundCatalogue {
+    std::unique_ptr<QTranslator> translator;
+    bool refused = false;  // one was there and is not loaded
+};
+
+// The catalogue from the first folder that has one. A file there that
+// cannot be read or is no sound catalogue is not loaded, and the search ends
+// with one line on stderr: what it stood for stays English.
+FoundCatalogue loadFirst(const QString& prefix, const QString& name, const QStringList& folders,
+                         const char* staysEnglish)
 {
     for (const QString& folder : folders) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(prefix + name, folder))
-            return translator;
+        const QString path = folder + QLatin1Char('/') + prefix + name + QStringLiteral(".qm");
+        SmallFile file = readSmallFile(path.toLocal8Bit().toStdString(), MaxCatalogueBytes);
+        QString fault;
+        switch (file.outcome) {
+        case SmallFile::Outcome::Missing:
+            continue;
+        case SmallFile::Outcome::Read:
+            fault = catalogueFault(QByteArray::fromStdString(file.bytes));
+            break;
+        case SmallFile::Outcome::NotRegular:
+            fault = QStringLiteral("it is not a regular file");
+            break;
+        case SmallFile::Outcome::TooLarge:
+            fault = QStringLiteral("it is larger than any catalogue");
+            break;
+        case SmallFile::Outcome::Failed:
+            fault = QString::fromLocal8Bit(std::strerror(file.error));
+            break;
+        }
+        auto translator = std::make_unique<CheckedTranslator>();
+        if (fault.isEmpty() && !translator->loadBytes(QByteArray::fromStdString(file.bytes), folder))
+            fault = QStringLiteral("Qt cannot read it");
+        if (fault.isEmpty())
+            return {std::move(translator), false};
+        std::fprintf(stderr, "zonaro: %s: not loaded: %s; %s\n", path.toLocal8Bit().constData(),
+                     fault.toLocal8Bit().constData(), staysEnglish);
+        return {nullptr, true};
     }
-    return nullptr;
+    return {};
 }
 
 // The program's catalogue for the first of the locale's languages that has
@@ -67,9 +124,13 @@ std::unique_ptr<QTranslator> programCatalogue(const QLocale& locale, const QStri
         if (language.language() == QLocale::English || language.language() == QLocale::C)
             return nullptr;
         for (const QString& candidate : catalogueNames(uiLanguage)) {
-            if (auto program = loadFirst(QStringLiteral("zonaro_"), candidate, folders)) {
+            FoundCatalogue found =
+                loadFirst(QStringLiteral("zonaro_"), candidate, folders, "the program starts in English");
+            if (found.refused)
+                return nullptr;
+            if (found.translator) {
                 name = candidate;
-                return program;
+                return std::move(found.translator);
             }
         }
     }
@@ -107,9 +168,13 @@ QString loadCatalogues(const QLocale& locale, const QStringList& folders, const 
     // Qt's own catalogue for the same language, as particular as it comes
     // ("pt_BR", else "pt").
     for (const QString& qtName : catalogueNames(name)) {
-        if (auto qt = loadFirst(QStringLiteral("qtbase_"), qtName, {qtFolder})) {
-            QCoreApplication::installTranslator(qt.get());
-            now.qt = std::move(qt);
+        FoundCatalogue qt =
+            loadFirst(QStringLiteral("qtbase_"), qtName, {qtFolder}, "Qt's own texts stay in English");
+        if (qt.refused)
+            break;
+        if (qt.translator) {
+            QCoreApplication::installTranslator(qt.translator.get());
+            now.qt = std::move(qt.translator);
             break;
         }
     }

@@ -1,14 +1,16 @@
 #pragma once
 // A panel's time label that can mark the part of the day its time falls in:
 // working hours or night. The mark changes neither the label's size nor its
-// text: a background colour that reads at a glance, and a bar along an edge
-// that tells the two apart without telling colours apart (solid along the
-// bottom for working hours, dotted along the top for night).
+// text. Each part has one colour that stands out 3:1 from the label's
+// black and from the other part's colour, and a symbol of its own beside
+// the label, so that neither needs its colour told apart: a briefcase on
+// a badge of working hours' green, whose colour the label's background
+// takes too, and a pale crescent moon on a black badge for night.
 #include <QLabel>
 
-class QPainter;
-
 #include "clock/panel_facts.h"
+
+class QPainter;
 
 namespace zonaro {
 
@@ -24,11 +26,19 @@ public:
     // one; empty for nothing.
     void setPlanNote(const QString& note);
 
+    // Where the part's symbol goes in the label's parent: in the room
+    // between the label's right edge and the next control.
+    QRect markRect() const;
+    // Draws the part's symbol into rect (markRect()); nothing for Other.
+    static void paintMark(QPainter& painter, const QRect& rect, DayPart part);
+
     static QColor workingHoursColour();
     static QColor nightColour();
-    // Paints the mark of a part of the day over rect, its bar in the colour
-    // mark (the text's): the planner's grid marks its cells alike.
-    static void paintDayPart(QPainter& painter, const QRect& rect, DayPart part, const QColor& mark);
+    // Paints the mark of a part of the day over a cell rect whose own text
+    // is in the colour text: working hours' ground, and the part's symbol
+    // at the cell's right end where the cell is high enough for it. The
+    // planner's grid marks its cells alike.
+    static void paintDayPart(QPainter& painter, const QRect& rect, DayPart part, const QColor& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "clock/clock_texts.h"
@@ -164,10 +165,31 @@ WallClock TfrmMain::plannedWallClockMinutes(int index)
 
 void TfrmMain::planStep(int step, int direction)
 {
-    const int64_t to = m_planning
-        ? nextStep(wholeMinutes(m_plannedUtc), step, direction)
-        : firstStep(wholeMinutes(truncateToMinute(nowUtc())), step, direction, plannedWallClockMinutes(0));
-    planMoment(minuteValue(to));
+    planSteps(step, direction);
+}
+
+void TfrmMain::planSteps(int step, int64_t count)
+{
+    const int direction = count > 0 ? 1 : -1;
+    std::optional<int64_t> to;
+    if (m_planning) {
+        to = stepsWithinRange(wholeMinutes(m_plannedUtc), step, count);
+    } else {
+        // The first step from the present rounds on panel 0's clock; the
+        // rest move by the step from there.
+        const int64_t first =
+            firstStep(wholeMinutes(truncateToMinute(nowUtc())), step, direction, plannedWallClockMinutes(0));
+        to = std::llabs(count) == 1 || !withinPlanRange(first)
+            ? std::optional<int64_t>(first)
+            : stepsWithinRange(first, step, count - direction).value_or(first);
+    }
+    // A step past the first or the last moment the clocks can show is not
+    // taken.
+    if (!to || !withinPlanRange(*to)) {
+        QApplication::beep();
+        return;
+    }
+    planMoment(minuteValue(*to));
 }
 
 void TfrmMain::planMoment(DateTime u)
@@ -255,10 +277,10 @@ void TfrmMain::backToNow()
 
 void TfrmMain::wheelTurned(const QWheelEvent* event)
 {
-    const int notches = m_notches.add(event->angleDelta().y());
-    const int direction = notches > 0 ? 1 : -1;
-    for (int i = 0; i < std::abs(notches); ++i)
-        planStep(NotchStep, direction);
+    // However far the wheel turned at once, one step of all its notches and
+    // one drawing of the panels.
+    if (const int notches = m_notches.add(event->angleDelta().y()); notches != 0)
+        planSteps(NotchStep, notches);
 }
 
 QString TfrmMain::copyTimesText() const

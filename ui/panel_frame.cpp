@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "ui/clock_label.h"
+
 namespace zonaro {
 
 bool PanelFrame::event(QEvent* event)
@@ -41,6 +43,13 @@ void PanelFrame::paintEvent(QPaintEvent*)
     style()->drawItemText(&painter, captionRoom.adjusted(CaptionPadding, 0, -CaptionPadding, 0),
                           Qt::AlignHCenter | Qt::AlignVCenter, palette(), isEnabled(), title(),
                           QPalette::NoRole);
+
+    // The mark of the time's part of the day, beside the time.
+    // (ClockLabel has no meta-object of its own: only a C++ cast tells it
+    // from the other labels.)
+    for (const QObject* child : children())
+        if (const auto* time = dynamic_cast<const ClockLabel*>(child); time && time->isVisible())
+            ClockLabel::paintMark(painter, time->markRect(), time->dayPart());
 }
 
 }  // namespace zonaro

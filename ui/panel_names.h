@@ -13,7 +13,18 @@ inline constexpr int MaxPanelNameLength = 60;
 // bytes of UTF-8, which the settings file holds whole.
 int panelNameLength(const QString& name);
 
-// The stored name of panel index; empty for none.
+// Whether c is one of the characters that steer the direction of text
+// (marks, embeddings, overrides, isolates): in a name they would show it
+// reversed or out of order.
+bool isDirectionControl(QChar c);
+// A name as a panel shows it and the Setup dialog takes it: every control
+// character a space, direction controls dropped, no blanks at either end.
+QString cleanPanelName(const QString& name);
+// The name without its direction controls, as typed into the field.
+QString withoutDirectionControls(const QString& name);
+
+// The stored name of panel index, clean; empty for none. The stored text
+// stays as it is until the user gives the panel another name.
 QString readPanelName(int index);
 // Stores the name; an empty one means none.
 void writePanelName(int index, const QString& name);

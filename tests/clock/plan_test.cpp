@@ -167,10 +167,27 @@ TEST(PlanSteps, TheFirstRoundsOnTheWallClockAndLaterOnesMoveByTheStep)
         // The switch nights: 0:00 is skipped, so the step shows 1:00.
         {Chicago, at(2026, 3, 8, 5, 37), HourStep, 1, at(2026, 3, 8, 6, 0), at(2026, 3, 8, 1, 0)},
         {Chicago, at(2026, 3, 7, 16, 37), DayStep, 1, at(2026, 3, 8, 6, 0), at(2026, 3, 8, 1, 0)},
-        // 0:37 the first time and the second: back to the 0:00 just before.
+        // 0:37 the first time and the second: back to the 0:00 just before;
+        // up from the first to the 0:00 the clock shows again 23 minutes
+        // on, and from the second to 1:00.
         {Chicago, at(2026, 11, 1, 5, 37), HourStep, -1, at(2026, 11, 1, 5, 0), at(2026, 11, 1, 0, 0)},
         {Chicago, at(2026, 11, 1, 6, 37), HourStep, -1, at(2026, 11, 1, 6, 0), at(2026, 11, 1, 0, 0)},
-        {Chicago, at(2026, 11, 1, 5, 37), HourStep, 1, at(2026, 11, 1, 7, 0), at(2026, 11, 1, 1, 0)},
+        {Chicago, at(2026, 11, 1, 5, 37), HourStep, 1, at(2026, 11, 1, 6, 0), at(2026, 11, 1, 0, 0)},
+        {Chicago, at(2026, 11, 1, 6, 37), HourStep, 1, at(2026, 11, 1, 7, 0), at(2026, 11, 1, 1, 0)},
+        // London's autumn hour, 0:00 to 1:00 twice: each first step goes to
+        // the nearest moment in its direction that the clock shows on the
+        // grid, by the hour, the day and the notch.
+        {London, at(2026, 10, 24, 23, 30), HourStep, 1, at(2026, 10, 25, 0, 0), at(2026, 10, 25, 0, 0)},
+        {London, at(2026, 10, 24, 23, 30), HourStep, -1, at(2026, 10, 24, 23, 0), at(2026, 10, 25, 0, 0)},
+        {London, at(2026, 10, 25, 0, 30), HourStep, -1, at(2026, 10, 25, 0, 0), at(2026, 10, 25, 0, 0)},
+        {London, at(2026, 10, 24, 23, 50), NotchStep, 1, at(2026, 10, 25, 0, 0), at(2026, 10, 25, 0, 0)},
+        {London, at(2026, 10, 25, 0, 10), NotchStep, -1, at(2026, 10, 25, 0, 0), at(2026, 10, 25, 0, 0)},
+        {London, at(2026, 10, 24, 23, 30), DayStep, 1, at(2026, 10, 26, 0, 0), at(2026, 10, 26, 0, 0)},
+        // Chicago's spring hour, 0:00 to 1:00 skipped: down from 1:10 to
+        // 1:00, and by the notch from 1:00 to the 23:45 before the jump.
+        {Chicago, at(2026, 3, 8, 6, 10), HourStep, -1, at(2026, 3, 8, 6, 0), at(2026, 3, 8, 1, 0)},
+        {Chicago, at(2026, 3, 8, 6, 0), NotchStep, -1, at(2026, 3, 8, 5, 45), at(2026, 3, 7, 23, 45)},
+        {Chicago, at(2026, 3, 8, 5, 50), NotchStep, 1, at(2026, 3, 8, 6, 0), at(2026, 3, 8, 1, 0)},
         {London, at(2026, 10, 24, 23, 37), NotchStep, 1, at(2026, 10, 24, 23, 45), at(2026, 10, 25, 0, 45)},
         {London, at(2026, 3, 26, 23, 50), NotchStep, 1, at(2026, 3, 27, 0, 0), at(2026, 3, 27, 1, 0)},
     };

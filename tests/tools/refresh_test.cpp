@@ -103,11 +103,12 @@ TEST_F(RefreshTest, ThePairIsReplacedTogetherOrNotAtAll)
         SCOPED_TRACE(command);
         std::filesystem::remove_all(m_out);
         std::filesystem::create_directories(m_out / "WORLD.DAT");
-        test::writeFileBytes((m_out / "USA.DAT").string(), "old records");
+        const std::string old = test::recordBytes("Austin", "TX", -60, 106);
+        test::writeFileBytes((m_out / "USA.DAT").string(), old);
         const auto result = Run(command, m_places);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_NE(result.err.find((m_out / "WORLD.DAT").string()), std::string::npos) << result.err;
-        EXPECT_EQ(usaBytes(), "old records");
+        EXPECT_EQ(usaBytes(), old);
         EXPECT_TRUE(std::filesystem::is_directory(m_out / "WORLD.DAT"));
         EXPECT_EQ(outputNames(), (std::vector<std::string>{"USA.DAT", "WORLD.DAT"}));
     }
@@ -126,8 +127,8 @@ TEST_F(RefreshTest, ASignalToStopBetweenTheTwoRenamesComesAfterBoth)
         SCOPED_TRACE(command);
         std::filesystem::remove_all(m_out);
         std::filesystem::create_directories(m_out);
-        test::writeFileBytes((m_out / "USA.DAT").string(), "old records");
-        test::writeFileBytes((m_out / "WORLD.DAT").string(), "old records");
+        test::writeFileBytes((m_out / "USA.DAT").string(), test::recordBytes("Austin", "TX", -60, 106));
+        test::writeFileBytes((m_out / "WORLD.DAT").string(), test::recordBytes("Pune", "India", 55, 3));
         test::ToolResult result;
         {
             const test::ScopedEnv preload("LD_PRELOAD", ZONARO_TERMINATE_AFTER_FIRST_RENAME);

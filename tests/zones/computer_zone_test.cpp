@@ -227,6 +227,13 @@ TEST(ComputerWallClock, PlansOnTheComputersOwnClock)
         // 2:37 the second time on its autumn night: back to its 2:00.
         {"Europe/Berlin", at(2025, 10, 26, 1, 37), HourStep, -1, at(2025, 10, 26, 1, 0),
          at(2025, 10, 26, 2, 0)},
+        // 2:30 the first time: up to the 2:00 the clock shows again half an
+        // hour on, not to the 3:00 an hour and a half on; the second time,
+        // up to 3:00.
+        {"Europe/Berlin", at(2025, 10, 26, 0, 30), HourStep, 1, at(2025, 10, 26, 1, 0),
+         at(2025, 10, 26, 2, 0)},
+        {"Europe/Berlin", at(2025, 10, 26, 1, 30), HourStep, 1, at(2025, 10, 26, 2, 0),
+         at(2025, 10, 26, 3, 0)},
     };
     for (const auto& c : steps) {
         SCOPED_TRACE(std::string(c.tz) + " from " + face(c.fromUtc) + " UTC");

@@ -1,11 +1,16 @@
 // zonaro-dat build SOURCE.csv OUTDIR
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <limits>
+
+#include "platform/small_file.h"
 
 #include "atomic_output.h"
 #include "build.h"
+#include "clock/dst_rules.h"
 #include "command.h"
+#include "last_fit.h"
 #include "locations/keys.h"
 #include "locations/locations.h"
 #include "source_csv.h"
@@ -67,11 +72,62 @@ std::string fileBytes(const DataFilePlan& plan)
     return bytes;
 }
 
+// Far more than the places of the world: a larger file is no data file.
+constexpr std::size_t MaxDataFileBytes = std::size_t{1} << 26;
+
+// Why the file at path is no data file: its size is not a whole number of
+// records, or a record holds an offset or a rule that no record can. An
+// empty file holds nothing to lose and counts as one.
+std::optional<std::string> dataFileFault(const std::filesystem::path& path)
+{
+    SmallFile file = readSmallFile(path.string(), MaxDataFileBytes);
+    switch (file.outcome) {
+    case SmallFile::Outcome::Read:
+        break;
+    case SmallFile::Outcome::Missing:
+        return std::nullopt;
+    case SmallFile::Outcome::NotRegular:
+        return "is not a regular file";
+    case SmallFile::Outcome::TooLarge:
+        return "is larger than any data file, so it is not one";
+    case SmallFile::Outcome::Failed:
+        throw FileError(path.string(), std::strerror(file.error));
+    }
+    const std::string& bytes = file.bytes;
+    if (bytes.size() % LocationRecordSize != 0)
+        return "is not a data file: its " + std::to_string(bytes.size()) + " bytes are no whole number of " +
+            std::to_string(LocationRecordSize) + "-byte records";
+    const auto int16At = [&](std::size_t at) {
+        return static_cast<int16_t>(static_cast<uint16_t>(static_cast<unsigned char>(bytes[at]) |
+                                                          static_cast<unsigned char>(bytes[at + 1]) << 8));
+    };
+    for (std::size_t at = 0; at < bytes.size(); at += LocationRecordSize) {
+        const int16_t offset = int16At(at + 2 * LocationNameSize);
+        const int16_t rule = int16At(at + 2 * LocationNameSize + 2);
+        if (offset < MinSourceOffset || offset > MaxSourceOffset || !isDefinedRuleCode(rule))
+            return "is not a data file: record " + std::to_string(at / LocationRecordSize + 1) +
+                " holds no offset and rule of a place";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::vector<std::string> dataFileNames()
 {
     return {"USA.DAT", "WORLD.DAT"};
+}
+
+const OutputSet& outputFiles()
+{
+    static const OutputSet set = [] {
+        OutputSet files;
+        for (const std::string& name : dataFileNames())
+            files.push_back({name, true, dataFileFault});
+        files.push_back({LastFitFileName, false, {}});
+        return files;
+    }();
+    return set;
 }
 
 int runBuild(const Arguments& arguments)
@@ -120,7 +176,7 @@ int buildDataFiles(SourceList list, const std::string& sourcePath, const std::st
         files.push_back({plan.fileName, fileBytes(plan)});
     for (OutputFile& file : alongside)
         files.push_back(std::move(file));
-    writeFilesAtomically(outDir, files);
+    writeFilesAtomically(outDir, files, outputFiles(), forceReplace());
     for (const DataFilePlan& plan : plans)
         std::printf("%s: %zu records\n", plan.fileName, plan.places.size());
     return ExitOk;

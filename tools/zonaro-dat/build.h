@@ -18,4 +18,9 @@ int buildDataFiles(SourceList list, const std::string& sourcePath, const std::st
 // The names of the data files, in the order they are replaced.
 std::vector<std::string> dataFileNames();
 
+// Every file that build and refresh replace in an output folder: the data
+// files, written through links and only over data files, and the record of
+// the last fit, a file of its own in the folder.
+const OutputSet& outputFiles();
+
 }  // namespace zonaro::dat

@@ -174,13 +174,20 @@ int runCheck(const Arguments& arguments)
     std::optional<OutputReadLock> lock;
     std::error_code error;
     if (std::filesystem::is_directory(dir, error))
-        lock.emplace(dir, names);
+        lock.emplace(dir, outputFiles());
     int faults = 0;
     for (const char* name : {"WORLD.DAT", "USA.DAT"})
         faults += FileCheck((dir / name).string()).run();
     // Each file may be sound and the two still no pair.
     if (lock) {
-        if (const auto mixed = interruptedReplacement(dir, names)) {
+        std::optional<MixedSet> mixed;
+        try {
+            mixed = interruptedReplacement(dir, outputFiles(), names);
+        } catch (const FileError& error) {
+            ++faults;
+            std::printf("%s\n", error.what());
+        }
+        if (mixed) {
             ++faults;
             std::printf("%s: %s replaced and %s not: a run that was replacing them was stopped "
                         "half-way, and they are no pair; the next refresh or build into this folder puts "

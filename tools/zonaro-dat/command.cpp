@@ -33,4 +33,18 @@ void setFitMoment(int64_t unixSeconds)
     givenMoment() = unixSeconds;
 }
 
+namespace {
+bool forced = false;
+}  // namespace
+
+bool forceReplace()
+{
+    return forced;
+}
+
+void setForceReplace(bool force)
+{
+    forced = force;
+}
+
 }  // namespace zonaro::dat

@@ -70,4 +70,9 @@ int runRefresh(const Arguments& arguments);  // refresh.cpp
 int64_t fitMoment();
 void setFitMoment(int64_t unixSeconds);
 
+// Whether build and refresh replace a file in a data file's place that is
+// none (the --force option).
+bool forceReplace();
+void setForceReplace(bool force);
+
 }  // namespace zonaro::dat

@@ -16,7 +16,7 @@ constexpr const char* HoursKey = "place-hours";
 // The whole small file; nullopt when there is none.
 std::optional<std::string> readRecordFile(const std::filesystem::path& path)
 {
-    SmallFile file = readSmallFile(path.string(), MaxFitRecordBytes);
+    SmallFile file = readSmallFile(path.string(), MaxFitRecordBytes, LinkPolicy::NoFollow);
     switch (file.outcome) {
     case SmallFile::Outcome::Read:
         return std::move(file.bytes);
@@ -25,7 +25,9 @@ std::optional<std::string> readRecordFile(const std::filesystem::path& path)
             return std::nullopt;
         break;
     case SmallFile::Outcome::NotRegular:
-        throw FileError(path.string(), "not a regular file");
+        throw FileError(path.string(),
+                        "not a regular file of its own in the folder (a link, a folder or a "
+                        "device); remove it to accept the next fit as it is");
     case SmallFile::Outcome::TooLarge:
         throw FileError(path.string(), "larger than a record of a fit can be");
     case SmallFile::Outcome::Failed:

@@ -53,7 +53,9 @@ void printUsage(std::FILE* to)
                "/usr/share/zoneinfo. refresh ignores the list's offset and rule columns;\n"
                "verify judges them as they stand, and with no SOURCE.csv it judges the list\n"
                "this zonaro-dat was built with, whose columns the build and the package fit\n"
-               "again when they make the data files.\n",
+               "again when they make the data files. build and refresh replace only data\n"
+               "files; with --force they also replace a file in a data file's place that\n"
+               "is none.\n",
                to);
     std::fputs("\n"
                "SOURCE.csv is UTF-8 with the header line source,region,city,offset,rule,zone;\n"
@@ -76,9 +78,18 @@ int usageFailure(const std::string& message)
 int run(int argc, char** argv)
 {
     std::vector<std::string> words(argv + 1, argv + argc);
-    // The moment may stand before the command's name or after it, once.
+    // The moment and --force may stand before the command's name or after
+    // it, once each.
     std::optional<std::string> moment;
+    bool force = false;
     for (auto word = words.begin(); word != words.end();) {
+        if (*word == "--force") {
+            if (force)
+                return usageFailure("--force given twice");
+            force = true;
+            word = words.erase(word);
+            continue;
+        }
         if (!word->starts_with("--now=")) {
             ++word;
             continue;
@@ -110,6 +121,11 @@ int run(int argc, char** argv)
         if (!seconds)
             return usageFailure("--now must be YYYY-MM-DDTHH:MMZ or @UNIXSECONDS, not '" + *moment + "'");
         setFitMoment(*seconds);
+    }
+    if (force) {
+        if (command->run != runRefresh && command->run != runBuild)
+            return usageFailure(std::string(command->name) + " takes no --force");
+        setForceReplace(true);
     }
     const int count = static_cast<int>(arguments.size());
     const int fewest = command->fewestArguments < 0 ? command->argumentCount : command->fewestArguments;

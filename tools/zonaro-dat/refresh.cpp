@@ -11,7 +11,6 @@
 #include "build.h"
 #include "command.h"
 #include "last_fit.h"
-#include "platform/text.h"
 #include "zones/zone_model.h"
 
 namespace zonaro::dat {
@@ -66,8 +65,7 @@ FitSummary fitList(SourceList& list, const std::string& sourcePath, ClockModel& 
             }
             ++summary.lawChangePlaces[place.zone];
             summary.placeLawChanges.push_back(
-                {change->second,
-                 place.source + "|" + cp1252ToUtf8(place.region) + "|" + cp1252ToUtf8(place.city)});
+                {change->second, lawChangeKeyOf(place.source == "WORLD", place.region, place.city)});
         }
         summary.agreeingHours += fit->second.agreeingHours;
         summary.hours += fit->second.hours;
@@ -111,11 +109,8 @@ int runRefresh(const Arguments& arguments)
 {
     const std::string& sourcePath = arguments[0];
     // A pair that a killed run left half replaced is put back whole even
-    // when this run then fails; the record of the last fit is one of the
-    // files such a run replaced.
-    std::vector<std::string> replacedTogether = dataFileNames();
-    replacedTogether.push_back(LastFitFileName);
-    settleOutputFolder(arguments[1], replacedTogether);
+    // when this run then fails.
+    settleOutputFolder(arguments[1], outputFiles());
     SourceList list = readSourceCsv(sourcePath);
     ClockModel model(twelveMonthsFrom(fitMoment()));
     std::optional<FitSummary> summary;

@@ -148,7 +148,7 @@ TEST_F(ComputerZoneProgramTest, ATravellersComputerIsFollowedFromTheNextMinute)
     EXPECT_EQ(localFace(), computerClockFace());
     EXPECT_EQ(timeText(0), "2:16 AM");
     EXPECT_EQ(frmMain->panelToolTip(0),
-              "UTC+5:45\nThis computer's time zone: Asia/Kathmandu\nStandard time now");
+              "UTC+5:45, no daylight saving time\nThis computer's time zone: Asia/Kathmandu");
     for (std::size_t i = 0; i < others.size(); ++i)
         EXPECT_EQ(minutes(otherPanels()[i]), (minutes(others[i]) + 1) % 1440) << "panel " << i + 1;
 }
@@ -160,7 +160,8 @@ TEST_F(ComputerZoneProgramTest, AStoredLocalPlaceIsShownFromItsRecordWhateverThe
     start();
     EXPECT_EQ(captionOf(0), "Local: Honolulu - HI");
     EXPECT_EQ(localFace(), "1-Jul-2025|10:30 AM|1-Jul-2025  10:30 AM");
-    EXPECT_TRUE(frmMain->panelToolTip(0).startsWith("UTC-10:00\n")) << frmMain->panelToolTip(0).toStdString();
+    EXPECT_TRUE(frmMain->panelToolTip(0).startsWith("UTC-10:00, no daylight saving time"))
+        << frmMain->panelToolTip(0).toStdString();
 
     // Moving the computer changes nothing on panel 0.
     ScopedComputerZone::set("Asia/Tokyo");

@@ -118,8 +118,10 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
     EXPECT_EQ(bar->actions()[1], options->menuAction());
     EXPECT_EQ(options->title(), "&Options");
     // "24-hour clock" and "Mark Working Hours", then the planning items
-    // after a separator, the meeting planner beside "Plan a Time...".
-    ASSERT_EQ(options->actions().size(), 7);
+    // after a separator, the meeting planner beside "Plan a Time...", and
+    // the tray's four after another separator.
+    ASSERT_EQ(options->actions().size(), 12);
+    EXPECT_TRUE(options->actions()[7]->isSeparator());
     EXPECT_EQ(options->actions()[4], findComponent<QAction>(frmMain, "mnuMeet"));
     EXPECT_EQ(options->actions()[4]->text(), "Find a Meeting Time...");
     EXPECT_EQ(options->actions()[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));
@@ -190,40 +192,77 @@ TEST_F(MainWindowTest, ClockTextsFitTheirLabels)
     EXPECT_LE(QFontMetrics(frame->font()).horizontalAdvance(frame->title()), frame->width() - 16);
 }
 
-TEST_F(MainWindowTest, PanelToolTipNamesOffsetRuleTheTimeInForceAndTheDifference)
+// The offset a panel's clock keeps at the moment shown, whether that is
+// daylight saving or standard time, now or then, and a place without
+// daylight saving time saying so once; the rule follows in words.
+TEST_F(MainWindowTest, PanelToolTipTellsTheOffsetInForceAndWhichTimeThatIs)
 {
     start();
-    // Panel 0 is the computer's zone: its standard offset, its name, and
-    // whether the computer keeps daylight time now. Its difference from
-    // itself goes without saying.
-    EXPECT_EQ(frmMain->panelToolTip(0),
-              "UTC-6:00\nThis computer's time zone: America/Chicago\nDaylight-saving time now");
-    QString rule = QString::fromStdString(dstRuleName(100));
-    rule[0] = rule[0].toUpper();
-    EXPECT_EQ(frmMain->panelToolTip(1),
-              "UTC-6:00\n" + rule + "\nDaylight-saving time now\nthe same time as local time");
+    const struct {
+        int panel;
+        double offset;
+        int16_t rule;
+        const char* january;  // the first line, mid-January
+        const char* july;  // and mid-July
+    } places[] = {
+        // The computer's own zone, America/Chicago.
+        {0, 0.0, 0, "UTC-6:00, standard time now", "UTC-5:00, daylight saving time now"},
+        {1, 100.0, 115, "UTC+11:00, daylight saving time now", "UTC+10:00, standard time now"},  // Sydney
+        // Lord Howe's clocks go on half an hour.
+        {2, 105.0, 120, "UTC+11:00, daylight saving time now", "UTC+10:30, standard time now"},
+        {3, 55.0, 3, "UTC+5:30, no daylight saving time", "UTC+5:30, no daylight saving time"},  // Mumbai
+        {4, 0.0, 107, "UTC+0:00, standard time now", "UTC+1:00, daylight saving time now"},  // London
+        {5, -40.0, 118, "UTC-3:00, daylight saving time now", "UTC-4:00, standard time now"},  // Santiago
+        {6, -60.0, 100, "UTC-6:00, standard time now", "UTC-5:00, daylight saving time now"},  // Park Ridge
+    };
+    for (const auto& p : places) {
+        if (p.panel == 0)
+            continue;
+        LocationSlots[static_cast<std::size_t>(p.panel)]->utc_offset = p.offset;
+        LocationSlots[static_cast<std::size_t>(p.panel)]->dst_rule = p.rule;
+    }
+    const DateTime january = encodeDate(2026, 1, 15) + encodeTime(3, 0, 0, 0);
+    const DateTime july = encodeDate(2026, 7, 15) + encodeTime(3, 0, 0, 0);
+    const auto expectFirstLines = [&](bool inJanuary, bool planned) {
+        for (const auto& p : places) {
+            SCOPED_TRACE(std::to_string(p.panel) + (inJanuary ? " in January" : " in July") +
+                         (planned ? ", planned" : ""));
+            const QStringList lines = frmMain->panelToolTip(p.panel).split('\n');
+            QString first = QString::fromUtf8(inJanuary ? p.january : p.july);
+            if (planned)
+                first.replace(" now", " then");
+            EXPECT_EQ(lines[0], first);
+            if (p.panel == 0) {
+                EXPECT_EQ(lines[1], "This computer's time zone: America/Chicago");
+            } else if (p.rule == 3) {
+                // Said once: no rule line, and no word of standard time.
+                EXPECT_FALSE(frmMain->panelToolTip(p.panel).contains("standard time"));
+                EXPECT_FALSE(frmMain->panelToolTip(p.panel).contains("aylight-saving"));
+            } else {
+                QString rule = QString::fromStdString(dstRuleName(p.rule));
+                rule[0] = rule[0].toUpper();
+                EXPECT_EQ(lines[1], rule);
+            }
+            EXPECT_FALSE(frmMain->panelToolTip(p.panel).contains(planned ? " now" : " then"));
+        }
+    };
+    m_utcTime = january;
+    frmMain->Timer1Timer(nullptr);
+    expectFirstLines(true, false);
+    // From January, a moment in July planned; and the other way round.
+    frmMain->planMoment(july);
+    expectFirstLines(false, true);
+    frmMain->backToNow();
+    m_utcTime = july;
+    frmMain->Timer1Timer(nullptr);
+    expectFirstLines(false, false);
+    frmMain->planMoment(january);
+    expectFirstLines(true, true);
+    frmMain->backToNow();
 
-    setUtcTime(2026, 1, 15, 15, 0);
-    EXPECT_EQ(frmMain->panelToolTip(0),
-              "UTC-6:00\nThis computer's time zone: America/Chicago\nStandard time now");
-    const QString london = frmMain->panelToolTip(6);
-    EXPECT_TRUE(london.startsWith("UTC+0:00\n")) << london.toStdString();
-    EXPECT_TRUE(london.endsWith("\nStandard time now\n6 hours ahead of local time")) << london.toStdString();
-
-    LocationSlots[3]->utc_offset = 55.0;
-    LocationSlots[3]->dst_rule = 3;
-    EXPECT_EQ(
-        frmMain->panelToolTip(3),
-        "UTC+5:30\n" +
-            [] {
-                QString name = QString::fromStdString(dstRuleName(3));
-                name[0] = name[0].toUpper();
-                return name;
-            }() +
-            "\nStandard time now\n11 hours 30 minutes ahead of local time");
-    LocationSlots[3]->utc_offset = -35.0;
-    EXPECT_TRUE(frmMain->panelToolTip(3).startsWith("UTC-3:30\n"));
-    EXPECT_TRUE(frmMain->panelToolTip(3).endsWith("\n2 hours 30 minutes ahead of local time"));
+    // The difference follows, as before.
+    EXPECT_TRUE(frmMain->panelToolTip(3).endsWith("\n10 hours 30 minutes ahead of local time, tomorrow"))
+        << frmMain->panelToolTip(3).toStdString();
 }
 
 TEST_F(MainWindowTest, ACaptionTooLongForItsPanelShowsWholeOnTheTooltipsFirstLine)

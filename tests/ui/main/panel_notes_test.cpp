@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 
 #include "controls/Tablist.h"
 #include "state/globals.h"
+#include "support/contrast.h"
 #include "support/program_fixture.h"
 #include "ui/Config.h"
 #include "ui/clock_label.h"
@@ -50,6 +52,31 @@ QGroupBox* frame(int panel)
 ClockLabel* timeLabel(int panel)
 {
     return findComponent<ClockLabel>(frmMain, QStringLiteral("lblTime%1").arg(panel));
+}
+
+// The panel's drawing where the time label's symbol goes.
+QImage markImage(int panel)
+{
+    return frame(panel)->grab(timeLabel(panel)->markRect()).toImage();
+}
+
+int pixelsLike(const QImage& image, const QColor& colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += QColor(image.pixel(x, y)) == colour;
+    return count;
+}
+
+QColor lightestPixel(const QImage& image)
+{
+    QColor lightest(Qt::black);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (relativeLuminance(QColor(image.pixel(x, y))) > relativeLuminance(lightest))
+                lightest = QColor(image.pixel(x, y));
+    return lightest;
 }
 
 class PanelNotesTest : public ProgramTest {
@@ -110,10 +137,11 @@ TEST_F(PanelNotesTest, NamesInAnyScriptComeBackAsTypedAndLeaveTheRestOfTheFileAl
     EXPECT_EQ(captionOf(4), QString::fromUtf8("\xD9\x85\xD9\x83\xD8\xAA\xD8\xA8"));
     // The place's own caption leads the tooltip, and what a screen reader
     // hears of the panel.
-    EXPECT_TRUE(frmMain->panelToolTip(0).startsWith("Local Time: CST/CDT\nUTC-6:00\n"))
+    EXPECT_TRUE(
+        frmMain->panelToolTip(0).startsWith("Local Time: CST/CDT\nUTC-5:00, daylight saving time now\n"))
         << frmMain->panelToolTip(0).toStdString();
-    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("Parsippany - NJ\nUTC-5:00\n"));
-    EXPECT_TRUE(frmMain->panelToolTip(1).startsWith("UTC-6:00\n"));
+    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("Parsippany - NJ\nUTC-4:00, daylight saving time now\n"));
+    EXPECT_TRUE(frmMain->panelToolTip(1).startsWith("UTC-5:00, daylight saving time now\n"));
     EXPECT_EQ(description(frame(2)), frmMain->panelToolTip(2));
     EXPECT_EQ(settingsText(), settings);
 
@@ -142,7 +170,7 @@ TEST_F(PanelNotesTest, NamesInAnyScriptComeBackAsTypedAndLeaveTheRestOfTheFileAl
     frmConfig->txtName->clear();
     pressOk();
     EXPECT_EQ(captionOf(2), "Parsippany - NJ");
-    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("UTC-5:00\n"));
+    EXPECT_TRUE(frmMain->panelToolTip(2).startsWith("UTC-4:00, daylight saving time now\n"));
 
     // And all of it again at the next start.
     shutDown();
@@ -199,6 +227,56 @@ TEST_F(PanelNotesTest, ANameLongerThanSixtyCharactersIsRefusedWithAClearMessage)
     pressOk();
     EXPECT_EQ(captionOf(4), "Aunt May and Ben");
     EXPECT_EQ(IniFile->readString("Names", "Loc4", ""), "Aunt May and Ben");
+}
+
+// A stored name with control characters or characters that steer its
+// direction shows without them (a control as a space, a steering character
+// dropped), and OK with nothing changed leaves its stored text as it is; a
+// steering character typed or pasted into the field goes at once.
+TEST_F(PanelNotesTest, ANameShowsWithoutControlOrDirectionCharactersAndAnUnchangedOkKeepsItsText)
+{
+    const std::string settings = "[Options]\n24Hour=N\n" + DefaultPlaces +
+        "[Names]\n"
+        "Loc1=Tab\there\x01\n"
+        "Loc2=\xE2\x80\xAE"
+        "olleH\n"  // a right-to-left override, then "olleH"
+        "Loc3=Mum \xE2\x81\xA7\xD9\x85\xD9\x83\xD8\xAA\xD8\xA8\xE2\x81\xA9\n"  // مكتب in an isolate
+        "Loc4=\x1B[31mRed\n";
+    writeSettings(settings);
+    start();
+    const struct {
+        int panel;
+        QString shown;
+    } names[] = {
+        {1, QStringLiteral("Tab here")},
+        {2, QStringLiteral("olleH")},
+        {3, QString::fromUtf8("Mum \xD9\x85\xD9\x83\xD8\xAA\xD8\xA8")},
+        {4, QStringLiteral("[31mRed")},
+    };
+    for (const auto& name : names) {
+        SCOPED_TRACE(name.panel);
+        EXPECT_EQ(captionOf(name.panel), name.shown);
+        open(name.panel);
+        EXPECT_EQ(frmConfig->txtName->text(), name.shown);
+        pressOk();
+        EXPECT_EQ(captionOf(name.panel), name.shown);
+        frmConfig->hide();
+    }
+    EXPECT_EQ(settingsText(), settings);
+
+    open(5);
+    frmConfig->txtName->setFocus();
+    // Key by key, as a keyboard or an input method types them.
+    for (const QChar c : QString::fromUtf8("\xE2\x80\xAE"
+                                           "Mum\xE2\x80\x8F")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(frmConfig->txtName, &press);
+    }
+    EXPECT_EQ(frmConfig->txtName->text(), "Mum");
+    frmConfig->txtName->setText(QString::fromUtf8("Oma\xE2\x80\xAD"));
+    pressOk();
+    EXPECT_EQ(captionOf(5), "Oma");
+    EXPECT_EQ(IniFile->readString("Names", "Loc5", ""), "Oma");
 }
 
 // The lists keep their lines from one showing to the next, for whichever
@@ -507,26 +585,39 @@ TEST_F(PanelNotesTest, WorkingHoursAndNightAreMarkedWithoutChangingTheLabels)
     EXPECT_EQ(description(timeLabel(3)), "night");
     EXPECT_EQ(description(timeLabel(4)), "");
 
-    // The colour behind the text, and a bar that does not need it: solid
-    // along the bottom for working hours, dotted along the top for night.
+    // As drawn: the label's ground, and each part's symbol beside the label
+    // on its badge (the panel draws it).
     const QImage working = timeLabel(0)->grab().toImage();
     const QImage night = timeLabel(3)->grab().toImage();
     const QImage neither = timeLabel(4)->grab().toImage();
-    EXPECT_EQ(QColor(working.pixel(1, 9)), ClockLabel::workingHoursColour());
-    EXPECT_EQ(QColor(night.pixel(1, 9)), ClockLabel::nightColour());
-    EXPECT_EQ(QColor(neither.pixel(1, 9)), QColor(Qt::black));
-    const int bottom = working.height() - 1;
-    for (int x = 2; x < working.width() - 2; ++x) {
-        EXPECT_EQ(QColor(working.pixel(x, bottom)), QColor(Qt::yellow)) << x;
-        EXPECT_NE(QColor(working.pixel(x, 0)), QColor(Qt::yellow)) << x;
-        EXPECT_NE(QColor(night.pixel(x, bottom)), QColor(Qt::yellow)) << x;
-    }
-    EXPECT_EQ(QColor(night.pixel(2, 0)), QColor(Qt::yellow));
-    EXPECT_NE(QColor(night.pixel(4, 0)), QColor(Qt::yellow));
-    for (int x = 0; x < neither.width(); ++x) {
-        EXPECT_NE(QColor(neither.pixel(x, 0)), QColor(Qt::yellow)) << x;
-        EXPECT_NE(QColor(neither.pixel(x, bottom)), QColor(Qt::yellow)) << x;
-    }
+    const QColor workingGround(working.pixel(1, 9));
+    const QColor normalGround(neither.pixel(1, 9));
+    EXPECT_EQ(normalGround, QColor(Qt::black));
+    EXPECT_EQ(QColor(night.pixel(1, 9)), normalGround);
+    const QImage workingMark = markImage(0);
+    const QImage nightMark = markImage(3);
+    const QColor nightInk = lightestPixel(nightMark);
+    // The working-hours symbol is a dark figure on a badge of the label's
+    // green; the night symbol a light figure on the labels' black.
+    EXPECT_EQ(QColor(workingMark.pixel(0, 6)), workingGround);
+    EXPECT_EQ(QColor(nightMark.pixel(0, 6)), normalGround);
+    EXPECT_GE(pixelsLike(workingMark, normalGround), 30);
+    EXPECT_GE(pixelsLike(nightMark, nightInk), 20);
+    EXPECT_EQ(pixelsLike(markImage(4), normalGround) + pixelsLike(markImage(4), workingGround), 0);
+
+    // Each mark 3:1 against the normal label and against the other mark,
+    // and the times stay readable on working hours' green, in the present's
+    // yellow and in planning's cyan.
+    EXPECT_GE(contrastRatio(workingGround, normalGround), 3.0);
+    EXPECT_GE(contrastRatio(nightInk, normalGround), 3.0);
+    EXPECT_GE(contrastRatio(workingGround, nightInk), 3.0);
+    EXPECT_GE(contrastRatio(workingGround, QColor(Qt::yellow)), 4.5);
+    EXPECT_GE(contrastRatio(workingGround, QColor(0, 255, 255)), 4.5);
+    std::printf("contrast: working hours %.2f:1 and night %.2f:1 against the label's black, %.2f:1 between "
+                "them; the time on working hours %.2f:1 (yellow), %.2f:1 (cyan)\n",
+                contrastRatio(workingGround, normalGround), contrastRatio(nightInk, normalGround),
+                contrastRatio(workingGround, nightInk), contrastRatio(workingGround, QColor(Qt::yellow)),
+                contrastRatio(workingGround, QColor(0, 255, 255)));
 
     // Off: at once, stored, and nothing marked nor said.
     option->trigger();
@@ -538,6 +629,8 @@ TEST_F(PanelNotesTest, WorkingHoursAndNightAreMarkedWithoutChangingTheLabels)
         EXPECT_EQ(description(timeLabel(i)), "") << i;
     }
     EXPECT_EQ(QColor(timeLabel(0)->grab().toImage().pixel(1, 9)), QColor(Qt::black));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(pixelsLike(markImage(i), QColor(Qt::black)), 0) << i;
     EXPECT_EQ(timeLabel(3)->geometry(), geometry);
     EXPECT_EQ(timeLabel(3)->text(), text);
 

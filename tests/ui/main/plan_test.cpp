@@ -16,6 +16,9 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <QElapsedTimer>
+
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -353,6 +356,69 @@ TEST_F(PlanTest, ASkippedOrRepeatedWallTimeIsTakenAsThePanelShowsItAndTheDialogS
         EXPECT_EQ(dateText(c.place) + " " + timeText(c.place), c.shown);
         EXPECT_EQ(frmMain->shownUtc(), c.utc);
     }
+}
+
+// A wheel turned as far as one event can tell is one step of all its
+// notches, drawn once, and no further than planning reaches; there a step
+// beyond is not taken (a beep, no error), and the Plan dialog shows the
+// planned moment as it is and refuses a typed one beyond, with its reason.
+TEST_F(PlanTest, StepsOfAnySizeStayWithinPlanningsRangeAndTheDialogShowsItsEnd)
+{
+    start();
+    const int reports = Application::instance()->reportCount();
+    constexpr int Farthest = std::numeric_limits<int>::max();
+    QElapsedTimer took;
+    took.start();
+    wheel(Farthest);
+    // 3:30 PM rounds to 3:45 PM; each notch after it is 15 minutes.
+    EXPECT_EQ(wholeMinutes(frmMain->shownUtc()),
+              wholeMinutes(encodeDate(2025, 7, 1) + encodeTime(20, 45, 0, 0)) +
+                  (int64_t{Farthest} / 120 - 1) * NotchStep);
+    for (int turn = 0; turn < 20; ++turn)
+        wheel(Farthest);
+    // A guard against a hang, not a measure: notch by notch, one turn took
+    // minutes.
+    EXPECT_LT(took.elapsed(), 20000);
+    const int64_t top = wholeMinutes(frmMain->shownUtc());
+    EXPECT_LE(top, lastPlanMinute());
+    EXPECT_GT(top, lastPlanMinute() - NotchStep);
+    for (const auto& step :
+         {std::pair{Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_PageUp, Qt::ControlModifier}}) {
+        key(step.first, step.second);
+        EXPECT_EQ(wholeMinutes(frmMain->shownUtc()), top);
+    }
+
+    // The dialog at the top, for a panel behind UTC and one ahead of it:
+    // the planned moment as the panel shows it, kept by OK.
+    frmMain->planMoment(minuteValue(lastPlanMinute()));
+    for (const char* setup : {"cmdSetup0", "cmdSetup6"}) {
+        findComponent<QPushButton>(frmMain, setup)->setFocus();
+        const int panel = QString::fromLatin1(setup).back().digitValue();
+        SCOPED_TRACE(dateText(panel).toStdString());
+        withPlanDialog([&](TfrmPlan& dialog) {
+            EXPECT_EQ(findComponent<DateField>(&dialog, "dtpDate")->text(), dateText(panel));
+            EXPECT_EQ(findComponent<QTimeEdit>(&dialog, "dtpTime")->text(), timeText(panel));
+            EXPECT_EQ(dialog.noteText(), "");
+            pressOK(dialog);
+        });
+        EXPECT_EQ(wholeMinutes(frmMain->shownUtc()), lastPlanMinute());
+    }
+    // The last hour of 9999 in Chicago is past the range's last UTC minute.
+    withPlanDialog([&](TfrmPlan& dialog) {
+        type(dialog, 0, QDate(9999, 12, 31), QTime(23, 0));
+        pressOK(dialog);
+        EXPECT_TRUE(dialog.isVisible());
+        const QString note = findComponent<QLabel>(&dialog, "lblNote")->text();
+        EXPECT_TRUE(note.contains(QLatin1String("from 2-Jan-1900 to 30-Dec-9999"))) << note.toStdString();
+    });
+    EXPECT_EQ(wholeMinutes(frmMain->shownUtc()), lastPlanMinute());
+
+    // And at the bottom, down.
+    frmMain->planMoment(minuteValue(firstPlanMinute()));
+    key(Qt::Key_PageDown);
+    wheel(-Farthest);
+    EXPECT_EQ(wholeMinutes(frmMain->shownUtc()), firstPlanMinute());
+    EXPECT_EQ(Application::instance()->reportCount(), reports);
 }
 
 TEST_F(PlanTest, CopyTimesPutsTheShownPanelsOnTheClipboard)
