@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/startup.h"
+#include "platform/autostart.h"
 #include "platform/inifile.h"
 #include "ui/catalogues.h"
 #include "ui/fonts.h"
@@ -19,12 +20,14 @@ namespace {
 
 const char* const HelpText =
     QT_TRANSLATE_NOOP("zonaro",
-                      "Usage: zonaro [--help | --version]\n"
+                      "Usage: zonaro [--tray | --help | --version]\n"
                       "A desktop world clock: the date and time at your own place and at six\n"
                       "places you choose in its Setup dialog. Your choices are kept in\n"
                       "$XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the\n"
                       "place lists USA.DAT and WORLD.DAT lie beside the program, and\n"
                       "zonaro-dat(1) fits them to the time-zone database again.\n"
+                      "With --tray the window starts hidden in the desktop's tray when Options,\n"
+                      "Show in Tray is on, and minimized otherwise.\n"
                       "Other arguments are ignored. See zonaro(1).");
 
 // The program's folder, where its catalogues are found, before the
@@ -57,6 +60,21 @@ std::optional<int> answerHelpOrVersion(int argc, char** argv)
     return std::nullopt;
 }
 
+// The path that starts the program, for the desktop's autostart entry:
+// the command an install put in PREFIX/bin (a link to PREFIX/lib/zonaro/
+// zonaro) where it leads to this very program, else the program's own path
+// (a build tree's).
+std::string commandPath(const std::string& program)
+{
+    std::error_code error;
+    const std::filesystem::path self(program);
+    const std::filesystem::path command = self.parent_path().parent_path().parent_path() / "bin" / "zonaro";
+    if (self.parent_path().filename() == "zonaro" && self.parent_path().parent_path().filename() == "lib" &&
+        std::filesystem::equivalent(command, self, error) && !error)
+        return command.string();
+    return program;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -86,5 +104,9 @@ int main(int argc, char** argv)
     facts.exeDir = zonaro::exeDirOf(app.exeName());
     facts.showCommand = app.showCommand();
     facts.locale = QLocale::system();
+    facts.autostartPath = zonaro::autostartFilePath([](const char* name) { return std::getenv(name); });
+    facts.program = commandPath(app.exeName());
+    for (int i = 1; i < argc; ++i)
+        facts.startInTray = facts.startInTray || std::strcmp(argv[i], "--tray") == 0;
     return zonaro::runZonaro(app, facts);
 }

@@ -15,6 +15,7 @@
 #include "state/globals.h"
 #include "ui/Config.h"
 #include "ui/Main.h"
+#include "ui/Tray.h"
 #include "ui/catalogues.h"
 #include "ui/error_texts.h"
 #include "ui/panel_names.h"
@@ -145,6 +146,11 @@ void startUp(const MachineFacts& facts)
     // the 24-hour option.
     frmMain = new TfrmMain();
     app->setMainForm(frmMain);
+    auto* tray = new TTrayIcon(frmMain, {facts.autostartPath, facts.program, facts.startInTray});
+    // Out of the tray's reach, --tray starts minimized.
+    const bool hidden = tray->startsHidden();
+    if (facts.startInTray && !hidden)
+        app->setShowCommand(SW_SHOWMINNOACTIVE);
     frmConfig = new TfrmConfig();
 
     WorldFile = std::make_unique<data_file>();
@@ -166,9 +172,15 @@ void startUp(const MachineFacts& facts)
 
     // Showing activates the window, and its activation runs the first clock
     // tick: the dates and times appear with the window.
-    frmMain->show();
-    frmMain->raise();
-    frmMain->activateWindow();
+    if (hidden) {
+        // The window stays in the tray; the panels and the icon's tooltip
+        // are there at once all the same.
+        frmMain->Timer1Timer(frmMain);
+    } else {
+        frmMain->show();
+        frmMain->raise();
+        frmMain->activateWindow();
+    }
     // The window system maps the window and then asks for its first frame:
     // the icon is handed over in that wait, as are the first frame's faces
     // (the window loads them once shown).

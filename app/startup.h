@@ -24,6 +24,11 @@ struct MachineFacts {
     // its installed share folder. And Qt's own catalogues.
     QStringList catalogueFolders;
     QString qtCatalogueFolder;
+    // The desktop's autostart entry and the program it starts; started with
+    // --tray (hidden in the tray, or minimized where there is none).
+    std::string autostartPath;
+    std::string program;
+    bool startInTray = false;
 };
 
 // Writes the six default places into section "Locations", all in one

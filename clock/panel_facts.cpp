@@ -52,7 +52,7 @@ std::optional<ClockChange> nextRuleChange(DateTime u, double utcOffset, const Ds
         return std::nullopt;
     const DateTime offset = offsetInDays(utcOffset, oneHour);
     const DateTime standard = u + offset;
-    const DateTime saving = rule.daylightMinutes == 60 ? oneHour : oneHour * rule.daylightMinutes / 60.0;
+    const DateTime saving = savingInDays(rule.daylightMinutes, oneHour);
     std::optional<ClockChange> next;
     // The first minute of standard time on the new time, and which way the
     // clocks go.

@@ -5,11 +5,10 @@
 
 namespace zonaro {
 
-DateTime savingInDays(int16_t dstRule, DateTime oneHour)
+DateTime savingInDays(int savingMinutes, DateTime oneHour)
 {
-    const int minutes = daylightSavingMinutes(dstRule);
     // An hour's saving is oneHour itself, not a product of it.
-    return minutes == 60 ? oneHour : oneHour * minutes / 60.0;
+    return savingMinutes == 60 ? oneHour : oneHour * savingMinutes / 60.0;
 }
 
 DateTime offsetInDays(double utcOffset, DateTime oneHour)
@@ -30,7 +29,7 @@ DateTime utcMinute(DateTime localMinute, double localOffset, int16_t localRule, 
     DateTime u = localMinute - offsetInDays(localOffset, oneHour);
     // The wall-clock time decides, not the place's standard time.
     if (IsDaylightTime(localMinute, localRule))
-        u -= savingInDays(localRule, oneHour);
+        u -= savingInDays(daylightSavingMinutes(localRule), oneHour);
     return u;
 }
 
@@ -38,7 +37,7 @@ DateTime slotWallClock(DateTime u, double utcOffset, int16_t dstRule, DateTime o
 {
     DateTime x = offsetInDays(utcOffset, oneHour) + u;
     if (IsDaylightTime(x, dstRule))
-        x += savingInDays(dstRule, oneHour);
+        x += savingInDays(daylightSavingMinutes(dstRule), oneHour);
     return x;
 }
 
@@ -46,7 +45,7 @@ DateTime slotWallClockInYear(DateTime u, double utcOffset, int16_t dstRule, Date
 {
     DateTime x = offsetInDays(utcOffset, oneHour) + u;
     if (isDaylightTimeInYear(x, dstRule, ruleYear))
-        x += savingInDays(dstRule, oneHour);
+        x += savingInDays(daylightSavingMinutes(dstRule), oneHour);
     return x;
 }
 

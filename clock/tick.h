@@ -12,9 +12,9 @@ namespace zonaro {
 // utc_offset / 10.0 * oneHour, in that order.
 DateTime offsetInDays(double utcOffset, DateTime oneHour);
 
-// The time a rule's daylight-saving time adds, in date-time units: oneHour
-// for a rule of an hour (half of it at Lord Howe, twice it at Troll).
-DateTime savingInDays(int16_t dstRule, DateTime oneHour);
+// A daylight-saving time of savingMinutes in date-time units: oneHour itself
+// for an hour's (half of it at Lord Howe, twice it at Troll).
+DateTime savingInDays(int savingMinutes, DateTime oneHour);
 
 // A date and time with seconds and their fractions dropped: the tick's UTC
 // minute from the clock's UTC time.

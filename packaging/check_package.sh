@@ -26,7 +26,7 @@ maintainer=$(dpkg-deb --field "$deb" Maintainer)
 [[ $maintainer =~ \<[^@\ ]+@[^@\ ]+\.[a-z]+\>$ && $maintainer != *@localhost* ]] || fail "no usable Maintainer address: $maintainer"
 contents=$(dpkg-deb --contents "$deb")
 for f in ./usr/lib/zonaro/zonaro ./usr/lib/zonaro/zonaro-dat ./usr/lib/zonaro/zonaro-law-timer \
-         ./usr/share/zonaro/locations.csv \
+         ./usr/share/zonaro/locations.csv ./usr/lib/zonaro/NAMES.TXT \
          ./lib/systemd/system/zonaro-data.service ./lib/systemd/system/zonaro-data.timer \
          ./usr/share/applications/org.zonaro.Zonaro.desktop ./usr/share/metainfo/org.zonaro.Zonaro.metainfo.xml \
          ./usr/share/icons/hicolor/48x48/apps/org.zonaro.Zonaro.png ./usr/share/doc/zonaro/copyright \

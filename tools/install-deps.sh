@@ -4,7 +4,7 @@
 # (updating the package lists, installing N packages), with apt's and dpkg's
 # own output in a log (ZONARO_INSTALL_LOG, else build/install.log), whose
 # last lines it shows when a step fails.
-#   tools/install-deps.sh NEED...      (NEED: build test demo bench sanitize fuzz package format)
+#   tools/install-deps.sh NEED...      (NEED: build test demo bench sanitize fuzz package format places)
 # Each make command names what it needs; `make run` and `make build` need
 # only "build".
 set -euo pipefail
@@ -17,13 +17,14 @@ need_build=(
   libxkbcommon-dev  # Qt's CMake files look for it and report its absence at every configure
   libical-dev  # the meeting planner writes its invitations (calendar files) with libical
   tzdata  # zic (libc-bin) compiles the zones the tests write; the build fits the places to tzdata
+  libxcb1-dev  # the window kept on top asks the X window manager itself
   fonts-dejavu-core
   fonts-liberation2  # Liberation Sans: the face the texts are fitted to (Helvetica's widths, as Arial's)
 )
 need_test=(
   libgtest-dev libgmock-dev
   xvfb xauth x11-utils imagemagick
-  libxcb1-dev  # the program-exit test talks to the X server itself
+  trayer python3-gi  # the tray tests: a real XEmbed tray, and a StatusNotifierWatcher on GLib's D-Bus bindings
   at-spi2-core python3-pyatspi dbus-daemon openbox x11-apps xdotool
   xclip  # the desktop session reads the copied times back from the clipboard
   python3-icalendar  # an independent reader of the invitations the planner writes
@@ -41,6 +42,11 @@ need_fuzz=(
   llvm-14  # llvm-symbolizer: clang's fuzzer and sanitizer reports name functions and lines with it
 )
 need_format=(clang-format-14)
+# Only for making data/locations.csv and data/place-names.txt again
+# (tools/places/): the places' names in other languages are GeoNames' as
+# Debian ships them. (npm: Debian's package "npm" where Node.js came without
+# it; it conflicts with Node.js builds that bring their own.)
+need_places=(nodejs libgeonames-common)
 need_package=(
   dpkg-dev
   file  # CPack finds the program's library dependencies with it
@@ -49,7 +55,7 @@ need_package=(
 [[ $# -gt 0 ]] || set -- build
 # What each need is for, in the line that says what is installed.
 declare -A purpose=([build]="building" [test]="the tests" [demo]="the demo" [bench]="the benchmarks"
-  [sanitize]="the sanitizer build" [fuzz]="fuzzing" [package]="packaging" [format]="formatting")
+  [sanitize]="the sanitizer build" [fuzz]="fuzzing" [package]="packaging" [format]="formatting" [places]="the place-list tools")
 
 missing=()
 for_needs=()

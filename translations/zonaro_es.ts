@@ -831,19 +831,23 @@
 <context>
     <name>zonaro</name>
     <message>
-        <source>Usage: zonaro [--help | --version]
+        <source>Usage: zonaro [--tray | --help | --version]
 A desktop world clock: the date and time at your own place and at six
 places you choose in its Setup dialog. Your choices are kept in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
 place lists USA.DAT and WORLD.DAT lie beside the program, and
 zonaro-dat(1) fits them to the time-zone database again.
+With --tray the window starts hidden in the desktop&apos;s tray when Options,
+Show in Tray is on, and minimized otherwise.
 Other arguments are ignored. See zonaro(1).</source>
-        <translation>Uso: zonaro [--help | --version]
+        <translation>Uso: zonaro [--tray | --help | --version]
 Un reloj mundial de escritorio: la fecha y la hora de su lugar y de seis
 lugares que elija en su diálogo de configuración. Sus elecciones se guardan en
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); las
 listas de lugares USA.DAT y WORLD.DAT están junto al programa, y
 zonaro-dat(1) las vuelve a ajustar a la base de datos de zonas horarias.
+Con --tray la ventana se inicia oculta en la bandeja del escritorio si
+Opciones, Mostrar en la bandeja está activado, y minimizada si no.
 Los demás argumentos se ignoran. Véase zonaro(1).</translation>
     </message>
 </context>
@@ -878,6 +882,62 @@ Los demás argumentos se ignoran. Véase zonaro(1).</translation>
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
         <translation>Correo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TTrayIcon</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the tray icon&apos;s tooltip: a panel&apos;s caption and its time</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>a line of the tray icon&apos;s tooltip for a panel on another date than panel 0: caption, time, weekday abbreviation</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Show in Tray</source>
+        <comment>menu item: show the clock&apos;s icon in the desktop&apos;s tray</comment>
+        <translation>Mostrar en la bandeja</translation>
+    </message>
+    <message>
+        <source>Keep Running in Tray</source>
+        <comment>menu item: closing the window leaves the clock in the tray</comment>
+        <translation>Seguir en la bandeja al cerrar</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <comment>menu item: the window stays above other windows</comment>
+        <translation>Siempre encima</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <comment>menu item: the clock starts, in the tray, when the user logs in</comment>
+        <translation>Iniciar con el escritorio</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>tray menu command: end the program</comment>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray.</source>
+        <translation>Este escritorio no muestra una bandeja del sistema.</translation>
+    </message>
+    <message>
+        <source>This desktop does not keep a window above the others.</source>
+        <translation>Este escritorio no permite mantener una ventana encima de las demás.</translation>
+    </message>
+    <message>
+        <source>Hide Zonaro</source>
+        <comment>tray menu command: hide the clock&apos;s window</comment>
+        <translation>Ocultar Zonaro</translation>
+    </message>
+    <message>
+        <source>Show Zonaro</source>
+        <comment>tray menu command: show the clock&apos;s window</comment>
+        <translation>Mostrar Zonaro</translation>
     </message>
 </context>
 <context>

@@ -831,19 +831,23 @@
 <context>
     <name>zonaro</name>
     <message>
-        <source>Usage: zonaro [--help | --version]
+        <source>Usage: zonaro [--tray | --help | --version]
 A desktop world clock: the date and time at your own place and at six
 places you choose in its Setup dialog. Your choices are kept in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
 place lists USA.DAT and WORLD.DAT lie beside the program, and
 zonaro-dat(1) fits them to the time-zone database again.
+With --tray the window starts hidden in the desktop&apos;s tray when Options,
+Show in Tray is on, and minimized otherwise.
 Other arguments are ignored. See zonaro(1).</source>
-        <translation>Utilisation : zonaro [--help | --version]
+        <translation>Utilisation : zonaro [--tray | --help | --version]
 Une horloge mondiale de bureau : la date et l’heure de votre lieu et de six
 lieux choisis dans sa boîte de dialogue de configuration. Vos choix sont gardés dans
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI) ; les
 listes de lieux USA.DAT et WORLD.DAT se trouvent à côté du programme, et
 zonaro-dat(1) les ajuste de nouveau à la base des fuseaux horaires.
+Avec --tray, la fenêtre démarre cachée dans la zone de notification quand
+Options, Afficher dans la zone de notification est coché, sinon réduite.
 Les autres arguments sont ignorés. Voir zonaro(1).</translation>
     </message>
 </context>
@@ -878,6 +882,62 @@ Les autres arguments sont ignorés. Voir zonaro(1).</translation>
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
         <translation>Courriel : %1</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TTrayIcon</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the tray icon&apos;s tooltip: a panel&apos;s caption and its time</comment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>a line of the tray icon&apos;s tooltip for a panel on another date than panel 0: caption, time, weekday abbreviation</comment>
+        <translation>%1&#xa0;: %2, %3</translation>
+    </message>
+    <message>
+        <source>Show in Tray</source>
+        <comment>menu item: show the clock&apos;s icon in the desktop&apos;s tray</comment>
+        <translation>Afficher dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Keep Running in Tray</source>
+        <comment>menu item: closing the window leaves the clock in the tray</comment>
+        <translation>Rester dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <comment>menu item: the window stays above other windows</comment>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <comment>menu item: the clock starts, in the tray, when the user logs in</comment>
+        <translation>Lancer à l’ouverture de session</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>tray menu command: end the program</comment>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray.</source>
+        <translation>Ce bureau n’affiche pas de zone de notification.</translation>
+    </message>
+    <message>
+        <source>This desktop does not keep a window above the others.</source>
+        <translation>Ce bureau ne permet pas de garder une fenêtre au-dessus des autres.</translation>
+    </message>
+    <message>
+        <source>Hide Zonaro</source>
+        <comment>tray menu command: hide the clock&apos;s window</comment>
+        <translation>Masquer Zonaro</translation>
+    </message>
+    <message>
+        <source>Show Zonaro</source>
+        <comment>tray menu command: show the clock&apos;s window</comment>
+        <translation>Afficher Zonaro</translation>
     </message>
 </context>
 <context>

@@ -831,19 +831,23 @@
 <context>
     <name>zonaro</name>
     <message>
-        <source>Usage: zonaro [--help | --version]
+        <source>Usage: zonaro [--tray | --help | --version]
 A desktop world clock: the date and time at your own place and at six
 places you choose in its Setup dialog. Your choices are kept in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
 place lists USA.DAT and WORLD.DAT lie beside the program, and
 zonaro-dat(1) fits them to the time-zone database again.
+With --tray the window starts hidden in the desktop&apos;s tray when Options,
+Show in Tray is on, and minimized otherwise.
 Other arguments are ignored. See zonaro(1).</source>
-        <translation>Uso: zonaro [--help | --version]
+        <translation>Uso: zonaro [--tray | --help | --version]
 Un orologio mondiale per il desktop: la data e l&apos;ora del tuo luogo e di sei
 luoghi scelti nella sua finestra di impostazione. Le tue scelte sono in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); gli
 elenchi dei luoghi USA.DAT e WORLD.DAT stanno accanto al programma, e
 zonaro-dat(1) li adatta di nuovo al database dei fusi orari.
+Con --tray la finestra parte nascosta nell&apos;area di notifica del desktop se
+Opzioni, Mostra nell&apos;area di notifica è attivo, altrimenti ridotta a icona.
 Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
     </message>
 </context>
@@ -878,6 +882,62 @@ Gli altri argomenti vengono ignorati. Vedi zonaro(1).</translation>
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
         <translation>E-mail: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TTrayIcon</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the tray icon&apos;s tooltip: a panel&apos;s caption and its time</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>a line of the tray icon&apos;s tooltip for a panel on another date than panel 0: caption, time, weekday abbreviation</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Show in Tray</source>
+        <comment>menu item: show the clock&apos;s icon in the desktop&apos;s tray</comment>
+        <translation>Mostra nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Keep Running in Tray</source>
+        <comment>menu item: closing the window leaves the clock in the tray</comment>
+        <translation>Resta attivo nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <comment>menu item: the window stays above other windows</comment>
+        <translation>Sempre in primo piano</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <comment>menu item: the clock starts, in the tray, when the user logs in</comment>
+        <translation>Avvia all&apos;accesso</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>tray menu command: end the program</comment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray.</source>
+        <translation>Questo desktop non ha un&apos;area di notifica.</translation>
+    </message>
+    <message>
+        <source>This desktop does not keep a window above the others.</source>
+        <translation>Questo desktop non permette di tenere una finestra sopra le altre.</translation>
+    </message>
+    <message>
+        <source>Hide Zonaro</source>
+        <comment>tray menu command: hide the clock&apos;s window</comment>
+        <translation>Nascondi Zonaro</translation>
+    </message>
+    <message>
+        <source>Show Zonaro</source>
+        <comment>tray menu command: show the clock&apos;s window</comment>
+        <translation>Mostra Zonaro</translation>
     </message>
 </context>
 <context>

@@ -792,19 +792,23 @@
 <context>
     <name>zonaro</name>
     <message>
-        <source>Usage: zonaro [--help | --version]
+        <source>Usage: zonaro [--tray | --help | --version]
 A desktop world clock: the date and time at your own place and at six
 places you choose in its Setup dialog. Your choices are kept in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
 place lists USA.DAT and WORLD.DAT lie beside the program, and
 zonaro-dat(1) fits them to the time-zone database again.
+With --tray the window starts hidden in the desktop&apos;s tray when Options,
+Show in Tray is on, and minimized otherwise.
 Other arguments are ignored. See zonaro(1).</source>
-        <translation>使い方: zonaro [--help | --version]
+        <translation>使い方: zonaro [--tray | --help | --version]
 デスクトップ用の世界時計です。あなたの場所と、設定ダイアログで選んだ 6 か所の
 日付と時刻を表示します。選んだ内容は
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI) に保存されます。
 場所の一覧 USA.DAT と WORLD.DAT はプログラムと同じ場所にあり、
 zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
+--tray を付けると、「オプション」の「通知領域に表示」がオンのときはウィンドウを
+隠して通知領域で起動し、それ以外のときは最小化して起動します。
 その他の引数は無視されます。zonaro(1) を参照してください。</translation>
     </message>
 </context>
@@ -839,6 +843,62 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
         <translation>メール: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TTrayIcon</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the tray icon&apos;s tooltip: a panel&apos;s caption and its time</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>a line of the tray icon&apos;s tooltip for a panel on another date than panel 0: caption, time, weekday abbreviation</comment>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Show in Tray</source>
+        <comment>menu item: show the clock&apos;s icon in the desktop&apos;s tray</comment>
+        <translation>通知領域に表示</translation>
+    </message>
+    <message>
+        <source>Keep Running in Tray</source>
+        <comment>menu item: closing the window leaves the clock in the tray</comment>
+        <translation>通知領域で動作を続ける</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <comment>menu item: the window stays above other windows</comment>
+        <translation>常に手前に表示</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <comment>menu item: the clock starts, in the tray, when the user logs in</comment>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>tray menu command: end the program</comment>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray.</source>
+        <translation>このデスクトップには通知領域がありません。</translation>
+    </message>
+    <message>
+        <source>This desktop does not keep a window above the others.</source>
+        <translation>このデスクトップではウィンドウを常に手前に表示できません。</translation>
+    </message>
+    <message>
+        <source>Hide Zonaro</source>
+        <comment>tray menu command: hide the clock&apos;s window</comment>
+        <translation>Zonaro を隠す</translation>
+    </message>
+    <message>
+        <source>Show Zonaro</source>
+        <comment>tray menu command: show the clock&apos;s window</comment>
+        <translation>Zonaro を表示</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1094,7 @@ zonaro-dat(1) でタイムゾーンデータベースに合わせ直せます。
     <message>
         <source>This place&apos;s law changed on %1: from then on its time here may be wrong.</source>
         <comment>%1: a date, as in 7-Nov-2027; the place lists were fitted to the law before it</comment>
-        <translation>この場所の時刻の法律は %1 に変わりました。それ以降、ここに表示される時刻は正しくない可能性があります。</translation>
+        <translation>この場所の時刻に関する法律が %1 に変わりました。それ以降、ここに表示される時刻は正しくない可能性があります。</translation>
     </message>
     <message>
         <source>To refresh the place lists, run: %1</source>

@@ -870,19 +870,23 @@
 <context>
     <name>zonaro</name>
     <message>
-        <source>Usage: zonaro [--help | --version]
+        <source>Usage: zonaro [--tray | --help | --version]
 A desktop world clock: the date and time at your own place and at six
 places you choose in its Setup dialog. Your choices are kept in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
 place lists USA.DAT and WORLD.DAT lie beside the program, and
 zonaro-dat(1) fits them to the time-zone database again.
+With --tray the window starts hidden in the desktop&apos;s tray when Options,
+Show in Tray is on, and minimized otherwise.
 Other arguments are ignored. See zonaro(1).</source>
-        <translation>Użycie: zonaro [--help | --version]
+        <translation>Użycie: zonaro [--tray | --help | --version]
 Zegar światowy na pulpit: data i godzina w Twoim miejscu oraz w sześciu
 miejscach wybranych w oknie ustawień. Twoje wybory są zapisane w
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI);
 listy miejsc USA.DAT i WORLD.DAT leżą obok programu, a
 zonaro-dat(1) ponownie dopasowuje je do bazy stref czasowych.
+Z --tray okno startuje ukryte w zasobniku pulpitu, gdy włączona jest opcja
+Opcje, Pokaż w zasobniku, a w przeciwnym razie zminimalizowane.
 Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
     </message>
 </context>
@@ -917,6 +921,62 @@ Inne argumenty są pomijane. Zobacz zonaro(1).</translation>
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
         <translation>E-mail: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TTrayIcon</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the tray icon&apos;s tooltip: a panel&apos;s caption and its time</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>a line of the tray icon&apos;s tooltip for a panel on another date than panel 0: caption, time, weekday abbreviation</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Show in Tray</source>
+        <comment>menu item: show the clock&apos;s icon in the desktop&apos;s tray</comment>
+        <translation>Pokaż w zasobniku</translation>
+    </message>
+    <message>
+        <source>Keep Running in Tray</source>
+        <comment>menu item: closing the window leaves the clock in the tray</comment>
+        <translation>Działaj dalej w zasobniku</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <comment>menu item: the window stays above other windows</comment>
+        <translation>Zawsze na wierzchu</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <comment>menu item: the clock starts, in the tray, when the user logs in</comment>
+        <translation>Uruchamiaj po zalogowaniu</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>tray menu command: end the program</comment>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray.</source>
+        <translation>Ten pulpit nie ma zasobnika systemowego.</translation>
+    </message>
+    <message>
+        <source>This desktop does not keep a window above the others.</source>
+        <translation>Ten pulpit nie pozwala utrzymać okna nad innymi.</translation>
+    </message>
+    <message>
+        <source>Hide Zonaro</source>
+        <comment>tray menu command: hide the clock&apos;s window</comment>
+        <translation>Ukryj Zonaro</translation>
+    </message>
+    <message>
+        <source>Show Zonaro</source>
+        <comment>tray menu command: show the clock&apos;s window</comment>
+        <translation>Pokaż Zonaro</translation>
     </message>
 </context>
 <context>

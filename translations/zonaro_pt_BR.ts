@@ -831,19 +831,23 @@
 <context>
     <name>zonaro</name>
     <message>
-        <source>Usage: zonaro [--help | --version]
+        <source>Usage: zonaro [--tray | --help | --version]
 A desktop world clock: the date and time at your own place and at six
 places you choose in its Setup dialog. Your choices are kept in
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); the
 place lists USA.DAT and WORLD.DAT lie beside the program, and
 zonaro-dat(1) fits them to the time-zone database again.
+With --tray the window starts hidden in the desktop&apos;s tray when Options,
+Show in Tray is on, and minimized otherwise.
 Other arguments are ignored. See zonaro(1).</source>
-        <translation>Uso: zonaro [--help | --version]
+        <translation>Uso: zonaro [--tray | --help | --version]
 Um relógio mundial de área de trabalho: a data e a hora do seu local e de seis
 locais que você escolhe na janela de configuração. Suas escolhas ficam em
 $XDG_CONFIG_HOME/zonaro/ZONARO.INI (~/.config/zonaro/ZONARO.INI); as
 listas de locais USA.DAT e WORLD.DAT ficam ao lado do programa, e
 zonaro-dat(1) as ajusta novamente ao banco de dados de fusos horários.
+Com --tray a janela inicia oculta na bandeja da área de trabalho quando
+Opções, Mostrar na bandeja está ligado, e minimizada caso contrário.
 Outros argumentos são ignorados. Veja zonaro(1).</translation>
     </message>
 </context>
@@ -878,6 +882,62 @@ Outros argumentos são ignorados. Veja zonaro(1).</translation>
         <source>E-mail: %1</source>
         <comment>the author&apos;s contact line; %1: an e-mail address</comment>
         <translation>E-mail: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zonaro::TTrayIcon</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a line of the tray icon&apos;s tooltip: a panel&apos;s caption and its time</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <comment>a line of the tray icon&apos;s tooltip for a panel on another date than panel 0: caption, time, weekday abbreviation</comment>
+        <translation>%1: %2, %3</translation>
+    </message>
+    <message>
+        <source>Show in Tray</source>
+        <comment>menu item: show the clock&apos;s icon in the desktop&apos;s tray</comment>
+        <translation>Mostrar na bandeja</translation>
+    </message>
+    <message>
+        <source>Keep Running in Tray</source>
+        <comment>menu item: closing the window leaves the clock in the tray</comment>
+        <translation>Continuar na bandeja ao fechar</translation>
+    </message>
+    <message>
+        <source>Always on Top</source>
+        <comment>menu item: the window stays above other windows</comment>
+        <translation>Sempre no topo</translation>
+    </message>
+    <message>
+        <source>Start with the Desktop</source>
+        <comment>menu item: the clock starts, in the tray, when the user logs in</comment>
+        <translation>Iniciar com a sessão</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>tray menu command: end the program</comment>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>This desktop shows no tray.</source>
+        <translation>Esta área de trabalho não mostra uma bandeja do sistema.</translation>
+    </message>
+    <message>
+        <source>This desktop does not keep a window above the others.</source>
+        <translation>Esta área de trabalho não permite manter uma janela acima das outras.</translation>
+    </message>
+    <message>
+        <source>Hide Zonaro</source>
+        <comment>tray menu command: hide the clock&apos;s window</comment>
+        <translation>Ocultar o Zonaro</translation>
+    </message>
+    <message>
+        <source>Show Zonaro</source>
+        <comment>tray menu command: show the clock&apos;s window</comment>
+        <translation>Mostrar o Zonaro</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "ui/Config.h"
 
 #include <QApplication>
+#include <QCollator>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -14,16 +15,20 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
+#include <exception>
 #include <string>
 
 #include "controls/Tablist.h"
 #include "locations/keys.h"
 #include "locations/locations.h"
+#include "locations/place_names.h"
 #include "locations/place_search.h"
 #include "platform/application.h"
 #include "platform/convert.h"
+#include "platform/errors.h"
 #include "state/globals.h"
 #include "ui/Main.h"
+#include "ui/catalogues.h"
 #include "ui/find_component.h"
 #include "ui/fitted_texts.h"
 #include "ui/fonts.h"
@@ -83,22 +88,52 @@ public:
 
 // Lines go into the list in one batch, which keeps a fill of thousands of
 // places fast; the batch is added also when a read fails part-way, so the
-// list keeps the places read so far.
+// list keeps the places read so far. A line that shows its region in the
+// user's language keeps the data file's names beside it, and such lines go
+// in the order of the names shown.
 class PendingLines {
 public:
     PendingLines(TTabListBox& list, int32_t expected) : m_list(list)
     {
         m_lines.reserve(expected > 0 ? expected : 0);
     }
-    ~PendingLines() { m_list.addItems(m_lines); }
+    ~PendingLines()
+    {
+        if (m_translated) {
+            QCollator collator(catalogueLocale());
+            std::stable_sort(m_lines.begin(), m_lines.end(), [&collator](const Line& a, const Line& b) {
+                return collator.compare(a.region, b.region) < 0;
+            });
+        }
+        QStringList shown;
+        shown.reserve(m_lines.size());
+        for (const Line& line : m_lines)
+            shown.append(line.shown);
+        const int first = m_list.count();
+        m_list.addItems(shown);
+        for (int i = 0; i < m_lines.size(); ++i)
+            if (m_lines[i].shown != m_lines[i].key)
+                m_list.item(first + i)->setData(Qt::UserRole, m_lines[i].key);
+    }
     PendingLines(const PendingLines&) = delete;
     PendingLines& operator=(const PendingLines&) = delete;
 
-    void add(QString line) { m_lines.append(std::move(line)); }
+    void add(const QString& region, const QString& shownRegion, const QString& city)
+    {
+        Line line{shownRegion, shownRegion + QLatin1Char('\t') + city, region + QLatin1Char('\t') + city};
+        m_translated = m_translated || shownRegion != region;
+        m_lines.append(std::move(line));
+    }
 
 private:
+    struct Line {
+        QString region;  // as shown
+        QString shown;
+        QString key;
+    };
     TTabListBox& m_list;
-    QStringList m_lines;
+    QList<Line> m_lines;
+    bool m_translated = false;
 };
 
 // A window that belongs to the dialog, such as the box that reports one of
@@ -278,13 +313,52 @@ void TfrmConfig::VSIndexTab1Change(QObject*, int16_t, bool&)
 void TfrmConfig::FillLocationList(TTabListBox& List, data_file& Source)
 {
     const WaitCursor hourglass;
+    // The world list names its countries in the user's language.
+    const bool countries = &List == lstWorld && !catalogueLocale().name().startsWith(QLatin1String("en"));
+    if (countries)
+        placeNames();
     const int32_t n = RecordCount(Source);
     PendingLines lines(List, n);
     data_obj place;
     for (int32_t i = 1; i <= n; ++i) {
         ReadLocationRecord(Source, i, place);
-        lines.add(fromWindows1252(place.region + '\t' + place.city));
+        const QString region = fromWindows1252(place.region);
+        lines.add(region, countries ? regionShown(region) : region, fromWindows1252(place.city));
     }
+}
+
+const PlaceNames& TfrmConfig::placeNames()
+{
+    if (!m_placeNames) {
+        m_placeNames = std::make_unique<PlaceNames>();
+        try {
+            *m_placeNames = readPlaceNames(ExeDir + "NAMES.TXT");
+        } catch (const Exception&) {
+            // Reported once, as an event of its own; the fill or search
+            // that asked goes on with the places' own names.
+            runAsOwnEvent(this, [failure = std::current_exception()] { std::rethrow_exception(failure); });
+        }
+    }
+    return *m_placeNames;
+}
+
+QString TfrmConfig::regionShown(const QString& region)
+{
+    const QLocale language = catalogueLocale();
+    const std::string key = region.toStdString();
+    for (const QString& name : {language.name(), language.name().section(QLatin1Char('_'), 0, 0)}) {
+        const std::string shown = placeNames().countryName(key, name.toStdString());
+        if (!shown.empty())
+            return QString::fromStdString(shown);
+    }
+    return region;
+}
+
+QString TfrmConfig::lineKey(const TTabListBox& list, int row)
+{
+    const QListWidgetItem* item = list.item(row);
+    const QVariant key = item->data(Qt::UserRole);
+    return key.isValid() ? key.toString() : item->text();
 }
 
 void TfrmConfig::txtFindChange(QObject*)
@@ -295,21 +369,63 @@ void TfrmConfig::txtFindChange(QObject*)
     for (auto [list, found] : {std::pair{lstUSA, &m_foundUsa}, std::pair{lstWorld, &m_foundWorld}})
         showMatches(*list, *found, query);
 
+    // The page turns to the other one when that holds the better match: a
+    // better kind of match, or an equal one of a bigger place ("paris" is
+    // Paris, France, also from the U.S. page; "paris tx" stays there).
     const bool onUsa = VSIndexTab1->currentIndex() == UsaPage;
     const FoundLines& here = onUsa ? m_foundUsa : m_foundWorld;
     const FoundLines& there = onUsa ? m_foundWorld : m_foundUsa;
-    if (here.shown == 0 && there.shown > 0)
+    const bool thereBetter = there.shown > 0 &&
+        (here.shown == 0 || there.bestMatch < here.bestMatch ||
+         (there.bestMatch == here.bestMatch && there.bestPopulation > here.bestPopulation));
+    if (thereBetter)
         VSIndexTab1->setCurrentIndex(onUsa ? 1 : UsaPage);
     showFindCount();
 }
 
 void TfrmConfig::fillListsForSearch()
 {
-    // A search runs over both lists, so the one not filled yet fills now.
+    // A search runs over both lists, so the one not filled yet fills now,
+    // and the lines get what the search looks at.
     if (lstUSA->count() == 0)
         FillLocationList(*lstUSA, *UsaFile);
     if (lstWorld->count() == 0)
         FillLocationList(*lstWorld, *WorldFile);
+    prepareSearchTexts(*lstUSA, m_foundUsa);
+    prepareSearchTexts(*lstWorld, m_foundWorld);
+}
+
+void TfrmConfig::prepareSearchTexts(const TTabListBox& list, FoundLines& found)
+{
+    // Lines filled since the last search get their search texts now, once,
+    // with the place's other names, its region's name in the user's
+    // language and its population.
+    const int count = list.count();
+    const std::string source = &list == lstUSA ? "USA|" : "WORLD|";
+    found.searchTexts.reserve(static_cast<std::size_t>(count));
+    found.populations.reserve(static_cast<std::size_t>(count));
+    const PlaceNames& names = placeNames();
+    std::vector<std::string_view> otherCities;
+    std::vector<std::string_view> otherRegions;
+    std::string shownRegion;
+    for (int row = static_cast<int>(found.searchTexts.size()); row < count; ++row) {
+        const QString key = lineKey(list, row);
+        const QString shown = list.item(row)->text();
+        otherCities.clear();
+        otherRegions.clear();
+        if (shown != key) {
+            shownRegion = shown.section(QLatin1Char('\t'), 0, 0).toStdString();
+            otherRegions.emplace_back(shownRegion);
+        }
+        std::string placeKey = source + key.toStdString();
+        if (const auto tab = placeKey.find('\t'); tab != std::string::npos)
+            placeKey[tab] = '|';
+        const PlaceNames::Place* place = names.place(placeKey);
+        if (place)
+            otherCities = place->names();
+        found.searchTexts.push_back(placeSearchText(utf16(key), otherCities, otherRegions));
+        found.populations.push_back(place ? place->population : 0);
+    }
 }
 
 void TfrmConfig::showMatches(TTabListBox& list, FoundLines& found, const std::string& query)
@@ -317,25 +433,35 @@ void TfrmConfig::showMatches(TTabListBox& list, FoundLines& found, const std::st
     const int count = list.count();
     if (query == found.query && static_cast<int>(found.hidden.size()) == count)
         return;
-    // Lines filled since the last search get their search texts now, once.
-    found.searchTexts.reserve(static_cast<std::size_t>(count));
-    for (int row = static_cast<int>(found.searchTexts.size()); row < count; ++row)
-        found.searchTexts.push_back(placeSearchText(utf16(list.item(row)->text())));
+    prepareSearchTexts(list, found);
     found.hidden.resize(static_cast<std::size_t>(count), false);
 
+    // The best match is chosen: the best kind, then the bigger place, then
+    // the line first in the list.
     found.query = query;
     found.shown = 0;
-    found.first = -1;
+    found.best = -1;
+    found.bestMatch = PlaceMatch::None;
+    found.bestPopulation = 0;
     for (int row = 0; row < count; ++row) {
-        const bool hide = !placeMatches(found.searchTexts[static_cast<std::size_t>(row)], query);
-        if (hide != found.hidden[static_cast<std::size_t>(row)]) {
+        const auto at = static_cast<std::size_t>(row);
+        const bool hide = !placeMatches(found.searchTexts[at], query);
+        if (hide != found.hidden[at]) {
             list.setRowHidden(row, hide);
-            found.hidden[static_cast<std::size_t>(row)] = hide;
+            found.hidden[at] = hide;
         }
-        if (!hide) {
-            ++found.shown;
-            if (found.first < 0)
-                found.first = row;
+        if (hide)
+            continue;
+        ++found.shown;
+        if (query.empty())
+            continue;
+        const PlaceMatch match = placeMatch(found.searchTexts[at], query);
+        const uint32_t population = found.populations[at];
+        if (found.best < 0 || match < found.bestMatch ||
+            (match == found.bestMatch && population > found.bestPopulation)) {
+            found.best = row;
+            found.bestMatch = match;
+            found.bestPopulation = population;
         }
     }
 
@@ -345,11 +471,11 @@ void TfrmConfig::showMatches(TTabListBox& list, FoundLines& found, const std::st
     if (query.empty()) {
         if (QListWidgetItem* current = list.currentItem())
             list.scrollToItem(current);
-    } else if (found.first >= 0) {
+    } else if (found.best >= 0) {
         // Also when it was selected before: the search has chosen it.
         m_placeChosen = true;
-        list.setItemIndex(found.first);
-        list.scrollToItem(list.item(found.first));
+        list.setItemIndex(found.best);
+        list.scrollToItem(list.item(found.best));
     } else {
         list.setItemIndex(-1);
     }
@@ -456,7 +582,7 @@ void TfrmConfig::cmdOKClick(QObject*)
     if (takePlace) {
         // The line shows the names from the data file's bytes; the key
         // carries the same bytes.
-        std::string key = std::string(usa ? "USA|" : "WORLD|") + toWindows1252(list->item(selected)->text());
+        std::string key = std::string(usa ? "USA|" : "WORLD|") + toWindows1252(lineKey(*list, selected));
         if (const auto tab = key.find('\t'); tab != std::string::npos)
             key[tab] = '|';
         storePlace(idx, key);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "locations/place_search.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +24,7 @@ class TfrmConfig;
 
 class TTabListBox;
 struct data_file;
+struct PlaceNames;
 
 class TfrmConfig : public QDialog {
     Q_OBJECT
@@ -74,18 +77,33 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What a list shows of the typed text: the search text of every line,
-    // worked out once per line, and which lines are hidden.
+    // What a list shows of the typed text: the search text and the
+    // population of every line, worked out once per line, which lines are
+    // hidden, and the best match.
     struct FoundLines {
-        std::vector<std::string> searchTexts;
+        std::vector<PlaceSearchText> searchTexts;
+        std::vector<uint32_t> populations;
         std::vector<bool> hidden;
         std::string query;
         int shown = 0;
-        int first = -1;
+        int best = -1;
+        PlaceMatch bestMatch = PlaceMatch::None;
+        uint32_t bestPopulation = 0;
     };
+    // The place names file beside the place lists, read when first needed
+    // (a world list fills, or a search begins); none known when it cannot
+    // be read, which is reported once.
+    const PlaceNames& placeNames();
+    // The region as the user's language names it; the region itself where
+    // it has no name of its own there.
+    QString regionShown(const QString& region);
+    // A line's place as the data file names it, "region<TAB>city", also
+    // where the line shows the region in the user's language.
+    static QString lineKey(const TTabListBox& list, int row);
     void fitFieldRows();
     void fitHeadings();
     void fillListsForSearch();
+    void prepareSearchTexts(const TTabListBox& list, FoundLines& found);
     void showMatches(TTabListBox& list, FoundLines& found, const std::string& query);
     void showFindCount();
     // The name field's text as a caption takes it: blanks for pasted tabs
@@ -99,6 +117,7 @@ private:
 
     FoundLines m_foundUsa;
     FoundLines m_foundWorld;
+    std::unique_ptr<PlaceNames> m_placeNames;
 
     std::unique_ptr<Ui::TfrmConfig> m_form;
     // The dialog is the application's active form: activated, and since

@@ -398,6 +398,7 @@ void TfrmMain::cmdSetupClick(QObject* Sender)
 void TfrmMain::mnuOpt24Click(QObject*)
 {
     LastShownUtc = 0.0;
+    m_presentUtc = 0.0;
     m_mnuOpt24->setChecked(!m_mnuOpt24->isChecked());
     // The notes tell the hour of a change in the new format too.
     m_notes.fill(PanelNote{});
@@ -445,8 +446,10 @@ void TfrmMain::tick()
     // minute changes this costs one reading of the system's UTC clock and
     // allocates nothing. While planning it only watches for the plan's end.
     if (m_planning) {
-        if (!planExpired(m_lastPlanActivity, nowUtc()))
+        if (!planExpired(m_lastPlanActivity, nowUtc())) {
+            notePresentWhilePlanning();
             return;
+        }
         leavePlan();
     }
     const DateTime u = truncateToMinute(nowUtc());
@@ -469,6 +472,7 @@ void TfrmMain::tick()
     Application* app = Application::instance();
     if (app->title() != title)
         app->setTitle(title);
+    notePresentShown(u);
 }
 
 void TfrmMain::followComputerZone(DateTime utc)
@@ -477,11 +481,16 @@ void TfrmMain::followComputerZone(DateTime utc)
     const ZoneYear zone = computerZoneYear(utc);
     LocationSlots[0]->utc_offset = zone.standardOffsetMinutes / 6.0;
     const QString caption = computerZoneCaption(zone);
+    const std::string zoneName = computerZoneName();
     if (m_placeCaptions[0] != caption) {
         setPanelCaption(0, caption);
         // Another zone: other differences and changes for every panel.
         m_notes.fill(PanelNote{});
+    } else if (zoneName != m_computerZoneName) {
+        // Another zone of the same abbreviations may lie in another country.
+        followPanelPlace(0);
     }
+    m_computerZoneName = zoneName;
 }
 
 DateTime TfrmMain::panelWallClock(DateTime u, const data_obj& slot, int16_t index)

@@ -165,6 +165,25 @@ public:
     // loads while the window manager maps the window.
     void setVisible(bool visible) override;
 
+    // ---- The present, also while planning ------------------------------------
+    // Each panel's texts at the present minute as the labels show them (or
+    // would, while the window plans another moment), with the weekday in
+    // the clock's words. Worked out once per minute by the tick.
+    struct PresentPanel {
+        QString date;
+        QString time;
+        QString weekday;
+    };
+    const std::array<PresentPanel, SlotCount>& presentPanels() const { return m_present; }
+    // Whether the tick keeps them (only while someone shows them: the
+    // minute costs nothing more otherwise); turned on, they are there at
+    // once.
+    void keepPresent(bool on);
+
+signals:
+    // The tick has worked out a new present minute (presentPanels).
+    void presentMinuteShown();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
@@ -205,6 +224,10 @@ private:
     // clocks shown, while the option is on.
     void markDayParts();
     QString panelToolTip(int index, DateTime u, const PanelNote& note) const;
+    // The present's texts from the labels just written, or worked out
+    // beside a planned moment.
+    void notePresentShown(DateTime u);
+    void notePresentWhilePlanning();
 
     // Components that are not panel controls; those are found by name.
     QMenuBar* m_mainMenu1 = nullptr;
@@ -253,9 +276,15 @@ private:
     QAction* m_mnuMeet = nullptr;
     QPointer<TfrmMeet> m_meet;
     std::array<WorkingWeek, SlotCount> m_workingWeeks{};
+    // The computer's zone whose country panel 0's week is.
+    std::string m_computerZoneName;
     WorkingHours m_workingHours;
     // Each panel's wall-clock time as its labels show it.
     std::array<DateTime, 7> m_shownWallClock{};
+    // The present minute of m_present; 0 asks for it anew.
+    DateTime m_presentUtc = 0.0;
+    bool m_keepPresent = false;
+    std::array<PresentPanel, SlotCount> m_present;
 };
 
 }  // namespace zonaro

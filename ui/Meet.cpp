@@ -26,6 +26,7 @@
 #include "platform/text.h"
 #include "state/globals.h"
 #include "ui/Main.h"
+#include "ui/Plan.h"
 #include "ui/catalogues.h"
 #include "ui/date_field.h"
 #include "ui/handler_event.h"
@@ -97,7 +98,8 @@ TfrmMeet::TfrmMeet(TfrmMain* main, int64_t shownUtc)
     m_ui->dtpDay->setDateRange(FirstDate, LastDate);
     for (QTimeEdit* edit : {m_ui->dtpWorkFrom, m_ui->dtpWorkTo}) {
         edit->setLocale(catalogueLocale());
-        edit->setDisplayFormat(m_main->twentyFourHour() ? QStringLiteral("H:mm") : QStringLiteral("h:mm AP"));
+        edit->setDisplayFormat(m_main->twentyFourHour() ? QStringLiteral("H:mm")
+                                                        : twelveHourFormat(m_clockWords));
     }
     m_ui->dtpWorkFrom->setAccessibleName(tr("Working hours from"));
     m_ui->dtpWorkTo->setAccessibleName(tr("Working hours until"));
@@ -187,7 +189,8 @@ void TfrmMeet::panelsChanged()
 {
     for (QTimeEdit* edit : {m_ui->dtpWorkFrom, m_ui->dtpWorkTo}) {
         const QSignalBlocker quiet(edit);
-        edit->setDisplayFormat(m_main->twentyFourHour() ? QStringLiteral("H:mm") : QStringLiteral("h:mm AP"));
+        edit->setDisplayFormat(m_main->twentyFourHour() ? QStringLiteral("H:mm")
+                                                        : twelveHourFormat(m_clockWords));
     }
     fillGrid();
 }

@@ -27,6 +27,8 @@ const QDate FirstDate(1900, 1, 1);
 const QDate LastDate(9999, 12, 31);
 constexpr int NoteWidth = 320;
 
+}  // namespace
+
 // The time field's form from the panels' 12-hour pattern: the marker where
 // the language puts it ("h:mm AP", "APh:mm").
 QString twelveHourFormat(const ClockWords& words)
@@ -40,8 +42,6 @@ QString twelveHourFormat(const ClockWords& words)
             : QStringLiteral("AP h:mm");
     return QStringLiteral("h:mm AP");
 }
-
-}  // namespace
 
 TfrmPlan::TfrmPlan(QWidget* parent, std::vector<Place> places, int current, int64_t shownUtc,
                    bool twentyFourHour)

@@ -1,10 +1,12 @@
 // Finding a place in the Setup dialog: one key press, from the field's new
 // text to the list laid out and painted again, with both lists filled. The
 // first letter hides most lines, the next letters narrow what shows, and
-// clearing the field brings every line back; the very first search also
-// works out every line's search text. Measured with the shipped
-// USA.DAT and WORLD.DAT when the build has made them, and with 5,000 and
-// 50,000 lines in each list, made of the shipped names.
+// clearing the field brings every line back; the field taking the focus
+// fills the other list and works out every line's search text (reading
+// NAMES.TXT, the places' other names and populations, on the way). Measured with the shipped USA.DAT,
+// WORLD.DAT and NAMES.TXT when the build has made them, and with 5,000 and
+// 50,000 lines in each list, made of the shipped names (the other names go
+// with the first round).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -132,7 +134,7 @@ void keyPress(benchmark::State& state, const std::string& usa, const std::string
 }
 
 // The first letter typed after the dialog first showed and the field took
-// the focus (which filled the world list): every line gets its search text.
+// the focus (which filled the world list and prepared the search).
 void firstSearch(benchmark::State& state, const std::string& usa, const std::string& world)
 {
     int lines = 0;
@@ -150,8 +152,26 @@ void firstSearch(benchmark::State& state, const std::string& usa, const std::str
     state.counters["lines"] = lines;
 }
 
+// The field taking the focus after the dialog first showed: the world list
+// fills, NAMES.TXT is read and every line gets its search text, for the
+// search to come.
+void fieldTakesFocus(benchmark::State& state, const std::string& usa, const std::string& world)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dialog = std::make_unique<ShownDialog>(usa, world, false);
+        state.ResumeTiming();
+        dialog->focusField();
+        state.PauseTiming();
+        dialog.reset();
+        state.ResumeTiming();
+    }
+}
+
 void registerFindBenchmarks(const std::string& name, const std::string& usa, const std::string& world)
 {
+    benchmark::RegisterBenchmark(("FindFocus/" + name).c_str(), fieldTakesFocus, usa, world)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("FindKeyPress/" + name + "/FirstSearch").c_str(), firstSearch, usa, world)
         ->Unit(benchmark::kMillisecond);
     struct Step {
@@ -180,6 +200,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "bench_setup_find: USA.DAT and WORLD.DAT are not built in %s\n", build.c_str());
         return 1;
     }
+    // NAMES.TXT is looked for beside the place lists, in the program's folder.
+    zonaro::ExeDir = build.string() + "/";
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zonaro-bench-find";
     std::filesystem::create_directories(folder);
     std::vector<zonaro::data_obj> names = zonaro::readPlaces(usa);

@@ -25,10 +25,11 @@ check() {
   fi
 }
 
-check "$build_dir/zonaro" --help -- 0 '^Usage: zonaro \[--help \| --version\]$'
-check LANGUAGE=de "$build_dir/zonaro" --help -- 0 '^Aufruf: zonaro \[--help \| --version\]$'
+check "$build_dir/zonaro" --help -- 0 '^Usage: zonaro \[--tray \| --help \| --version\]$'
+check LANGUAGE=de "$build_dir/zonaro" --help -- 0 '^Aufruf: zonaro \[--tray \| --help \| --version\]$'
 check "$build_dir/zonaro" --version -- 0 "^zonaro $version\$"
 check "$build_dir/zonaro" %U --version -- 0 "^zonaro $version\$"
+check "$build_dir/zonaro" --tray -- 1 '^zonaro: cannot (open (the|a) display|connect to the window system)'
 check "$build_dir/zonaro" --no-such-option -- 1 '^zonaro: cannot (open (the|a) display|connect to the window system)'
 check "$build_dir/zonaro-dat" --help -- 0 '^usage: zonaro-dat '
 check "$build_dir/zonaro-dat" --version -- 0 "^zonaro-dat $version\$"

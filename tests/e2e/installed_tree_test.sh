@@ -24,7 +24,8 @@ fail() { echo "installed tree: $*" >&2; exit 1; }
 DESTDIR=$dest cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 root=$dest$prefix
 
-for f in lib/zonaro/zonaro lib/zonaro/USA.DAT lib/zonaro/WORLD.DAT lib/zonaro/zonaro-dat share/zonaro/locations.csv \
+for f in lib/zonaro/zonaro lib/zonaro/USA.DAT lib/zonaro/WORLD.DAT lib/zonaro/NAMES.TXT lib/zonaro/zonaro-dat \
+         share/zonaro/locations.csv \
          share/applications/$app_id.desktop share/metainfo/$app_id.metainfo.xml \
          share/man/man1/zonaro.1 share/man/man1/zonaro-dat.1; do
   [[ -f $root/$f ]] || fail "$prefix/$f is missing"
@@ -41,6 +42,7 @@ done
   fail "$prefix/bin/zonaro is not a relative link to ../lib/zonaro/zonaro"
 cmp -s "$root/lib/zonaro/USA.DAT" "$build_dir/USA.DAT" || fail "USA.DAT differs from the built one"
 cmp -s "$root/lib/zonaro/WORLD.DAT" "$build_dir/WORLD.DAT" || fail "WORLD.DAT differs from the built one"
+cmp -s "$root/lib/zonaro/NAMES.TXT" "$build_dir/NAMES.TXT" || fail "NAMES.TXT differs from the built one"
 # The files fitted again where they are installed, as the README says.
 "$root/bin/zonaro-dat" refresh "$root/share/zonaro/locations.csv" "$root/lib/zonaro" >/dev/null ||
   fail "zonaro-dat refresh of the installed files failed"

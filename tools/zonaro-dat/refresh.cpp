@@ -11,7 +11,6 @@
 #include "build.h"
 #include "command.h"
 #include "last_fit.h"
-#include "platform/text.h"
 #include "zones/zone_model.h"
 
 namespace zonaro::dat {
@@ -66,8 +65,7 @@ FitSummary fitList(SourceList& list, const std::string& sourcePath, ClockModel& 
             }
             ++summary.lawChangePlaces[place.zone];
             summary.placeLawChanges.push_back(
-                {change->second,
-                 place.source + "|" + cp1252ToUtf8(place.region) + "|" + cp1252ToUtf8(place.city)});
+                {change->second, lawChangeKeyOf(place.source == "WORLD", place.region, place.city)});
         }
         summary.agreeingHours += fit->second.agreeingHours;
         summary.hours += fit->second.hours;

@@ -118,8 +118,10 @@ TEST_F(MainWindowTest, FormHasThePanelsAndMenuUnderTheirNames)
     EXPECT_EQ(bar->actions()[1], options->menuAction());
     EXPECT_EQ(options->title(), "&Options");
     // "24-hour clock" and "Mark Working Hours", then the planning items
-    // after a separator, the meeting planner beside "Plan a Time...".
-    ASSERT_EQ(options->actions().size(), 7);
+    // after a separator, the meeting planner beside "Plan a Time...", and
+    // the tray's four after another separator.
+    ASSERT_EQ(options->actions().size(), 12);
+    EXPECT_TRUE(options->actions()[7]->isSeparator());
     EXPECT_EQ(options->actions()[4], findComponent<QAction>(frmMain, "mnuMeet"));
     EXPECT_EQ(options->actions()[4]->text(), "Find a Meeting Time...");
     EXPECT_EQ(options->actions()[4]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_M));

@@ -125,10 +125,16 @@ TEST_F(MeetTest, IsARealTableForAssistiveTechnologies)
     EXPECT_EQ(london->text(QAccessible::Description), "night");
     QAccessibleTableCellInterface* cell = london->tableCellInterface();
     ASSERT_NE(cell, nullptr);
-    ASSERT_EQ(cell->rowHeaderCells().size(), 1);
-    EXPECT_EQ(cell->rowHeaderCells().front()->text(QAccessible::Name), "London - United Kingdom");
-    ASSERT_EQ(cell->columnHeaderCells().size(), 1);
-    EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name), "11:00 PM");
+    // Qt makes the header cells anew for each question; the asker owns them.
+    const QList<QAccessibleInterface*> rowHeaders = cell->rowHeaderCells();
+    const QList<QAccessibleInterface*> columnHeaders = cell->columnHeaderCells();
+    const auto name = [](const QList<QAccessibleInterface*>& cells) {
+        return cells.size() == 1 ? cells.front()->text(QAccessible::Name).toStdString() : std::string("?");
+    };
+    EXPECT_EQ(name(rowHeaders), "London - United Kingdom");
+    EXPECT_EQ(name(columnHeaders), "11:00 PM");
+    for (QAccessibleInterface* header : rowHeaders + columnHeaders)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
     QAccessibleInterface* check = table->cellAt(6, 0);
     ASSERT_NE(check, nullptr);
     EXPECT_TRUE(check->state().checkable);
@@ -237,6 +243,18 @@ TEST_F(MeetTest, StepsTheDayAndChoosesAnHourThatTheMainWindowPlans)
     settle();
     EXPECT_EQ(frmMain->meetWindow(), nullptr);
     EXPECT_TRUE(frmMain->isPlanning());
+}
+
+TEST_F(MeetTest, FollowsTheMainWindowsPanels)
+{
+    start();
+    TfrmMeet* meet = open();
+    ASSERT_NE(meet, nullptr);
+    // A panel's own name is its row's heading at once.
+    frmMain->setPanelOwnName(3, QStringLiteral("Mum"));
+    EXPECT_EQ(grid(meet)->verticalHeaderItem(3)->text(), "Mum");
+    frmMain->setPanelOwnName(3, QString());
+    EXPECT_EQ(grid(meet)->verticalHeaderItem(3)->text(), "Cleveland - OH");
 }
 
 TEST_F(MeetTest, WorksWithTheKeyboardAlone)
@@ -355,6 +373,28 @@ TEST_F(MeetTest, MarkWorkingHoursFollowsEachPlacesWeek)
     settle();
     EXPECT_EQ(description(2), "");
     EXPECT_EQ(description(1), "working hours");
+}
+
+// Panel 0's week is its zone's country's, and follows the computer to a
+// zone of another country even where the caption stays the same.
+TEST_F(MeetTest, Panel0sWeekFollowsTheComputersZone)
+{
+    m_zones.compile("Zone Test/Here 2:00 - +02\nZone Test/There 2:00 - +02\n");
+    writeFileBytes((m_zones.zoneinfo() / "zone.tab").string(),
+                   "IL\t+3146+03514\tTest/Here\nDE\t+5230+01322\tTest/There\n");
+    ScopedComputerZone::set("Test/Here");
+    writeSettings("[Options]\r\nWorkHours=Y\r\n");
+    setUtcTime(2025, 7, 6, 8, 0);  // Sunday, 10:00 in both
+    start();
+    const auto panel0 = [] { return findComponent<QLabel>(frmMain, "lblTime0")->accessibleDescription(); };
+    const QString caption = captionOf(0);
+    EXPECT_EQ(panel0(), "working hours");
+    ScopedComputerZone::set("Test/There");
+    setUtcTime(2025, 7, 6, 8, 1);
+    frmMain->Timer1Timer(frmMain);
+    settle();
+    EXPECT_EQ(captionOf(0), caption);
+    EXPECT_EQ(panel0(), "");
 }
 
 }  // namespace

@@ -27,7 +27,9 @@
 #include "state/globals.h"
 #include "support/location_files.h"
 #include "support/program_fixture.h"
+#include "support/temp_dir.h"
 #include "ui/Config.h"
+#include "ui/catalogues.h"
 #include "ui/find_component.h"
 
 namespace zonaro::test {
@@ -826,6 +828,222 @@ TEST_F(FindPlaceTest, AFillThatFailsWhenTheFieldTakesTheFocusIsReportedOnce)
     EXPECT_EQ(app->reportCount(), reports + 1);
     EXPECT_EQ(app->lastReport().toStdString(), EInOutError(103).message());
     EXPECT_EQ(frmConfig->lstWorld->count(), 0);
+    EXPECT_TRUE(frmConfig->isVisible());
+}
+
+// ---- Finding a place by the names people use ------------------------------------
+
+// Places whose names differ by language, with NAMES.TXT beside the lists as
+// the place-list tools write it: populations, other names, and the
+// countries' names in German.
+class FindByNamesTest : public ProgramTest {
+protected:
+    FindByNamesTest()
+    {
+        writeLocationFile(m_facts.exeDir + "USA.DAT",
+                          {{"IL", "Park Ridge", -60, 0},
+                           {"IN", "Warsaw", -50, 0},
+                           {"NJ", "Parsippany", -50, 0},
+                           {"OH", "Cleveland", -50, 0},
+                           {"TX", "Dallas", -60, 0},
+                           {"TX", "Paris", -60, 0},
+                           {"WA", "Seattle", -80, 0}});
+        writeLocationFile(m_facts.exeDir + "WORLD.DAT",
+                          {{"France", "Paris", 10, 4},
+                           {"Germany", "Berlin", 10, 4},
+                           {"Germany", "Frankfurt (Oder)", 10, 4},
+                           {"Germany", "Frankfurt am Main", 10, 4},
+                           {"Germany", "Munich", 10, 4},
+                           {"Japan", "Nishi-Tokyo-shi", 90, 0},
+                           {"Japan", "Tokyo", 90, 0},
+                           {"Netherlands", "The Hague", 10, 4},
+                           {"Poland", "Warsaw", 10, 4},
+                           {"Portugal", "Lisbon", 0, 4},
+                           {"United Kingdom", "London", 0, 4}});
+        writeFileBytes(m_facts.exeDir + "NAMES.TXT", NamesFile);
+        start();
+    }
+    ~FindByNamesTest() override { loadCatalogues(QLocale::c(), {}, {}); }
+
+    static constexpr const char* NamesFile =
+        "# a test's own\n"
+        "zonaro-names 1\n"
+        "C\tFrance\tde\tFrankreich\n"
+        "C\tGermany\tde\tDeutschland\tja\t\u30C9\u30A4\u30C4\n"
+        "C\tNetherlands\tde\tNiederlande\n"
+        "C\tPoland\tde\tPolen\n"
+        "C\tUnited Kingdom\tde\tVereinigtes K\u00F6nigreich\n"
+        "P\tUSA|IN|Warsaw\t14472\n"
+        "P\tUSA|TX|Paris\t25171\n"
+        "P\tWORLD|France|Paris\t2138551\n"
+        "P\tWORLD|Germany|Berlin\t3426354\n"
+        "P\tWORLD|Germany|Frankfurt (Oder)\t57873\n"
+        "P\tWORLD|Germany|Frankfurt am Main\t650000\n"
+        "P\tWORLD|Germany|Munich\t1260391\tM\u00FCnchen\tMonaco di Baviera\tMonachium\n"
+        "P\tWORLD|Japan|Nishi-Tokyo-shi\t195164\t\u897F\u6771\u4EAC\u5E02\n"
+        "P\tWORLD|Japan|Tokyo\t8336599\tTokio\t\u6771\u4EAC\u90FD\n"
+        "P\tWORLD|Netherlands|The Hague\t474292\tDen Haag\tLa Haye\n"
+        "P\tWORLD|Poland|Warsaw\t1702139\tWarschau\tWarszawa\n"
+        "P\tWORLD|Portugal|Lisbon\t517802\tLissabon\tLisboa\n";
+
+    static void open(int panel)
+    {
+        frmConfig->Tag = panel;
+        frmConfig->show();
+        frmConfig->raise();
+        frmConfig->activateWindow();
+        settle();
+    }
+
+    // From the page given, the field emptied first, as a person starts over.
+    static void find(int page, const QString& text)
+    {
+        frmConfig->VSIndexTab1->setCurrentIndex(page);
+        settle();
+        frmConfig->txtFind->setFocus();
+        frmConfig->txtFind->selectAll();
+        QTest::keyClick(frmConfig->txtFind, Qt::Key_Backspace);
+        // Each character as a key that types it, also where no key of the
+        // test's keyboard has it ("ü", "東").
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Press, frmConfig->txtFind, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, frmConfig->txtFind, Qt::Key_unknown, QString(c),
+                                Qt::NoModifier);
+        }
+        settle();
+    }
+
+    // The line the current page has selected, "page: line".
+    static QString chosen()
+    {
+        const bool usa = frmConfig->VSIndexTab1->currentIndex() == UsaPage;
+        const TTabListBox* list = usa ? frmConfig->lstUSA : frmConfig->lstWorld;
+        const int row = list->itemIndex();
+        return QString(usa ? "USA: " : "WORLD: ") + (row < 0 ? QString() : list->item(row)->text());
+    }
+
+    static QStringList items(const TTabListBox* list)
+    {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items;
+    }
+};
+
+TEST_F(FindByNamesTest, NativeNamesNamesInTheUsersLanguageAndEnglishNamesSelectTheIntendedPlaceFirst)
+{
+    open(1);
+    struct Case {
+        const char* typed;
+        int page;  // where the typing starts
+        const char* chosen;
+    };
+    const Case cases[] = {
+        // English names: a whole name before a word further in ("tokyo" in
+        // Nishi-Tokyo-shi, listed first); of equal matches the bigger place,
+        // on whichever page it is.
+        {"tokyo", UsaPage, "WORLD: Japan\tTokyo"},
+        {"tokyo", WorldPage, "WORLD: Japan\tTokyo"},
+        {"warsaw", UsaPage, "WORLD: Poland\tWarsaw"},
+        {"paris", UsaPage, "WORLD: France\tParis"},
+        {"frankfurt", WorldPage, "WORLD: Germany\tFrankfurt am Main"},
+        // A city with its region says which one.
+        {"warsaw in", WorldPage, "USA: IN\tWarsaw"},
+        {"paris tx", UsaPage, "USA: TX\tParis"},
+        // The place's own name and names in other languages.
+        {"M\u00FCnchen", UsaPage, "WORLD: Germany\tMunich"},
+        {"munchen", WorldPage, "WORLD: Germany\tMunich"},
+        {"monaco di", UsaPage, "WORLD: Germany\tMunich"},
+        {"Warschau", UsaPage, "WORLD: Poland\tWarsaw"},
+        {"Warszawa", UsaPage, "WORLD: Poland\tWarsaw"},
+        {"Lisboa", UsaPage, "WORLD: Portugal\tLisbon"},
+        {"Den Haag", UsaPage, "WORLD: Netherlands\tThe Hague"},
+        {"haag", UsaPage, "WORLD: Netherlands\tThe Hague"},
+        {"\u6771\u4EAC", UsaPage, "WORLD: Japan\tTokyo"},
+        {"\u897F\u6771\u4EAC", UsaPage, "WORLD: Japan\tNishi-Tokyo-shi"},
+        // A country's name in a language the program does not speak now
+        // finds nothing: the lists name countries in English and in the
+        // user's language only.
+        {"Deutschland", UsaPage, "USA: "},
+    };
+    for (const Case& c : cases) {
+        find(c.page, QString::fromUtf8(c.typed));
+        EXPECT_EQ(chosen(), QString::fromUtf8(c.chosen)) << "typed " << c.typed;
+    }
+
+    // Enter takes the place chosen, under the data file's key.
+    find(UsaPage, QString::fromUtf8("\u6771\u4EAC"));
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(IniFile->readString("Locations", "Loc1", "(none)"), "WORLD|Japan|Tokyo");
+    EXPECT_EQ(captionOf(1), "Tokyo - Japan");
+}
+
+TEST_F(FindByNamesTest, InTheUsersLanguageTheWorldListNamesTheCountriesAndOkStoresTheEnglishKey)
+{
+    ASSERT_TRUE(loadCatalogues(QLocale(QStringLiteral("de_DE")), {QStringLiteral(ZONARO_TEST_CATALOGUES)},
+                               qtCatalogueFolder())
+                    .startsWith(QLatin1String("de")));
+    const std::string before = settingsText();
+    open(2);
+    frmConfig->VSIndexTab1->setCurrentIndex(WorldPage);
+    settle();
+    // In the order of the names shown; a country whose name is the same in
+    // German stays as it is.
+    EXPECT_EQ(
+        items(frmConfig->lstWorld),
+        (QStringList{"Deutschland\tBerlin", "Deutschland\tFrankfurt (Oder)", "Deutschland\tFrankfurt am Main",
+                     "Deutschland\tMunich", "Frankreich\tParis", "Japan\tNishi-Tokyo-shi", "Japan\tTokyo",
+                     "Niederlande\tThe Hague", "Polen\tWarsaw", "Portugal\tLisbon",
+                     QString::fromUtf8("Vereinigtes K\u00F6nigreich\tLondon")}));
+    EXPECT_EQ(settingsText(), before);
+
+    struct Case {
+        const char* typed;
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"deutschland", "WORLD: Deutschland\tBerlin"},  // the biggest place of the country
+        {"germany", "WORLD: Deutschland\tBerlin"},  // English still
+        {"polen warschau", "WORLD: Polen\tWarsaw"},
+        {"vereinigtes k\u00F6nigreich london", "WORLD: Vereinigtes K\u00F6nigreich\tLondon"},
+    };
+    for (const Case& c : cases) {
+        find(UsaPage, QString::fromUtf8(c.typed));
+        EXPECT_EQ(chosen(), QString::fromUtf8(c.chosen)) << "typed " << c.typed;
+    }
+    // The key stored is the data file's, so settings files stay the same in
+    // every language.
+    QTest::keyClick(frmConfig->txtFind, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(frmConfig->isVisible());
+    EXPECT_EQ(IniFile->readString("Locations", "Loc2", "(none)"), "WORLD|United Kingdom|London");
+    EXPECT_EQ(captionOf(2), "London - United Kingdom");
+}
+
+TEST_F(FindByNamesTest, ADamagedNamesFileIsReportedOnceAndFindGoesOnWithTheRecordsNames)
+{
+    // The third line's population is no number.
+    writeFileBytes(m_facts.exeDir + "NAMES.TXT",
+                   "zonaro-names 1\nP\tWORLD|Japan|Tokyo\t8336599\tTokio\nP\tWORLD|Poland|Warsaw\tmany\n");
+    Application* app = Application::instance();
+    const int reports = app->reportCount();
+    open(3);
+    find(WorldPage, "tokyo");
+    EXPECT_EQ(app->reportCount(), reports + 1);
+    EXPECT_EQ(app->lastReport().toStdString(),
+              "I/O error 22 reading " + m_facts.exeDir +
+                  "NAMES.TXT: line 3: a population that is not a whole number from 0 to 4294967295");
+    // Nothing of the file is taken, and it is not read again.
+    EXPECT_EQ(chosen(), "WORLD: Japan\tTokyo");
+    find(WorldPage, "tokio");
+    EXPECT_EQ(chosen(), "WORLD: ");
+    find(UsaPage, "warsaw");
+    EXPECT_EQ(chosen(), "USA: IN\tWarsaw");  // equal matches, no populations: the page stays
+    EXPECT_EQ(app->reportCount(), reports + 1);
     EXPECT_TRUE(frmConfig->isVisible());
 }
 
