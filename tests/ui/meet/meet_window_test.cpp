@@ -245,6 +245,18 @@ TEST_F(MeetTest, StepsTheDayAndChoosesAnHourThatTheMainWindowPlans)
     EXPECT_TRUE(frmMain->isPlanning());
 }
 
+TEST_F(MeetTest, FollowsTheMainWindowsPanels)
+{
+    start();
+    TfrmMeet* meet = open();
+    ASSERT_NE(meet, nullptr);
+    // A panel's own name is its row's heading at once.
+    frmMain->setPanelOwnName(3, QStringLiteral("Mum"));
+    EXPECT_EQ(grid(meet)->verticalHeaderItem(3)->text(), "Mum");
+    frmMain->setPanelOwnName(3, QString());
+    EXPECT_EQ(grid(meet)->verticalHeaderItem(3)->text(), "Cleveland - OH");
+}
+
 TEST_F(MeetTest, WorksWithTheKeyboardAlone)
 {
     start();
