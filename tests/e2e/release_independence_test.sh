@@ -39,7 +39,7 @@ holdable() {
     (( (10#${offset:1:2} * 60 + 10#${offset:3:2}) % 6 == 0 )) || return 1
   done
 }
-grep -rhoE '"[A-Z][A-Za-z]+/[A-Z][A-Za-z_]+(/[A-Z][A-Za-z_]+)?"' "$src/tests" | tr -d '"' | sort -u |
+grep -rhoIE '"[A-Z][A-Za-z]+/[A-Z][A-Za-z_]+(/[A-Z][A-Za-z_]+)?"' "$src/tests" | tr -d '"' | sort -u |
   while read -r zone; do grep -q "^Z $zone " "$source" && holdable "$zone" && echo "$zone"; done >"$work/named" || true
 named=$(wc -l <"$work/named")
 [[ $named -ge 2 ]] || fail "found $named zones that the tests name in $source"
@@ -78,11 +78,20 @@ echo "$named named zones; America/Chicago on 2025-06-15: $chicago_a in A, $chica
 # place of the log of the run this test belongs to.
 mkdir -p "$work/run"
 echo "subdirs(\"$build\")" >"$work/run/CTestTestfile.cmake"
-status=0
 for db in a b; do
   echo "--- the tests with TZDIR=$work/$db"
   (cd "$work/run" && TZDIR=$work/$db ctest -j "$jobs" --timeout 300 --no-label-summary \
-    -LE 'tzdb-check|tzdb-release' --output-on-failure) >"$work/run-$db.log" 2>&1 || status=1
-  grep -E '^[0-9]+% tests passed|^\s+[0-9]+ - .*\(Failed|Timeout|Not Run\)' "$work/run-$db.log" || true
+    -LE 'tzdb-check|tzdb-release' --output-on-failure) >"$work/run-$db.log" 2>&1 || true
+  grep -E '^[0-9]+% tests passed' "$work/run-$db.log" || fail "the run with $db did not finish: $(tail -n 5 "$work/run-$db.log")"
+  sed -n 's/^\s*[0-9]* - \(.*\) (\(Failed\|Timeout\|Not Run\|SEGFAULT\|Subprocess aborted\|Exception\)).*$/\1/p' \
+    "$work/run-$db.log" | sort >"$work/failed-$db"
 done
-[[ $status -eq 0 ]] || { cat "$work/run-a.log" "$work/run-b.log" >&2; fail "a test depends on the tz database's release"; }
+# A test that fails with both fails in the suite's own run already; one
+# that fails with only one of them depends on the release.
+both=$(comm -12 "$work/failed-a" "$work/failed-b")
+[[ -z $both ]] || echo "failing with both databases (not a matter of the release): $(paste -sd' ' <<<"$both")"
+differing=$(comm -3 "$work/failed-a" "$work/failed-b" | tr -d '\t')
+if [[ -n $differing ]]; then
+  cat "$work/run-a.log" "$work/run-b.log" >&2
+  fail "these tests depend on the tz database's release: $(paste -sd' ' <<<"$differing")"
+fi
