@@ -30,6 +30,7 @@
 #include "ui/Main.h"
 #include "ui/Plan.h"
 #include "ui/catalogues.h"
+#include "ui/clock_label.h"
 #include "ui/date_field.h"
 #include "ui/handler_event.h"
 #include "ui/meet_grid.h"
@@ -292,7 +293,7 @@ void TfrmMeet::fillGrid()
     grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + grid->verticalHeader()->length() +
                          grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth());
     for (int c = 1; c <= hours; ++c)
-        grid->setColumnWidth(c, cellWidth + 12);
+        grid->setColumnWidth(c, cellWidth + 12 + ClockLabel::dayPartMarkWidth());
     if (m_chosen >= hours)
         m_chosen = -1;
     static_cast<MeetGridDelegate*>(grid->itemDelegate())
