@@ -346,7 +346,11 @@ void TfrmMain::FormCreate(QObject*)
         // The native window exists from here on, so that platforms which
         // know the frame before the first showing count it in.
         create();
-        move(mainWindowPlacement(screen->geometry().size(), frameGeometry().size()));
+        const QPoint placed = mainWindowPlacement(screen->geometry().size(), frameGeometry().size());
+        move(placed);
+        // Most window managers tell the frame only once they have framed
+        // the mapped window.
+        m_placedAt = placed;
     }
 
     // Until the user chooses, the clock follows the locale; nothing is
@@ -766,10 +770,41 @@ void TfrmMain::closeEvent(QCloseEvent* event)
     QCoreApplication::quit();
 }
 
+void TfrmMain::placeByFrame()
+{
+    const QWindow* window = windowHandle();
+    if (!m_placedAt || !window)
+        return;
+    // The frame around the window as the window manager tells it; none
+    // until it has framed the window.
+    const QMargins frame = window->frameMargins();
+    if (frame.isNull())
+        return;
+    const QPoint placed = *m_placedAt;
+    m_placedAt.reset();
+    // Framed where creation put the window or its frame, and not moved
+    // since.
+    const QPoint client = geometry().topLeft();
+    const QPoint frameAt = client - QPoint(frame.left(), frame.top());
+    if (frameAt != placed && client != placed)
+        return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize outer = size().grownBy(frame);
+        const QPoint target = mainWindowPlacement(screen->geometry().size(), outer);
+        if (target != frameAt)
+            move(target);
+    }
+}
+
 bool TfrmMain::event(QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Show:
+        placeByFrame();
+        break;
     case QEvent::WindowActivate: {
+        placeByFrame();
         // Returning from another program brings no activation of ours:
         // only a change of the program's active window counts.
         const bool activated = m_lastActiveWindow != this;

@@ -193,6 +193,9 @@ private:
     void buildPanel(QWidget* client, int index);
     void buildMenu();
     void takeFirstFrameFonts();
+    // Places the window anew by its frame's size once the window manager
+    // has framed it, unless it has been moved since creation placed it.
+    void placeByFrame();
     void tick();
     void noteFocusWindow(QWindow* window);
     // The panel texts of one slot for its wall-clock time x.
@@ -253,6 +256,9 @@ private:
     ClockWords m_clockWords;
     bool m_firstActivation = true;
     bool m_firstFrameFontsTaken = false;
+    // Where creation put the window, until the window manager's frame is
+    // known: the frame's size then counts in the placement.
+    std::optional<QPoint> m_placedAt;
     // Set once a tick has failed (a date the clock cannot show, such as the
     // year 10000): the clock then stands still instead of raising the same
     // report every second, and the program can still be closed.

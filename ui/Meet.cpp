@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,6 +30,7 @@
 #include "ui/Main.h"
 #include "ui/Plan.h"
 #include "ui/catalogues.h"
+#include "ui/clock_label.h"
 #include "ui/date_field.h"
 #include "ui/handler_event.h"
 #include "ui/meet_grid.h"
@@ -223,6 +226,15 @@ void TfrmMeet::fillGrid()
             std::fill(bestColumn.begin() + static_cast<std::ptrdiff_t>(first),
                       bestColumn.begin() + static_cast<std::ptrdiff_t>(last) + 1, true);
 
+    // The same few times come back in many cells: each is measured once.
+    const QFontMetrics metrics = grid->fontMetrics();
+    QHash<QString, int> widths;
+    const auto widthOf = [&](const QString& text) {
+        auto found = widths.constFind(text);
+        if (found == widths.constEnd())
+            found = widths.insert(text, metrics.horizontalAdvance(text));
+        return *found;
+    };
     const int hours = static_cast<int>(m_day.columns.size());
     grid->setRowCount(static_cast<int>(m_rowPanels.size()));
     grid->setColumnCount(hours + 1);
@@ -270,18 +282,18 @@ void TfrmMeet::fillGrid()
             item->setData(MeetGridDelegate::CountedRole, counted);
             grid->setItem(static_cast<int>(r), c + 1, item);
             for (const QString& line : shown.split(QLatin1Char('\n')))
-                cellWidth = std::max(cellWidth, grid->fontMetrics().horizontalAdvance(line));
+                cellWidth = std::max(cellWidth, widthOf(line));
         }
     }
     grid->setVerticalHeaderLabels(rowHeaders);
     for (int c = 0; c < hours; ++c)
-        cellWidth = std::max(cellWidth, grid->fontMetrics().horizontalAdvance(headers[c + 1]));
+        cellWidth = std::max(cellWidth, widthOf(headers[c + 1]));
     grid->setColumnWidth(0, width);
     // As high as its rows, and room for the scroll bar below them.
     grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() + grid->verticalHeader()->length() +
                          grid->horizontalScrollBar()->sizeHint().height() + 2 * grid->frameWidth());
     for (int c = 1; c <= hours; ++c)
-        grid->setColumnWidth(c, cellWidth + 12);
+        grid->setColumnWidth(c, cellWidth + 12 + ClockLabel::dayPartMarkWidth());
     if (m_chosen >= hours)
         m_chosen = -1;
     static_cast<MeetGridDelegate*>(grid->itemDelegate())

@@ -118,9 +118,15 @@ void ClockLabel::paintDayPart(QPainter& painter, const QRect& rect, DayPart part
         painter.fillRect(rect, workingHoursColour());
     if (part == DayPart::Other || rect.height() < MarkSize || rect.width() < 3 * MarkSize)
         return;
-    paintMark(painter,
-              QRect(rect.right() + 1 - MarkGap - MarkSize, rect.center().y() - MarkSize / 2, MarkSize, MarkSize),
-              part);
+    paintMark(
+        painter,
+        QRect(rect.right() + 1 - MarkGap - MarkSize, rect.center().y() - MarkSize / 2, MarkSize, MarkSize),
+        part);
+}
+
+int ClockLabel::dayPartMarkWidth()
+{
+    return MarkSize + 2 * MarkGap;
 }
 
 void ClockLabel::paintEvent(QPaintEvent* event)

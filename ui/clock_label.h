@@ -39,6 +39,8 @@ public:
     // at the cell's right end where the cell is high enough for it. The
     // planner's grid marks its cells alike.
     static void paintDayPart(QPainter& painter, const QRect& rect, DayPart part, const QColor& text);
+    // How much of a cell's right end that symbol takes.
+    static int dayPartMarkWidth();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

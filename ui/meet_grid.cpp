@@ -35,7 +35,9 @@ void MeetGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     ClockLabel::paintDayPart(*painter, option.rect, part, text);
     painter->setPen(text);
     painter->setFont(option.font);
-    painter->drawText(option.rect, Qt::AlignCenter, index.data(Qt::DisplayRole).toString());
+    // The text keeps clear of the part's symbol at the cell's right end.
+    painter->drawText(option.rect.adjusted(0, 0, -ClockLabel::dayPartMarkWidth(), 0), Qt::AlignCenter,
+                      index.data(Qt::DisplayRole).toString());
     if (index.column() == m_chosenColumn) {
         painter->setPen(QPen(ChosenColour, ChosenFrame));
         painter->setBrush(Qt::NoBrush);

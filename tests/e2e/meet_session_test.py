@@ -6,7 +6,7 @@ with a window manager and a D-Bus session, as desktop_session_test.py does
 (and with its helpers), and reads everything through the accessibility tree:
 Ctrl+M opens the planner, its grid is a table with a row per panel and a
 column per hour of panel 0's day, Alt+Right moves it a day on, a click on an
-hour plans that moment in the main window, and Escape closes the planner
+hour the grid shows plans that moment in the main window, and Escape closes the planner
 while the plan stays. A screenshot of the planner is saved to
 BUILD/screenshots/meet.png.
 
@@ -135,28 +135,34 @@ def inside(build_dir):
               "weekdays shown %r, the day before %r" % (sorted(after), sorted(before)))
         trace("next day shown")
 
-        # A click on 10:00 AM plans that moment in the main window.
-        names = column_names(table)
-        check("10:00 AM" in names, "no 10:00 AM column: %r" % names)
-        column = names.index("10:00 AM")
+        # A click on an hour plans that moment in the main window: the last
+        # hour that the grid shows whole, as a person would pick one.
+        tx, _, tw, _ = extents(accessible)
+        visible = [c for c in range(1, table.nColumns)
+                   if extents(cell(table, 0, c))[0] >= tx
+                   and extents(cell(table, 0, c))[0] + extents(cell(table, 0, c))[2] <= tx + tw]
+        check(visible, "no hour shown whole in the grid")
+        column = visible[-1]
+        hour = table.getColumnHeader(column).name.replace("\u2605 ", "")
+        check(ds.TIME12_RE.match(hour), "column heading %r" % hour)
         target = cell(table, 0, column)
         desk.click(target)
 
         def planned():
             first, second = read_panels(main)[1], read_panels(main)[1]
-            return second if first == second and second[0][1:] == (expected_date, "10:00 AM") else None
-        at = wait_for("the main window planned at 10:00 AM on %s" % expected_date, planned, timeout=10)
+            return second if first == second and second[0][1:] == (expected_date, hour) else None
+        at = wait_for("the main window planned at %s on %s" % (hour, expected_date), planned, timeout=10)
         time_labels = [max(children(panel)[:2], key=lambda label: extents(label)[0]) for panel in panels]
         check(all("lanned" in label.description for label in time_labels),
               "time labels do not say they are planned: %r" % [label.description for label in time_labels])
-        check(target.name.endswith("10:00 AM"), "panel 0's cell: %s" % describe(target))
+        check(target.name == hour, "panel 0's cell: %s under %r" % (describe(target), hour))
         desk.screenshot(TITLE, "meet.png")
         trace("hour chosen")
 
         # Escape closes the planner; the main window keeps the plan.
         desk.key("Escape")
         wait_for("the planner to close", lambda: window(app, TITLE) is None, timeout=10)
-        check(read_panels(main)[1][0][1:] == (expected_date, "10:00 AM"), "plan lost: %r" % (read_panels(main)[1],))
+        check(read_panels(main)[1][0][1:] == (expected_date, hour), "plan lost: %r" % (read_panels(main)[1],))
         trace("planner closed")
 
         subprocess.run(["xdotool", "windowactivate", str(main_window)], check=True)

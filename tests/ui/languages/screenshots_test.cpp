@@ -1,9 +1,10 @@
 // The windows in German, Japanese and Polish as a user sees them, drawn by
 // a real X server with the system's fonts: saved to BUILD/screenshots/ for a
-// person to look at (main-de.png, setup-de.png, setup-us-de.png,
+// person to look at (main-de.png, main-planned-de.png, setup-de.png, setup-us-de.png,
 // about-de.png, plan-de.png, plan-nodate-de.png, and -ja, -pl).
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -18,6 +19,7 @@
 #include "ui/Config.h"
 #include "ui/Plan.h"
 #include "ui/date_field.h"
+#include "ui/find_component.h"
 
 namespace zonaro::test {
 namespace {
@@ -42,6 +44,16 @@ TEST_F(ScreenshotsTest, ShowTheWindowsInGermanJapaneseAndPolish)
         start();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
         save(frmMain, QStringLiteral("%1/main-%2.png").arg(folder, QString::fromLatin1(language)));
+        // Planned, with working hours and night marked: 9:30 AM in
+        // Parsippany, 6:30 AM in Seattle, 2:30 PM in London.
+        auto* marks = findComponent<QAction>(frmMain, QStringLiteral("mnuOptWork"));
+        marks->trigger();
+        frmMain->planMoment(encodeDate(2025, 7, 1) + encodeTime(13, 30, 0, 0));
+        settle();
+        save(frmMain, QStringLiteral("%1/main-planned-%2.png").arg(folder, QString::fromLatin1(language)));
+        frmMain->backToNow();
+        marks->trigger();
+        settle();
 
         frmConfig->show();
         frmConfig->VSIndexTab1->setCurrentIndex(0);
