@@ -78,20 +78,52 @@ echo "$named named zones; America/Chicago on 2025-06-15: $chicago_a in A, $chica
 # place of the log of the run this test belongs to.
 mkdir -p "$work/run"
 echo "subdirs(\"$build\")" >"$work/run/CTestTestfile.cmake"
+# Runs tests with one database: all of them, or those whose ctest numbers
+# follow; writes "NUMBER NAME" of each that failed to failed-DB.
+run_with() {
+  local db=$1 selection=(-LE 'tzdb-check|tzdb-release')
+  shift
+  [[ $# -eq 0 ]] || selection=(-I "0,0,0,$(IFS=,; echo "$*")")
+  (cd "$work/run" && TZDIR=$work/$db ctest -j "$jobs" --timeout 300 --no-label-summary --output-on-failure \
+    "${selection[@]}") >"$work/run-$db.log" 2>&1 || true
+  grep -E '^[0-9]+% tests passed' "$work/run-$db.log" || fail "the run with $db did not finish: $(tail -n 5 "$work/run-$db.log")"
+  sed -n 's/^\s*\([0-9]*\) - \(.*\) (\(Failed\|Timeout\|Not Run\|SEGFAULT\|Subprocess aborted\|Exception\)).*$/\1 \2/p' \
+    "$work/run-$db.log" | sort >"$work/failed-$db"
+}
+# The tests that failed with one database and not the other ("NUMBER NAME").
+one_sided() { comm -3 "$work/failed-a" "$work/failed-b" | tr -d '\t'; }
+
 for db in a b; do
   echo "--- the tests with TZDIR=$work/$db"
-  (cd "$work/run" && TZDIR=$work/$db ctest -j "$jobs" --timeout 300 --no-label-summary \
-    -LE 'tzdb-check|tzdb-release' --output-on-failure) >"$work/run-$db.log" 2>&1 || true
-  grep -E '^[0-9]+% tests passed' "$work/run-$db.log" || fail "the run with $db did not finish: $(tail -n 5 "$work/run-$db.log")"
-  sed -n 's/^\s*[0-9]* - \(.*\) (\(Failed\|Timeout\|Not Run\|SEGFAULT\|Subprocess aborted\|Exception\)).*$/\1/p' \
-    "$work/run-$db.log" | sort >"$work/failed-$db"
+  run_with $db
+  cp "$work/run-$db.log" "$work/first-$db.log"
 done
-# A test that fails with both fails in the suite's own run already; one
-# that fails with only one of them depends on the release.
-both=$(comm -12 "$work/failed-a" "$work/failed-b")
+# A test that fails with both fails in the suite's own run already.
+both=$(comm -12 "$work/failed-a" "$work/failed-b" | cut -d' ' -f2-)
 [[ -z $both ]] || echo "failing with both databases (not a matter of the release): $(paste -sd' ' <<<"$both")"
-differing=$(comm -3 "$work/failed-a" "$work/failed-b" | tr -d '\t')
-if [[ -n $differing ]]; then
-  cat "$work/run-a.log" "$work/run-b.log" >&2
-  fail "these tests depend on the tz database's release: $(paste -sd' ' <<<"$differing")"
+# One that failed with only one of them is run again with both: the release
+# is at fault where it fails again with the same one and passes with the
+# other; a test that comes out otherwise is unsteady, which its own run
+# shows.
+first_a=$(cat "$work/failed-a")
+differing=$(one_sided)
+[[ -n $differing ]] || exit 0
+numbers=($(cut -d' ' -f1 <<<"$differing"))
+echo "--- again, the tests that failed with one database only: $(cut -d' ' -f2- <<<"$differing" | paste -sd' ')"
+run_with a "${numbers[@]}"
+run_with b "${numbers[@]}"
+confirmed="" unsteady=""
+while read -r line; do
+  side=b other=a
+  grep -qxF "$line" <<<"$first_a" && side=a other=b
+  if grep -qxF "$line" "$work/failed-$side" && ! grep -qxF "$line" "$work/failed-$other"; then
+    confirmed+="${line#* } "
+  else
+    unsteady+="${line#* } "
+  fi
+done <<<"$differing"
+[[ -z $unsteady ]] || echo "unsteady, not a matter of the release: $unsteady"
+if [[ -n $confirmed ]]; then
+  cat "$work/first-a.log" "$work/first-b.log" >&2
+  fail "these tests depend on the tz database's release: $confirmed"
 fi
