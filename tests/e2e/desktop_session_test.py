@@ -468,6 +468,11 @@ def switch_to_24_hours(desk, main, panels):
         return texts, time.monotonic() - started
 
     for _ in range(3):
+        # Late in a minute a slow bus would carry the switch into the next
+        # one: start at the panels' next minute instead.
+        if time.time() % 60 > 30:
+            shown = [label.name for label in time_labels]
+            wait_for("the panels' next minute", lambda: [label.name for label in time_labels] != shown, timeout=60)
         read_at = time.time()
         before = [label.name for label in time_labels]
         check(all(TIME12_RE.match(t) for t in before), "not 12-hour times: %r" % before)
