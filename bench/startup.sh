@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Start-up and footprint of Zonaro beside the toolkit's floor (a bare Qt
-# window with one label) and other clocks, in one Xvfb session with a window
+# window with one label) and xclock, in one Xvfb session with a window
 # manager and a D-Bus session. Every program starts once per round, in an
 # order that turns by one each round, so that a change of load on the shared
 # machine falls on all of them alike; round 0 only warms the page cache.
@@ -19,9 +19,8 @@
 # --cpus pins every program to those CPUs (e.g. 2-4) against the noise of a
 # busy machine; --quick is --runs 5 --idle 10. BENCH_ONLY=zonaro measures
 # only the programs whose name starts so; BENCH_EXTRA adds one (see below).
-# Installs what it needs and the clocks it compares with (x11-apps,
-# gworldclock, gnome-clocks) when they are missing; a manual benchmark, not
-# part of make test.
+# Installs what it needs (xclock comes with x11-apps) when it is missing; a
+# manual benchmark, not part of make test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,7 +47,7 @@ if [[ -z ${inside:-} ]]; then
   for program in "$zonaro" "$floor"; do
     [[ -x $program ]] || { echo "startup: $program is not built (make build)" >&2; exit 1; }
   done
-  needed=(xvfb x11-utils x11-apps openbox dbus-daemon python3-xlib gworldclock gnome-clocks)
+  needed=(xvfb x11-utils x11-apps openbox dbus-daemon python3-xlib)
   missing=()
   for p in "${needed[@]}"; do
     [[ $(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true) == "install ok installed" ]] || missing+=("$p")
@@ -140,9 +139,7 @@ declare -a names classes commands
 add() { names+=("$1"); classes+=("$2"); commands+=("$3"); }
 add zonaro '^zonaro$' "$zonaro"
 add "bare Qt window" '^bare_qt_window$' "$floor"
-add gworldclock '^[Gg]worldclock$' "gworldclock"
 add "xclock -digital" '^XClock$' "xclock -digital"
-add gnome-clocks '^org\.gnome\.clocks$' "gnome-clocks"
 # BENCH_EXTRA="name|window class|command" adds a program of one's own (for
 # example an older build of Zonaro, to compare two builds in one run);
 # several are separated by ";".

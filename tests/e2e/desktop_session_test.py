@@ -468,6 +468,11 @@ def switch_to_24_hours(desk, main, panels):
         return texts, time.monotonic() - started
 
     for _ in range(3):
+        # Late in a minute a slow bus would carry the switch into the next
+        # one: start at the panels' next minute instead.
+        if time.time() % 60 > 30:
+            shown = [label.name for label in time_labels]
+            wait_for("the panels' next minute", lambda: [label.name for label in time_labels] != shown, timeout=60)
         read_at = time.time()
         before = [label.name for label in time_labels]
         check(all(TIME12_RE.match(t) for t in before), "not 12-hour times: %r" % before)
@@ -532,11 +537,25 @@ def wall_minutes(date, clock):
     return d.toordinal() * 1440 + to_minutes(clock), d.weekday()
 
 
-def day_part(minutes, weekday):
+# Places whose country's working week is Monday to Friday: the U.S. ones
+# ("City - ST") and the countries the session chooses from.
+MONDAY_TO_FRIDAY = re.compile(r" - ([A-Z]{2}|United Kingdom|Switzerland)$")
+
+
+def day_parts(caption, minutes, weekday):
+    """What a time label may say of its place's part of the day. Every
+    country's working week holds Monday to Wednesday; from Thursday to
+    Sunday the weeks of the world differ (a place in Afghanistan works on
+    Saturday, one in Israel on Sunday), so on those days a daytime hour
+    may be either, but where the week is known to be Monday to Friday."""
     hour = minutes % 1440 // 60
     if hour >= 22 or hour < 7:
-        return "night"
-    return "working hours" if weekday < 5 and 9 <= hour < 18 else ""
+        return {"night"}
+    if not 9 <= hour < 18:
+        return {""}
+    if MONDAY_TO_FRIDAY.search(caption):
+        return {"working hours"} if weekday < 5 else {""}
+    return {"working hours"} if weekday < 3 else {"working hours", ""}
 
 
 def name_a_panel(desk, app, main, panels):
@@ -598,7 +617,7 @@ def name_a_panel(desk, app, main, panels):
           "the tooltip does not say %r: %r" % (expected, tooltip))
     for (panel_caption, date, clock), said in zip(shown, parts):
         minutes, weekday = wall_minutes(date, clock)
-        check(said == day_part(minutes, weekday), "%s at %s %s: %r" % (panel_caption, date, clock, said))
+        check(said in day_parts(panel_caption, minutes, weekday), "%s at %s %s: %r" % (panel_caption, date, clock, said))
     desk.screenshot("Zonaro", "main-named.png")
     return expected
 
