@@ -100,8 +100,14 @@ def inside(build_dir):
         rows = [table.getRowHeader(r).name for r in range(table.nRows)]
         check(rows == [caption for caption, _, _ in shown], "row headers %r, panels %r" % (rows, shown))
         best = meet.description
-        check(re.match(r"^(Everyone at work: |No hour has everyone at work; most: )", best),
-              "best hours: %r" % best)
+        check(re.match(r"^(Everyone at work: |No hour has everyone at work; most: |No hour has anyone at work\.$)",
+                       best), "best hours: %r" % best)
+        if best == "No hour has anyone at work.":
+            # A day off everywhere (a Saturday for the default places): then
+            # no cell may say otherwise.
+            at_work = [(r, c) for r in range(table.nRows) for c in range(1, table.nColumns)
+                       if "working hours" in cell(table, r, c).description]
+            check(at_work == [], "no one at work, yet cells say so: %r" % at_work)
         check(accessible.description == best, "the grid says %r, the window %r" % (accessible.description, best))
 
         # The day field says panel 0's today, in the panels' words.
