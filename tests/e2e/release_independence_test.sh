@@ -16,6 +16,12 @@ set -euo pipefail
 src=$1
 build=$2
 jobs=$3
+# CI runs this test in its first pass; its later passes (another database,
+# the sanitizer build) would only run the suite twice more each.
+if [[ ${ZONARO_SKIP_RELEASE_TEST:-} == 1 ]]; then
+  echo "skipped on request (ZONARO_SKIP_RELEASE_TEST=1): an earlier pass ran it"
+  exit 77  # skipped
+fi
 database=${TZDIR:-/usr/share/zoneinfo}
 source=$database/tzdata.zi
 if [[ ! -r $source ]]; then
