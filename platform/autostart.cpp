@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/errors.h"
+#include "platform/inifile.h"
 #include "platform/small_file.h"
 
 namespace zonaro {
@@ -144,38 +145,6 @@ bool entryValue(std::string_view content, std::string_view key, std::string& val
         value = std::string(trimmed(line.substr(equals + 1)));
     }
     return found && !broken;
-}
-
-// Temporaries "<prefix><pid>.<n>" that a killed write left in folder.
-void removeStrayTemporaries(const std::filesystem::path& folder, const std::string& prefix)
-{
-    const auto digits = [](std::string_view text) {
-        return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-    };
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (!name.starts_with(prefix))
-            continue;
-        const std::string_view rest = std::string_view(name).substr(prefix.size());
-        const std::size_t dot = rest.find('.');
-        if (dot == std::string_view::npos || !digits(rest.substr(0, dot)) || !digits(rest.substr(dot + 1)))
-            continue;
-        ::unlink(entry.path().c_str());
-    }
-}
-
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
 }
 
 }  // namespace

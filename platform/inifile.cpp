@@ -152,19 +152,6 @@ ReadResult readWholeFile(const std::string& path, std::string& content)
     return ReadResult::Failed;
 }
 
-bool writeAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(put));
-    }
-    return true;
-}
-
 bool breaksLines(std::string_view text)
 {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
@@ -277,8 +264,21 @@ bool keepOwner(int fd, const struct stat& info)
         ::fchown(fd, owner, group) == 0;
 }
 
-// Removes the files "<prefix><pid>.<n>" in folder: temporaries of writes
-// that never finished.
+}  // namespace
+
+bool writeAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return true;
+}
+
 void removeStrayTemporaries(const std::filesystem::path& folder, const std::string& prefix)
 {
     const auto digits = [](std::string_view text) {
@@ -296,8 +296,6 @@ void removeStrayTemporaries(const std::filesystem::path& folder, const std::stri
         ::unlink(entry.path().c_str());
     }
 }
-
-}  // namespace
 
 TIniFile::TIniFile(std::string fileName) : m_fileName(std::move(fileName)) { }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The private-profile settings file. Every call reads or writes the file on
 // disk; no copy is kept between calls.
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,13 @@ private:
 // the owner, mode, link and lock that writeString keeps; raises the same
 // EIniFileException.
 void replaceFileContent(const std::string& fileName, const std::function<std::string(const std::string&)>& update);
+
+// The pieces of that write which another file written the same way shares:
+// the removal of the temporaries "<prefix><pid>.<n>" that killed writes left
+// in folder (call it under the folder's lock), and a write of all the bytes
+// that goes on after a signal (false with errno on failure).
+void removeStrayTemporaries(const std::filesystem::path& folder, const std::string& prefix);
+bool writeAll(int fd, std::string_view bytes);
 
 // The home folder of the user running the program, from the password
 // database; empty when the user has no entry.
