@@ -17,7 +17,18 @@ namespace {
 
 std::mutex preloadMutex;
 std::condition_variable preloadChanged;
-std::thread preloadThread;
+
+void finishFontconfigPreload();
+
+// The preload's thread, under preloadMutex. The program may also end by
+// exit() from inside the message loop, which Qt calls when the connection
+// to the display breaks (an X server that stops): the owners' ends below
+// never run then, and a thread not yet joined would abort the program on
+// its way out instead of letting it end with exit()'s code.
+struct PreloadThread {
+    std::thread thread;
+    ~PreloadThread() { finishFontconfigPreload(); }
+} preload;
 // Under preloadMutex.
 bool fontconfigLoaded = false;
 bool fillRequested = false;
@@ -26,7 +37,7 @@ bool preloadEnding = false;
 void waitForFontconfig()
 {
     std::unique_lock lock(preloadMutex);
-    preloadChanged.wait(lock, [] { return fontconfigLoaded || !preloadThread.joinable(); });
+    preloadChanged.wait(lock, [] { return fontconfigLoaded || !preload.thread.joinable(); });
 }
 
 void finishFontconfigPreload()
@@ -35,7 +46,7 @@ void finishFontconfigPreload()
     {
         const std::lock_guard lock(preloadMutex);
         preloadEnding = true;
-        ending = std::move(preloadThread);
+        ending = std::move(preload.thread);
     }
     preloadChanged.notify_all();
     // Joined without the lock, which the thread takes once more on its way
@@ -66,12 +77,12 @@ void leaveProcessor(int cpu)
 FontconfigPreload::FontconfigPreload()
 {
     const std::lock_guard lock(preloadMutex);
-    if (preloadThread.joinable())
+    if (preload.thread.joinable())
         return;
     fontconfigLoaded = false;
     fillRequested = false;
     preloadEnding = false;
-    preloadThread = std::thread([parentCpu = sched_getcpu()] {
+    preload.thread = std::thread([parentCpu = sched_getcpu()] {
         leaveProcessor(parentCpu);
         // Fontconfig's own initialisation is safe against a concurrent first
         // use; the result becomes the current configuration that Qt's font

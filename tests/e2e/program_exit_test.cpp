@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -195,6 +196,51 @@ private:
     xcb_atom_t m_deleteWindow = 0;
 };
 
+// An X server of the test's own, which the test can stop.
+class OwnXServer {
+public:
+    OwnXServer()
+    {
+        int ready[2];
+        if (pipe(ready) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(ready[0]);
+            const std::string fd = std::to_string(ready[1]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                   "-noreset", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(ready[1]);
+        // Xvfb writes its display's number once it takes connections.
+        std::string number;
+        char c = 0;
+        while (read(ready[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(ready[0]);
+        if (!number.empty())
+            m_display = ":" + number;
+    }
+    ~OwnXServer() { stop(); }
+    const std::string& display() const { return m_display; }
+    void stop()
+    {
+        if (m_pid <= 0)
+            return;
+        kill(m_pid, SIGTERM);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    std::string m_display;
+};
+
 class ProgramExitTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -289,6 +335,27 @@ TEST_F(ProgramExitTest, DisplayThatCannotBeOpenedIsOneLineAndExitCodeOne)
         EXPECT_EQ(run.output(), line);
         EXPECT_FALSE(fs::exists(settingsFile()));
     }
+}
+
+// A wall display's X server that stops (or restarts) takes the program
+// with it: Qt says so in one line and ends it with code 1, instead of the
+// program aborting on its way out.
+TEST_F(ProgramExitTest, AnXServerThatStopsEndsTheProgramWithCodeOne)
+{
+    writeFixtureDataFiles(m_exe.parent_path().string() + "/");
+    OwnXServer server;
+    ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+    ProgramRun run(m_exe, m_dir.path(), server.display());
+    {
+        WindowSystem windows(server.display());
+        ASSERT_TRUE(windows.connected());
+        ASSERT_TRUE(windows.waitForWindow(60s)) << run.output();
+    }
+    server.stop();
+    EXPECT_EQ(run.wait(60s), 1) << run.output();
+    const std::string output = run.output();
+    EXPECT_EQ(output.find("terminate"), std::string::npos) << output;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <QFontInfo>
 #include <QStringList>
 
+#include <cstdlib>
+#include <optional>
+
 #include "ui/fonts.h"
 
 using namespace zonaro;
@@ -29,4 +32,23 @@ TEST(FontPreload, EndsWithItsOwnerWhetherOrNotTheFillWasAskedFor)
         const FontDatabaseFill fill;
     }
     EXPECT_FALSE(QFontDatabase::families().isEmpty());
+}
+
+// Qt ends the program with exit() from inside its message loop when the
+// connection to the display breaks; the preload's owners never end then,
+// and the program must still end with the code exit() was given instead of
+// aborting over a thread left to join.
+TEST(FontPreload, AnExitFromInsideTheProgramKeepsItsCode)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto run = [](bool fill) {
+        const FontconfigPreload preload;
+        std::optional<FontDatabaseFill> database;
+        if (fill)
+            database.emplace();
+        (void)formFont("System", 13, true);
+        std::exit(3);
+    };
+    EXPECT_EXIT(run(true), ::testing::ExitedWithCode(3), "");
+    EXPECT_EXIT(run(false), ::testing::ExitedWithCode(3), "");
 }

@@ -207,6 +207,38 @@ TEST_F(OnScreenTest, EveryMarkIsOnTheScreenAfterEachStartAndEachMinute)
     }
 }
 
+TEST_F(OnScreenTest, EveryChangeOfAMarkReachesTheScreenOverTenHours)
+{
+    // Friday 26 March 2027 from 5:24 AM to 3:24 PM at UTC, a minute at a
+    // time: London's night ends and its working hours begin, and the American
+    // places go from night through the early morning into theirs. After
+    // every minute the screen shows what each label holds.
+    ScopedComputerZone::set("UTC");
+    writeSettings(
+        "[Options]\nWorkHours=Y\n[Locations]\nLoc1=USA|IL|Park Ridge\nLoc2=USA|NJ|Parsippany\n"
+        "Loc3=USA|OH|Cleveland\nLoc4=USA|TX|Dallas\nLoc5=USA|WA|Seattle\nLoc6=WORLD|United Kingdom|London\n");
+    setUtcTime(2027, 3, 26, 5, 24, 50);
+    start();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
+    const DateTime first = m_utcTime;
+    std::string shown = partsSet();
+    ASSERT_TRUE(screenShows(shown));
+    int changes = 0;
+    for (int minute = 1; minute <= 600; ++minute) {
+        m_utcTime = first + minute / 1440.0;
+        // What the timer's next tick does.
+        frmMain->Timer1Timer(frmMain);
+        const std::string held = partsSet();
+        for (int i = 0; i < SlotCount; ++i)
+            changes += held[static_cast<std::size_t>(i)] != shown[static_cast<std::size_t>(i)];
+        shown = held;
+        ASSERT_TRUE(screenShows(held)) << "after " << minute << " minutes";
+    }
+    // Every panel changed its mark at least once; most twice.
+    EXPECT_GE(changes, 10);
+    std::printf("%d changes of a mark in 600 minutes\n", changes);
+}
+
 TEST_F(OnScreenTest, TheMarksOnTheScreenKeepTheirContrast)
 {
     ScopedComputerZone::set("UTC");
