@@ -20,19 +20,35 @@ std::condition_variable preloadChanged;
 
 void finishFontconfigPreload();
 
-// The preload's thread, under preloadMutex. The program may also end by
-// exit() from inside the message loop, which Qt calls when the connection
-// to the display breaks (an X server that stops): the owners' ends below
-// never run then, and a thread not yet joined would abort the program on
-// its way out instead of letting it end with exit()'s code.
-struct PreloadThread {
-    std::thread thread;
-    ~PreloadThread() { finishFontconfigPreload(); }
-} preload;
 // Under preloadMutex.
 bool fontconfigLoaded = false;
 bool fillRequested = false;
+bool fillUnderWay = false;
 bool preloadEnding = false;
+
+// The preload's thread, under preloadMutex. The program may also end by
+// exit() from inside the message loop, which Qt calls when the connection
+// to the display breaks (an X server that stops): the owners' ends below
+// never run then, and a thread left to join would abort the program on its
+// way out instead of letting it end with exit()'s code. By the time this
+// ends, the statics Qt made since the program began are gone: a thread
+// still filling Qt's font database (the first moments of a start) is left
+// to the process's end rather than waited for.
+struct PreloadThread {
+    std::thread thread;
+    ~PreloadThread()
+    {
+        bool filling = false;
+        {
+            const std::lock_guard lock(preloadMutex);
+            filling = fillUnderWay;
+        }
+        if (filling && thread.joinable())
+            thread.detach();
+        else
+            finishFontconfigPreload();
+    }
+} preload;
 
 void waitForFontconfig()
 {
@@ -94,11 +110,14 @@ FontconfigPreload::FontconfigPreload()
         preloadChanged.wait(lock, [] { return fillRequested || preloadEnding; });
         if (preloadEnding)
             return;
+        fillUnderWay = true;
         lock.unlock();
         // Qt's font database is shared between threads and fills itself
         // once, under its own lock: a font use on the user-interface thread
         // meanwhile waits for the fill instead of doing it again.
         (void)QFontDatabase::families();
+        lock.lock();
+        fillUnderWay = false;
     });
 }
 

@@ -37,7 +37,8 @@ TEST(FontPreload, EndsWithItsOwnerWhetherOrNotTheFillWasAskedFor)
 // Qt ends the program with exit() from inside its message loop when the
 // connection to the display breaks; the preload's owners never end then,
 // and the program must still end with the code exit() was given instead of
-// aborting over a thread left to join.
+// aborting over a thread left to join. The display goes long after the
+// start, so the font database is filled by then (or was never asked for).
 TEST(FontPreload, AnExitFromInsideTheProgramKeepsItsCode)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
@@ -47,6 +48,8 @@ TEST(FontPreload, AnExitFromInsideTheProgramKeepsItsCode)
         if (fill)
             database.emplace();
         (void)formFont("System", 13, true);
+        if (fill)
+            (void)QFontDatabase::families();  // waits for the fill
         std::exit(3);
     };
     EXPECT_EXIT(run(true), ::testing::ExitedWithCode(3), "");
