@@ -16,7 +16,7 @@ constexpr FieldName FieldNames[] = {
     {"d", ClockField::Day},       {"dd", ClockField::Day},    {"M", ClockField::Month},
     {"MM", ClockField::Month},    {"MMM", ClockField::Month}, {"yyyy", ClockField::Year},
     {"ddd", ClockField::Weekday}, {"H", ClockField::Hour},    {"h", ClockField::Hour},
-    {"mm", ClockField::Minute},   {"ap", ClockField::Marker},
+    {"K", ClockField::Hour},      {"mm", ClockField::Minute}, {"ap", ClockField::Marker},
 };
 
 // A pattern as its pieces: the field's name for a field, the text itself
@@ -206,7 +206,8 @@ bool isTimePattern(const std::string& pattern, bool twentyFourHour)
 {
     const auto pieces = splitPattern(pattern);
     const bool rightHour = std::all_of(pieces.begin(), pieces.end(), [twentyFourHour](const PatternPiece& p) {
-        return p.field != ClockField::Hour || p.text == (twentyFourHour ? "H" : "h");
+        return p.field != ClockField::Hour ||
+            (twentyFourHour ? p.text == "H" : p.text == "h" || p.text == "K");
     });
     return rightHour && countOf(pieces, ClockField::Hour) == 1 && countOf(pieces, ClockField::Minute) == 1 &&
         countOf(pieces, ClockField::Marker) == (twentyFourHour ? 0 : 1) &&
@@ -242,6 +243,8 @@ std::vector<ClockPiece> clockPieces(DateTime t, const std::string& pattern, cons
             text = std::to_string(hour);
         else if (p.text == "h")
             text = std::to_string(hour % 12 == 0 ? 12 : hour % 12);
+        else if (p.text == "K")
+            text = std::to_string(hour % 12);
         else if (p.text == "mm")
             text = TwoDigits(minute);
         else if (p.text == "ap")

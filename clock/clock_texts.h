@@ -17,8 +17,10 @@ namespace zonaro {
 // A pattern is text with fields in braces: {d} the day, {dd} the day with a
 // leading zero, {M} and {MM} the month's number, {MMM} its abbreviation,
 // {yyyy} the year (all its digits), {ddd} the weekday's abbreviation, {H}
-// the hour 0 to 23, {h} the hour 1 to 12, {mm} the minute with a leading
-// zero and {ap} the 12-hour marker. Anything else stands as it is.
+// the hour 0 to 23, {h} the hour 1 to 12, {K} the hour 0 to 11 (for the
+// languages that write the hours after midnight and noon as 0, 午前0:37),
+// {mm} the minute with a leading zero and {ap} the 12-hour marker. Anything
+// else stands as it is.
 struct ClockWords {
     std::array<std::string, 12> months;
     std::array<std::string, 7> weekdays;
@@ -29,7 +31,7 @@ struct ClockWords {
     // A weekday and a date, as the tooltips and the copied times give it:
     // "{ddd} {d}-{MMM}-{yyyy}".
     std::string dayPattern;
-    // "{h}:{mm} {ap}" and "{H}:{mm}".
+    // "{h}:{mm} {ap}" and "{H}:{mm}"; the 12-hour one may take {K} for {h}.
     std::string twelveHourPattern;
     std::string twentyFourHourPattern;
 };
@@ -38,7 +40,8 @@ struct ClockWords {
 const ClockWords& englishClockWords();
 
 // Whether the pattern has a field for each of day, month and year (a date)
-// or for the hour, the minute and, for 12 hours, the marker (a time).
+// or for the hour, the minute and, for 12 hours, the marker (a time). A
+// 12-hour time's hour is {h} or {K}, a 24-hour time's {H}.
 bool isDatePattern(const std::string& pattern);
 bool isTimePattern(const std::string& pattern, bool twentyFourHour);
 

@@ -158,7 +158,7 @@
     </message>
     <message>
         <source>{h}:{mm} {ap}</source>
-        <extracomment>The shape of a 12-hour time, as in 12:59 AM, in a label 73 pixels wide: {h} the hour 1 to 12, {mm} the minute, {ap} the marker (translated above), placed where your language puts it.</extracomment>
+        <extracomment>The shape of a 12-hour time, as in 12:59 AM, in a label 73 pixels wide: {h} the hour 1 to 12, or {K} the hour 0 to 11 where your language writes the hours after midnight and noon as 0 (午前0:59), {mm} the minute, {ap} the marker (translated above), placed where your language puts it.</extracomment>
         <translation>{h}:{mm} {ap}</translation>
     </message>
     <message>

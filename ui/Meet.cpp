@@ -28,7 +28,6 @@
 #include "platform/text.h"
 #include "state/globals.h"
 #include "ui/Main.h"
-#include "ui/Plan.h"
 #include "ui/catalogues.h"
 #include "ui/clock_label.h"
 #include "ui/date_field.h"
@@ -36,6 +35,7 @@
 #include "ui/meet_grid.h"
 #include "ui/panel_texts.h"
 #include "ui/rule_words.h"
+#include "ui/time_field.h"
 #include "ui_Meet.h"
 
 namespace zonaro {
@@ -99,10 +99,9 @@ TfrmMeet::TfrmMeet(TfrmMain* main, int64_t shownUtc)
     m_ui->dtpDay->setLocale(catalogueLocale());
     m_ui->dtpDay->setClockWords(m_clockWords, catalogueLocale());
     m_ui->dtpDay->setDateRange(FirstDate, LastDate);
-    for (QTimeEdit* edit : {m_ui->dtpWorkFrom, m_ui->dtpWorkTo}) {
+    for (TimeField* edit : {m_ui->dtpWorkFrom, m_ui->dtpWorkTo}) {
         edit->setLocale(catalogueLocale());
-        edit->setDisplayFormat(m_main->twentyFourHour() ? QStringLiteral("H:mm")
-                                                        : twelveHourFormat(m_clockWords));
+        edit->setClockWords(m_clockWords, m_main->twentyFourHour());
     }
     m_ui->dtpWorkFrom->setAccessibleName(tr("Working hours from"));
     m_ui->dtpWorkTo->setAccessibleName(tr("Working hours until"));
@@ -190,10 +189,9 @@ void TfrmMeet::setDay(const QDate& date)
 
 void TfrmMeet::panelsChanged()
 {
-    for (QTimeEdit* edit : {m_ui->dtpWorkFrom, m_ui->dtpWorkTo}) {
+    for (TimeField* edit : {m_ui->dtpWorkFrom, m_ui->dtpWorkTo}) {
         const QSignalBlocker quiet(edit);
-        edit->setDisplayFormat(m_main->twentyFourHour() ? QStringLiteral("H:mm")
-                                                        : twelveHourFormat(m_clockWords));
+        edit->setClockWords(m_clockWords, m_main->twentyFourHour());
     }
     fillGrid();
 }

@@ -15,6 +15,7 @@
 #include "ui/catalogues.h"
 #include "ui/date_field.h"
 #include "ui/rule_words.h"
+#include "ui/time_field.h"
 #include "ui_Plan.h"
 
 namespace zonaro {
@@ -28,20 +29,6 @@ const QDate LastDate(9999, 12, 31);
 constexpr int NoteWidth = 320;
 
 }  // namespace
-
-// The time field's form from the panels' 12-hour pattern: the marker where
-// the language puts it ("h:mm AP", "APh:mm").
-QString twelveHourFormat(const ClockWords& words)
-{
-    const std::string& pattern = words.twelveHourPattern;
-    const std::size_t marker = pattern.find("{ap}");
-    const std::size_t hour = pattern.find("{h}");
-    if (marker != std::string::npos && hour != std::string::npos && marker < hour)
-        return pattern.substr(marker + 4, hour - marker - 4).find(' ') == std::string::npos
-            ? QStringLiteral("APh:mm")
-            : QStringLiteral("AP h:mm");
-    return QStringLiteral("h:mm AP");
-}
 
 TfrmPlan::TfrmPlan(QWidget* parent, std::vector<Place> places, int current, int64_t shownUtc,
                    bool twentyFourHour)
@@ -65,7 +52,7 @@ TfrmPlan::TfrmPlan(QWidget* parent, std::vector<Place> places, int current, int6
     m_ui->dtpDate->setLocale(catalogueLocale());
     m_ui->dtpDate->setClockWords(m_clockWords, catalogueLocale());
     m_ui->dtpTime->setLocale(catalogueLocale());
-    m_ui->dtpTime->setDisplayFormat(twentyFourHour ? QStringLiteral("H:mm") : twelveHourFormat(m_clockWords));
+    m_ui->dtpTime->setClockWords(m_clockWords, twentyFourHour);
     m_ui->dtpDate->setDateRange(FirstDate, LastDate);
 
     const DateTime wall = minuteValue(m_places.at(static_cast<std::size_t>(current)).wallAt(shownUtc));

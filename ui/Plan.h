@@ -18,10 +18,6 @@ namespace Ui {
 class TfrmPlan;
 }  // namespace Ui
 
-// A time field's display form for the panels' 12-hour pattern: the marker
-// where the language puts it ("h:mm AP", "APh:mm").
-QString twelveHourFormat(const ClockWords& words);
-
 class TfrmPlan : public QDialog {
     Q_OBJECT
 public:

@@ -258,7 +258,9 @@ ClockWords translatedClockWords()
     //: written here as there.
     const QString day = QCoreApplication::translate("ClockWords", "{ddd} {d}-{MMM}-{yyyy}");
     //: The shape of a 12-hour time, as in 12:59 AM, in a label 73 pixels wide: {h} the hour 1 to 12,
-    //: {mm} the minute, {ap} the marker (translated above), placed where your language puts it.
+    //: or {K} the hour 0 to 11 where your language writes the hours after midnight and noon as 0
+    //: (午前0:59), {mm} the minute, {ap} the marker (translated above), placed where your language
+    //: puts it.
     const QString twelve = QCoreApplication::translate("ClockWords", "{h}:{mm} {ap}");
     //: The shape of a 24-hour time, as in 0:59 or 23:59: {H} the hour 0 to 23, {mm} the minute.
     const QString twentyFour = QCoreApplication::translate("ClockWords", "{H}:{mm}");

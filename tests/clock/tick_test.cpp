@@ -80,7 +80,10 @@ TEST(ClockPatterns, PlaceTheFieldsWhereTheLanguagePutsThem)
     };
     for (const Time& c :
          {Time{"{ap}{h}:{mm}", false, 9, "午前9:07"}, Time{"{ap}{h}:{mm}", false, 0, "午前12:07"},
-          Time{"{ap}{h}:{mm}", false, 12, "午後12:07"}, Time{"{H}.{mm} Uhr", true, 0, "0.07 Uhr"}}) {
+          Time{"{ap}{h}:{mm}", false, 12, "午後12:07"}, Time{"{H}.{mm} Uhr", true, 0, "0.07 Uhr"},
+          // The hours after midnight and noon as 0.
+          Time{"{ap}{K}:{mm}", false, 0, "午前0:07"}, Time{"{ap}{K}:{mm}", false, 11, "午前11:07"},
+          Time{"{ap}{K}:{mm}", false, 12, "午後0:07"}, Time{"{ap}{K}:{mm}", false, 23, "午後11:07"}}) {
         (c.twentyFour ? words.twentyFourHourPattern : words.twelveHourPattern) = c.pattern;
         EXPECT_EQ(FormatClockTime(day + encodeTime(c.hour, 7, 0, 0), c.twentyFour, words), c.text)
             << c.pattern;
@@ -112,7 +115,8 @@ TEST(ClockPatterns, ADateOrATimeNeedsEachOfItsFieldsOnce)
           Case{"{d}-{MMM}-{yyyy} {h}", false, false, false}, Case{"{h}:{mm} {ap}", false, true, false},
           Case{"{ap}{h}:{mm}", false, true, false}, Case{"{H}:{mm}", false, false, true},
           Case{"{h}:{mm}", false, false, false}, Case{"{H}:{mm} {ap}", false, false, false},
-          Case{"", false, false, false}}) {
+          Case{"{ap}{K}:{mm}", false, true, false}, Case{"{K}:{mm}", false, false, false},
+          Case{"{ap}{h}{K}:{mm}", false, false, false}, Case{"", false, false, false}}) {
         EXPECT_EQ(isDatePattern(c.pattern), c.date) << c.pattern;
         EXPECT_EQ(isTimePattern(c.pattern, false), c.twelve) << c.pattern;
         EXPECT_EQ(isTimePattern(c.pattern, true), c.twentyFour) << c.pattern;

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimeEdit>
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -39,6 +42,7 @@
 #include "ui/fonts.h"
 #include "ui/panel_texts.h"
 #include "ui/rule_words.h"
+#include "ui/time_field.h"
 
 namespace zonaro::test {
 namespace {
@@ -344,6 +348,13 @@ TEST_F(LanguagesTest, EachLanguagesDateAndTimeShapesFitTheLabelsAndReadBack)
                 EXPECT_EQ(field.dateOfText(text), date) << text.toStdString();
             }
         }
+        // The dialogs' time fields write the hour as the panels do (their
+        // markers are Qt's words for the language).
+        const QRegularExpression hourAndMinute(QStringLiteral("\\d+:58"));
+        TimeField timeField;
+        timeField.setLocale(catalogueLocale());
+        timeField.setClockWords(words, false);
+        const bool hoursFromZero = words.twelveHourPattern.find("{K}") != std::string::npos;
         for (int hour = 0; hour < 24; ++hour) {
             const DateTime t = encodeDate(2088, 1, 1) + encodeTime(hour, 58, 0, 0);
             const QString twelve = QString::fromStdString(FormatClockTime(t, false, words));
@@ -352,9 +363,11 @@ TEST_F(LanguagesTest, EachLanguagesDateAndTimeShapesFitTheLabelsAndReadBack)
             EXPECT_LE(clockFont.horizontalAdvance(twentyFour), 73) << twentyFour.toStdString();
             EXPECT_TRUE(twelve.contains(QString::fromStdString(hour < 12 ? words.am : words.pm)))
                 << twelve.toStdString();
-            EXPECT_TRUE(
-                twelve.contains(QString::number(hour % 12 == 0 ? 12 : hour % 12) + QLatin1String(":58")))
-                << twelve.toStdString();
+            const QString shown = QString::number(hour % 12 == 0 && !hoursFromZero ? 12 : hour % 12) + ":58";
+            EXPECT_EQ(hourAndMinute.match(twelve).captured(), shown) << twelve.toStdString();
+            timeField.setTime(QTime(hour, 58));
+            EXPECT_EQ(hourAndMinute.match(timeField.text()).captured(), shown)
+                << timeField.text().toStdString();
         }
     }
     loadCatalogues(QLocale::c(), {}, {});
@@ -366,18 +379,34 @@ TEST_F(LanguagesTest, DatesAndTimesReadAsTheLanguageWritesThem)
         const char* language;
         const char* date;  // 28 March 2027
         const char* day;
-        const char* morning;  // 11:49
-        const char* evening;  // 23:05
+        // 12-hour times at 0:37, 11:49, 12:15 and 23:05.
+        std::array<const char*, 4> times;
     };
     const DateTime sunday = encodeDate(2027, 3, 28);
+    const std::array<DateTime, 4> wallClocks{encodeTime(0, 37, 0, 0), encodeTime(11, 49, 0, 0),
+                                             encodeTime(12, 15, 0, 0), encodeTime(23, 5, 0, 0)};
     for (const Case& c : {
-             Case{"en", "28-Mar-2027", "Sun 28-Mar-2027", "11:49 AM", "11:05 PM"},
-             Case{"de", "28. März 2027", "So., 28. März 2027", "11:49 AM", "11:05 PM"},
-             Case{"fr", "28 mars 2027", "dim. 28 mars 2027", "11:49 AM", "11:05 PM"},
-             Case{"es", "28 mar 2027", "dom, 28 mar 2027", "11:49 a. m.", "11:05 p. m."},
-             Case{"pl", "28 mar 2027", "ndz., 28 mar 2027", "11:49 AM", "11:05 PM"},
-             Case{"ja", "2027/03/28(日)", "2027年3月28日(日)", "午前11:49", "午後11:05"},
-             Case{"zh_CN", "2027年3月28日", "2027年3月28日 周日", "上午11:49", "下午11:05"},
+             Case{"en", "28-Mar-2027", "Sun 28-Mar-2027", {"12:37 AM", "11:49 AM", "12:15 PM", "11:05 PM"}},
+             Case{"de",
+                  "28. März 2027",
+                  "So., 28. März 2027",
+                  {"12:37 AM", "11:49 AM", "12:15 PM", "11:05 PM"}},
+             Case{
+                 "fr", "28 mars 2027", "dim. 28 mars 2027", {"12:37 AM", "11:49 AM", "12:15 PM", "11:05 PM"}},
+             Case{"es",
+                  "28 mar 2027",
+                  "dom, 28 mar 2027",
+                  {"12:37 a. m.", "11:49 a. m.", "12:15 p. m.", "11:05 p. m."}},
+             Case{"pl", "28 mar 2027", "ndz., 28 mar 2027", {"12:37 AM", "11:49 AM", "12:15 PM", "11:05 PM"}},
+             // The hours after midnight and noon as 0.
+             Case{"ja",
+                  "2027/03/28(日)",
+                  "2027年3月28日(日)",
+                  {"午前0:37", "午前11:49", "午後0:15", "午後11:05"}},
+             Case{"zh_CN",
+                  "2027年3月28日",
+                  "2027年3月28日 周日",
+                  {"上午12:37", "上午11:49", "下午12:15", "下午11:05"}},
          }) {
         SCOPED_TRACE(c.language);
         loadCatalogues(QLocale(QString::fromLatin1(c.language)), {builtCatalogueFolder()},
@@ -385,9 +414,10 @@ TEST_F(LanguagesTest, DatesAndTimesReadAsTheLanguageWritesThem)
         const ClockWords words = translatedClockWords();
         EXPECT_EQ(FormatClockDate(sunday, words), c.date);
         EXPECT_EQ(FormatClockDay(sunday, words), c.day);
-        EXPECT_EQ(FormatClockTime(sunday + encodeTime(11, 49, 0, 0), false, words), c.morning);
-        EXPECT_EQ(FormatClockTime(sunday + encodeTime(23, 5, 0, 0), false, words), c.evening);
+        for (std::size_t i = 0; i < wallClocks.size(); ++i)
+            EXPECT_EQ(FormatClockTime(sunday + wallClocks[i], false, words), c.times[i]);
         EXPECT_EQ(FormatClockTime(sunday + encodeTime(23, 5, 0, 0), true, words), "23:05");
+        EXPECT_EQ(FormatClockTime(sunday + encodeTime(0, 37, 0, 0), true, words), "0:37");
     }
     loadCatalogues(QLocale::c(), {}, {});
 }
@@ -581,6 +611,83 @@ TEST_F(LanguagesTest, ThePlanDialogsDateStepsTheFieldUnderTheCursor)
         EXPECT_EQ(edit->text().toStdString(), s.text);
     }
     EXPECT_EQ(field->date(), QDate(2029, 1, 31));
+}
+
+// Commits the text as an input method does: that is how a Japanese
+// keyboard types the 12-hour markers.
+void commitText(QWidget* widget, const QString& text)
+{
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST_F(LanguagesTest, ThePlanDialogsTimeCountsTheHoursAsThePanelsDo)
+{
+    m_facts.locale = QLocale(QStringLiteral("ja"));
+    m_facts.catalogueFolders = {builtCatalogueFolder()};
+    start();
+    // The place's clock is UTC, on the day the program starts.
+    constexpr int64_t MinutesPerDay = 24 * 60;
+    const int64_t day = wholeMinutes(m_utcTime) / MinutesPerDay * MinutesPerDay;
+    const auto planAt = [this, day](int minutes, bool twentyFourHour) {
+        std::vector<TfrmPlan::Place> places{{captionOf(0), [](int64_t utc) { return utc; }}};
+        return std::make_unique<TfrmPlan>(frmMain, std::move(places), 0, day + minutes, twentyFourHour);
+    };
+    struct Case {
+        int minutes;  // of the day on the place's clock
+        const char* shown;
+        Qt::Key key;  // on the hour
+        int steppedMinutes;
+        const char* stepped;
+    };
+    for (const Case& c : {Case{37, "午前0:37", Qt::Key_Up, 60 + 37, "午前1:37"},
+                          Case{11 * 60 + 49, "午前11:49", Qt::Key_Up, 12 * 60 + 49, "午後0:49"},
+                          Case{12 * 60 + 15, "午後0:15", Qt::Key_Down, 11 * 60 + 15, "午前11:15"},
+                          Case{23 * 60 + 5, "午後11:05", Qt::Key_Down, 22 * 60 + 5, "午後10:05"}}) {
+        SCOPED_TRACE(c.shown);
+        const auto dialog = planAt(c.minutes, false);
+        dialog->show();
+        auto* field = findComponent<QTimeEdit>(dialog.get(), QStringLiteral("dtpTime"));
+        auto* edit = field->findChild<QLineEdit*>();
+        EXPECT_EQ(field->text().toStdString(), c.shown);
+        field->setFocus();
+        // Behind the marker's two characters: the hour.
+        edit->setCursorPosition(3);
+        QTest::keyClick(field, c.key);
+        EXPECT_EQ(field->text().toStdString(), c.stepped);
+        EXPECT_EQ(dialog->plannedUtc(), day + c.steppedMinutes);
+    }
+
+    // Typed: the whole time, or a 0 over the hour.
+    const auto dialog = planAt(21 * 60 + 20, false);
+    dialog->show();
+    auto* field = findComponent<QTimeEdit>(dialog.get(), QStringLiteral("dtpTime"));
+    auto* edit = field->findChild<QLineEdit*>();
+    auto* place = findComponent<QWidget>(dialog.get(), QStringLiteral("cboPlace"));
+    struct Typed {
+        const char* text;
+        int minutes;
+    };
+    for (const Typed& t :
+         {Typed{"午前0:37", 37}, Typed{"午後0:15", 12 * 60 + 15}, Typed{"午前11:49", 11 * 60 + 49}}) {
+        field->setFocus();
+        edit->selectAll();
+        commitText(field, QString::fromUtf8(t.text));
+        place->setFocus();
+        EXPECT_EQ(field->text().toStdString(), t.text);
+        EXPECT_EQ(dialog->plannedUtc(), day + t.minutes);
+    }
+    field->setTime(QTime(21, 20));
+    field->setFocus();
+    edit->setSelection(2, 1);
+    QTest::keyClicks(field, QStringLiteral("0"));
+    place->setFocus();
+    EXPECT_EQ(field->text().toStdString(), "午後0:20");
+    EXPECT_EQ(dialog->plannedUtc(), day + 12 * 60 + 20);
+
+    // 24 hours as before.
+    EXPECT_EQ(findComponent<QTimeEdit>(planAt(37, true).get(), QStringLiteral("dtpTime"))->text(), "0:37");
 }
 
 TEST_F(LanguagesTest, WithoutAStoredChoiceTheClockModeFollowsTheLocale)
