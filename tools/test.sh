@@ -4,6 +4,13 @@
 # change of the tz database (tools/tzdb-check.sh).
 #   tools/test.sh BUILD_DIR JOBS [CTEST_ARG...]
 set -uo pipefail
+# The tests see the same screen and look on every computer: a desktop's own
+# scaling, font resolution, theme and style (a laptop's QT_SCALE_FACTOR=1.25,
+# a GNOME or KDE session) would change the pixels they compare. A test that
+# needs one of these sets it itself.
+unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING \
+  QT_SCALE_FACTOR_ROUNDING_POLICY QT_FONT_DPI QT_USE_PHYSICAL_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE \
+  XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID
 dir=$1
 jobs=$2
 shift 2

@@ -128,7 +128,9 @@ DayPart partOnScreen(int panel)
     const QImage mark = markOnScreen(panel);
     if (mark.isNull())
         return DayPart::Other;
-    if (QColor(mark.pixel(0, mark.height() / 2)) == ClockLabel::workingHoursColour())
+    // Counted rather than sampled: at a fractional scale the badge's edge
+    // pixels are blended.
+    if (pixelsLike(mark, ClockLabel::workingHoursColour()) >= 40)
         return DayPart::WorkingHours;
     if (pixelsLike(mark, ClockLabel::nightColour()) >= 10)
         return DayPart::Night;
