@@ -157,6 +157,11 @@ std::string partsSet()
     return parts;
 }
 
+// The default places with Mark Working Hours on.
+constexpr const char* MarkedDefaultPlaces =
+    "[Options]\nWorkHours=Y\n[Locations]\nLoc1=USA|IL|Park Ridge\nLoc2=USA|NJ|Parsippany\n"
+    "Loc3=USA|OH|Cleveland\nLoc4=USA|TX|Dallas\nLoc5=USA|WA|Seattle\nLoc6=WORLD|United Kingdom|London\n";
+
 class OnScreenTest : public ProgramTest {
 protected:
     void SetUp() override
@@ -182,9 +187,7 @@ TEST_F(OnScreenTest, EveryMarkIsOnTheScreenAfterEachStartAndEachMinute)
     // west of it. London's rule in the fixture files has it on summer time
     // from the Friday on.
     ScopedComputerZone::set("UTC");
-    writeSettings(
-        "[Options]\nWorkHours=Y\n[Locations]\nLoc1=USA|IL|Park Ridge\nLoc2=USA|NJ|Parsippany\n"
-        "Loc3=USA|OH|Cleveland\nLoc4=USA|TX|Dallas\nLoc5=USA|WA|Seattle\nLoc6=WORLD|United Kingdom|London\n");
+    writeSettings(MarkedDefaultPlaces);
     const struct {
         int hour, minute, second;
         const char* parts;  // panels 0 to 6
@@ -216,9 +219,7 @@ TEST_F(OnScreenTest, EveryChangeOfAMarkReachesTheScreenOverTenHours)
     // places go from night through the early morning into theirs. After
     // every minute the screen shows what each label holds.
     ScopedComputerZone::set("UTC");
-    writeSettings(
-        "[Options]\nWorkHours=Y\n[Locations]\nLoc1=USA|IL|Park Ridge\nLoc2=USA|NJ|Parsippany\n"
-        "Loc3=USA|OH|Cleveland\nLoc4=USA|TX|Dallas\nLoc5=USA|WA|Seattle\nLoc6=WORLD|United Kingdom|London\n");
+    writeSettings(MarkedDefaultPlaces);
     setUtcTime(2027, 3, 26, 5, 24, 50);
     start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frmMain));
@@ -236,7 +237,7 @@ TEST_F(OnScreenTest, EveryChangeOfAMarkReachesTheScreenOverTenHours)
         shown = held;
         ASSERT_TRUE(screenShows(held)) << "after " << minute << " minutes";
     }
-    // Every panel changed its mark at least once; most twice.
+    // The ten hours hold more than ten changes of a mark.
     EXPECT_GE(changes, 10);
     std::printf("%d changes of a mark in 600 minutes\n", changes);
 }
