@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -338,8 +337,8 @@ TEST_F(ProgramExitTest, DisplayThatCannotBeOpenedIsOneLineAndExitCodeOne)
 }
 
 // A wall display's X server that stops (or restarts) takes the program
-// with it: Qt says so in one line and ends it with code 1, instead of the
-// program aborting on its way out.
+// with it: Qt says so and ends it with code 1, instead of the program
+// aborting on its way out.
 TEST_F(ProgramExitTest, AnXServerThatStopsEndsTheProgramWithCodeOne)
 {
     writeFixtureDataFiles(m_exe.parent_path().string() + "/");
@@ -355,7 +354,9 @@ TEST_F(ProgramExitTest, AnXServerThatStopsEndsTheProgramWithCodeOne)
     EXPECT_EQ(run.wait(60s), 1) << run.output();
     const std::string output = run.output();
     EXPECT_EQ(output.find("terminate"), std::string::npos) << output;
-    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    // Qt's words; where the X library notices the loss first, it adds two
+    // lines of its own.
+    EXPECT_NE(output.find("The X11 connection broke"), std::string::npos) << output;
 }
 
 }  // namespace
